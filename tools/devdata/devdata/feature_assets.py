@@ -10,7 +10,7 @@ import os
 from .common import fail, pack_bundle, read_text, write
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import SRC, WIDGET_NAMES, feature_names, header_names
-from .pictures import png
+from .pictures import class_face, png
 from .skins import pack_atlas, skin_sprites, sprite
 
 
@@ -1399,12 +1399,12 @@ def build_feature_assets(out, bundletool, src):
             bottom = [int(colour[i] * 0.15 + shade[i] * 0.5) for i in range(3)] + [255]
             files.append((names[prefix] + str(tier) + names["kInstanceTierPictureSuffix"],
                           {"width": 200, "height": 260, "fill": "gradient", "color": top, "color2": bottom}))
-    # Module97's party cells: the portraits of the development players'
-    # portrait keys (1-3), each its own shade.
-    for key, colour in ((1, (170, 120, 80)), (2, (80, 140, 170)), (3, (120, 170, 90))):
+    # Module97's party cells: a member's portrait by its portrait key, the
+    # class (jobs 1-5) of the world's roles and development players: a face
+    # over the class's robe before a backdrop of its own shade.
+    for key in range(1, 6):
         files.append((names["kModule97PortraitPrefix"] + str(key) + names["kModule97PortraitSuffix"],
-                      {"width": 50, "height": 50, "fill": "gradient", "color": list(colour) + [255],
-                       "color2": [c // 3 for c in colour] + [255]}))
+                      class_face(key, 50)))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
     # Module97's create and leave buttons (125 x 31), one atlas bundle named
