@@ -65,8 +65,6 @@ public:
     // The tab set of the map-info record's kind, shown for the record's map;
     // a kind without a tab set changes nothing.
     void ApplyTabSet(const scene::TextItem& record);
-    // Whether the tab set shows the map panels (the last one applied).
-    bool MapPanelsShown() const { return mapPanelsShown; }
     // The followed quest's tracker below the pages: it gives way to the map
     // panels, which stand where it does, and to the party page, whose panel
     // reaches down over it; it shows again with the other pages.

@@ -36,6 +36,7 @@
 #include "net/messages/Msg0740.h"
 #include "net/messages/Msg1045.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/TextureCells.h"
 
 using namespace features;
 namespace n = features::names;

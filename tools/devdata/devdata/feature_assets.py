@@ -656,9 +656,9 @@ def instance_card_art_sprites(names):
     """The lobby's member cards' own art, at the size the cards show it: the
     empty slot's picture, the not-ready and ready marks (stamps over the
     picture's middle, where the card puts them) and the pictures of the
-    development world's members (numbers 1 to 3): a standing figure in its
-    own robe before a backdrop of its shade, above the card's name and
-    value lines."""
+    members' portrait keys, the classes of the world's roles (1 to 5): a
+    standing figure in its own robe before a backdrop of its shade, above
+    the card's name and value lines."""
     gold = (150, 140, 110, 255)
     rows = [sprite(names["kInstanceCardEmptySprite"], "frame", 156, 340, (66, 70, 90, 245), (44, 46, 62, 245), gold,
                    radius=10),
@@ -685,7 +685,9 @@ def instance_card_art_sprites(names):
     for k, (top, bottom, robe, trim) in enumerate(
             (((90, 110, 150, 255), (40, 50, 80, 255), (200, 70, 60, 255), (240, 200, 90, 255)),
              ((140, 90, 70, 255), (70, 40, 34, 255), (70, 120, 200, 255), (220, 230, 240, 255)),
-             ((80, 130, 90, 255), (34, 60, 40, 255), (150, 90, 180, 255), (240, 210, 120, 255))), start=1):
+             ((80, 130, 90, 255), (34, 60, 40, 255), (150, 90, 180, 255), (240, 210, 120, 255)),
+             ((120, 90, 140, 255), (50, 36, 64, 255), (60, 150, 90, 255), (230, 230, 200, 255)),
+             ((150, 130, 70, 255), (70, 56, 30, 255), (190, 150, 50, 255), (120, 50, 40, 255))), start=1):
         rows.append(sprite(names["kInstanceCardPicturePrefix"] + str(k), "frame", 156, 340, top, bottom, gold,
                            radius=10, parts=figure(robe, trim)))
     return rows
