@@ -87,6 +87,11 @@ The table, one window a line ('#' starts a comment):
                      it (no layout, rows or cover check) and
                      closes only the windows its path opened; no module
                      registers it, and it ends its run (an ends-run line)
+  main-job WINDOW...  windows whose path needs what the main job's whole run
+                     leaves (the quest its talk took, its fight's end): their
+                     client run plays it, as the main job's own does; every
+                     other run begins with the main job's way to the main
+                     scene alone
   last WINDOW...     windows toured after all the others, in this order,
                      wherever their lines stand (one after which the main
                      screen takes no tap); one that no tap closes ends its
@@ -114,6 +119,8 @@ MAIN_STEPS = [
     ("talk", "the talk window of the village head, opened by the quest list's row"),
 ]
 STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
+# The step where the main job has reached the main scene.
+MAIN_SCENE_STEP = "main-scene"
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 # The bag's entry in the main screen's feature menu at the top right.
 BAG_ENTRY = (900, 600)
@@ -169,7 +176,7 @@ def read_steps(taps, where):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers, last, ends, timed, settles, views = [], {}, {}, [], [], [], [], []
+    windows, left_out, closers, last, ends, timed, settles, views, fights = [], {}, {}, [], [], [], [], [], []
     view_waits = {}
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -185,7 +192,8 @@ def read_table(path, background=None):
                     background.update(words[1:])
                 continue
             # The lines that name windows for a list of their own.
-            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles, "view": views}.get(words[0])
+            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles, "view": views,
+                     "main-job": fights}.get(words[0])
             if named is not None:
                 if len(words) < 2:
                     raise TableError(where + words[0] + " needs windows")
@@ -229,7 +237,7 @@ def read_table(path, background=None):
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
     for word, names in (("last", last), ("ends-run", ends), ("timed", timed), ("settles", settles),
-                        ("view", views)):
+                        ("view", views), ("main-job", fights)):
         for name in names:
             if not any(w["name"] == name for w in windows):
                 raise TableError("%s: %s: %s has no window line" % (path, word, name))
@@ -249,15 +257,19 @@ def read_table(path, background=None):
         w["timed"] = w["name"] in timed
         w["settles"] = w["name"] in settles
         w["last"] = w["name"] in last
+        w["main_job"] = w["name"] in fights
         if ["-"] in w["closes"] and w["name"] not in last:
             raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
 
 
-# The frames of the main job a client run begins with (scripts/input/
-# guest_login.input, its waits as a quiet run takes them): what a window that
-# ends a run costs the part after it, in the parts' balance below.
+# The frames of the main job (scripts/input/guest_login.input, its waits as a
+# quiet run takes them), and of its way to the main scene, which every other
+# client run begins with: what a window that ends a run costs the part after
+# it, and what a window that needs the whole main job costs, in the parts'
+# balance below.
 MAIN_JOB_FRAMES = 1300
+MAIN_SCENE_FRAMES = 600
 
 
 def window_frames(w):
@@ -268,6 +280,8 @@ def window_frames(w):
         frames += 15 + (HOLD_FRAMES if not is_command(tap) and is_hold(tap) else 0) + (30 if opens else 0)
     frames += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
     frames += 2
+    if w.get("main_job"):
+        frames += MAIN_JOB_FRAMES - MAIN_SCENE_FRAMES
     for close in w["closes"]:
         if close != ["-"]:
             frames += 15 * (len(close) - 1) + FRAMES_TO_CLOSE
@@ -294,7 +308,7 @@ def parts(windows, n):
     for i, w in enumerate(windows):
         if ends_a_run(w):
             k = min(range(n), key=lambda j: (enders[j], load[j], j))
-            load[k] += window_frames(w) + (MAIN_JOB_FRAMES if enders[k] else 0)
+            load[k] += window_frames(w) + (MAIN_SCENE_FRAMES if enders[k] else 0)
             enders[k] += 1
             chosen[k].append(i)
     others = sorted((i for i, w in enumerate(windows) if not ends_a_run(w)),
@@ -401,6 +415,15 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     lines = ["# Written by scripts/tour/tour.py: the main job, then the windows."]
     with open(main_input, encoding="utf-8") as f:
         main = f.read().splitlines()
+    if not first_part and not any(w.get("main_job") for w in windows):
+        # The runs after the main job's own begin where it reaches the main
+        # scene (the resource update has ended by then): its talk and fight
+        # are the main job's, shot and checked in its run alone (and played
+        # in the runs of windows that need them).
+        # (A main job without that step is played whole: part 1's report
+        # names the step's missing screenshot.)
+        ends = [i for i, l in enumerate(main) if (m := STEP_MARK.match(l)) and m.group(2) == MAIN_SCENE_STEP]
+        main = main[:ends[0] + 1] if ends else main
     last = max(int(l.split()[0]) for l in main if l.strip() and not l.lstrip().startswith("#"))
     # Each step's screenshot right after its mark, in the same frame (a step
     # left unmarked has no screenshot, which the report names).

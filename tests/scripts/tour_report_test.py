@@ -418,6 +418,32 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 2)
             self.assertIn("the part takes 2 client run(s), not 3 logs", r.stderr)
 
+    def test_runs_after_the_main_jobs_own_begin_at_the_main_scene(self):
+        # The main job's run plays it whole (its talk at frame 500); the
+        # others stop at its main-scene step, unless a window of the run is
+        # on a main-job line.
+        table = ("StuckA A 1 -\nStuckB B 2 -\nOne C 3 -\nTwo D 4 -\nclose - StuckA StuckB\n"
+                 "last StuckA StuckB\nmain-job Two\n")
+        main = "30 mark step sign-in\n400 mark step main-scene\n500 tap 568 320\n"
+        with tempfile.TemporaryDirectory() as d:
+            paths = {n: os.path.join(d, n) for n in ("windows.txt", "main.input")}
+            for name, text in (("windows.txt", table), ("main.input", main)):
+                with open(paths[name], "w") as f:
+                    f.write(text)
+            for part, run_number, name, talk in (("1/1", "1", "tour.input", True), ("One,StuckA", "1", "tour.input", False),
+                                                 ("StuckA,StuckB", "2", "tour-2.input", False),
+                                                 ("Two,StuckA", "1", "tour.input", True)):
+                r = run("input", paths["windows.txt"], paths["main.input"], d, part, run_number)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, name)) as f:
+                    lines = f.read().splitlines()
+                self.assertEqual("500 tap 568 320" in lines, talk, (part, run_number))
+                self.assertIn("400 mark step main-scene", lines)
+                # The windows follow what was played of the main job.
+                first = min(int(l.split()[0]) for l in lines if " mark window " in l)
+                self.assertGreater(first, 500 if talk else 400)
+                self.assertLess(first, 600 if talk else 500, (part, run_number))
+
     def test_a_window_that_leaves_the_map_is_closed_and_ends_its_run(self):
         # Closed by its close button, then the next window comes in a fresh
         # client's run; an ends-run line must name a window of the table.
