@@ -48,7 +48,12 @@ The table, one window a line ('#' starts a comment):
               named, the wait for the next tap's element covers it). A step
               hold:NAME is a long press on the element instead of a tap
               (HOLD_FRAMES frames); late:NAME a tap on an element that
-              comes in late (waited for LATE_FRAMES frames). A step
+              comes in late (waited for LATE_FRAMES frames); next:NAME a
+              tap on an element that goes again on a clock of its own (the
+              buttons over a talk that ends by itself some seconds on):
+              waited for from the frame after the tap before, not the
+              usual 15 frames later, so that frames that run slow against
+              the clock do not use up its seconds. A step
               /WORD[:ARG...] types the developer command WORD ARG... instead
               of a tap (the input's "command" step: message 12, which the
               world answers by its "on command WORD" section), only where
@@ -167,7 +172,7 @@ def read_steps(taps, where):
     steps = []
     for step in split_taps(taps):
         tap, _, opens = step.partition(">")
-        if not tap or (">" in step and not opens) or ">" in opens or tap in ("hold:", "late:"):
+        if not tap or (">" in step and not opens) or ">" in opens or tap in ("hold:", "late:", "next:"):
             raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
         if tap.startswith("/") and not re.fullmatch(r"/[A-Za-z0-9_]+(:-?[0-9]+){0,3}", tap):
             raise TableError(where + "a command is /WORD with up to three :NUMBER arguments, not '%s'" % tap)
@@ -274,6 +279,7 @@ MAIN_SCENE_FRAMES = 600
 
 def window_frames(w):
     """The frames the input script gives the window (write_input's steps,
+    each at least 15 frames: a next: step's shorter gap is left out, and
     without the waits), for balancing the parts."""
     frames = 0
     for tap, opens in w["steps"]:
@@ -367,10 +373,23 @@ def is_late(tap):
     return tap.startswith("late:")
 
 
+def is_next(tap):
+    return tap.startswith("next:")
+
+
+def step_gap(steps, i):
+    """The frames from step I's first line to the next step's: one more
+    after the tap when the next step follows at once (next:NAME, after a tap
+    that opens no window), else 15."""
+    tap, opens = steps[i]
+    follows = i + 1 < len(steps) and is_next(steps[i + 1][0])
+    return 2 if follows and not opens and not is_command(tap) else 15
+
+
 def element(tap):
     """The element a step taps or holds (a command's own text)."""
-    if is_late(tap):
-        return tap[len("late:"):]
+    if is_late(tap) or is_next(tap):
+        return tap[tap.index(":") + 1:]
     return tap[len("hold:"):] if is_hold(tap) else tap
 
 
@@ -454,7 +473,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         # Where the window's part of the log begins (its path may start with
         # a tap the window before ended with).
         lines.append("%d mark window %s" % (frame, w["name"]))
-        for tap, opens in w["steps"]:
+        for i, (tap, opens) in enumerate(w["steps"]):
             if is_command(tap):
                 lines.append("%d command %s" % (frame, command_text(tap)))
                 frame += 15
@@ -462,7 +481,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
                 # The element may still be coming back after the window
                 # before closed, or coming in after the tap before.
                 lines += tap_lines(frame, tap)
-                frame += 15 + (HOLD_FRAMES if is_hold(tap) else 0)
+                frame += step_gap(w["steps"], i) + (HOLD_FRAMES if is_hold(tap) else 0)
             if opens:
                 lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
                 frame += 30
