@@ -136,11 +136,13 @@ inline std::string ScriptHex(const std::vector<uint8_t>& bytes) {
 // line "connection N: frame HEX".
 class ScriptedGameServer {
 public:
-    ScriptedGameServer(const std::string& devserver, const std::string& script)
+    // `extra`: more options of `devserver game` (--clock-at S).
+    ScriptedGameServer(const std::string& devserver, const std::string& script,
+                       const std::vector<std::string>& extra = {})
         : path_(::testing::TempDir() + "game_script_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) +
                 ".txt"),
           written_((std::ofstream(path_) << script, true)),
-          process_({devserver, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
+          process_(With({devserver, "game", "--port", "0", "--ipv4-only", "--script", path_}, extra)) {}
     ~ScriptedGameServer() { std::remove(path_.c_str()); }
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
@@ -169,6 +171,10 @@ public:
     }
 
 private:
+    static std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& extra) {
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
     static inline int counter_ = 0;
     std::string path_;
     bool written_;

@@ -3,7 +3,7 @@
 //   devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat] [--world DIR]
-//                  [--fail-write FAULT] [--kill-at-write FAULT] [--walk-clock-offset MS]
+//                  [--fail-write FAULT] [--kill-at-write FAULT] [--walk-clock-offset MS] [--clock-at S]
 //
 // --world keeps the stateful world (world.h) in DIR (made when missing; a
 // restart finds it as it was): its rules answer the core of the game from
@@ -16,6 +16,9 @@
 // --walk-clock-offset is the tests' clock of the walks: the world counts
 // every walk as come MS ms earlier (negative: later) than it did, so that a
 // test sets how far the role can have walked without waiting.
+// --clock-at is the tests' wall clock: the server's clock (its clock
+// messages, chat lines, the scripts' $now and $today, the world's times)
+// reads S Unix seconds at its start and runs on from there (wall_clock.h).
 // --chat also serves the chat endpoint on the same port and announces it
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -38,6 +41,7 @@
 
 #include "game_server.h"
 #include "mode_support.h"
+#include "wall_clock.h"
 
 namespace devserver {
 
@@ -45,7 +49,7 @@ extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
     " [--record FILE] [--chat] [--world DIR [--world-start FILE]] [--fail-write FAULT] [--kill-at-write FAULT]"
-    " [--walk-clock-offset MS]";
+    " [--walk-clock-offset MS] [--clock-at S]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -63,7 +67,8 @@ extern const char* const kGameOptions =
     "  --world-start FILE  the values a new role starts with (else the development world.json)\n"
     "  --fail-write FAULT  for tests: write N of the first request ID fails (FAULT: ID:N; needs --world)\n"
     "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n"
-    "  --walk-clock-offset MS  for tests: every walk counts as come MS ms earlier (negative: later; needs --world)\n";
+    "  --walk-clock-offset MS  for tests: every walk counts as come MS ms earlier (negative: later; needs --world)\n"
+    "  --clock-at S        for tests: the server's clock reads S Unix seconds at its start and runs on\n";
 
 namespace {
 int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
@@ -139,6 +144,9 @@ int RunGameMode(const std::vector<std::string>& args) {
         } else if (a == "--walk-clock-offset") {
             if (!value(-86400000, 86400000, v)) return Usage("--walk-clock-offset needs milliseconds");
             options.walkClockOffsetMs = v;
+        } else if (a == "--clock-at") {
+            if (!value(0, 4102444800, v)) return Usage("--clock-at needs Unix seconds (up to the year 2100)");
+            wall_clock::StartAt(v);
         } else if (a == "--chat") {
             options.chat = true;
         } else if (a == "--verbose") {

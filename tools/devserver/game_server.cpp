@@ -62,6 +62,7 @@
 #include "resources_server.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
+#include "wall_clock.h"
 #include "world.h"
 
 namespace devserver {
@@ -919,6 +920,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
             record.appearanceA2 = record.appearanceB2 = world_->WornItem(own->id, World::kOutfitPart);
             record.appearanceA11 = record.appearanceB11 = world_->WornItem(own->id, World::kHeldPart);
+            // It comes back on the map it was last on.
+            const World::Place place = world_->SignInPlace(own->id);
+            record.mapId = place.mapId;
+            record.mapX = place.x;
+            record.mapY = place.y;
         }
         // Its mount and the mount's level, and its title (the wardrobe's
         // worn entry, shown over its head).
@@ -945,7 +951,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         s->chatAnnounced = true;
     };
     auto clock = [&](std::optional<int32_t> code, int32_t ms) {
-        int64_t now = NowMs();
+        const int64_t now = wall_clock::NowMs();
         net::Msg0440 m;
         m.milliseconds = code ? ms : static_cast<int32_t>(now % 1000);
         write(Frame(kClockId, code ? *code : static_cast<int32_t>(now / 1000), registry.Serialize(m)));
@@ -1116,7 +1122,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                if (TakeOwnRole(values, ownRole(), &why) && TakeFromRequest(values, frameId, request, &why) &&
+                if (TakeOwnRole(values, ownRole(), &why) && TakeClock(values, ScriptClock::Now(), &why) &&
+                    TakeFromRequest(values, frameId, request, &why) &&
                     BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
@@ -1134,6 +1141,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 const Bytes payload(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
                 std::vector<std::string> wanted(a.args.begin() + 1, a.args.end());
                 const bool ok = TakeOwnRole(wanted, ownRole(), &difference) &&
+                                TakeClock(wanted, ScriptClock::Now(), &difference) &&
                                 MatchRequest(a.args[0], wanted, frameId, payload, &difference);
                 const std::string line =
                     ok ? "expect " + a.args[0] + " ok"
@@ -1195,12 +1203,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     // the frames of its id, else the one for every frame of the id.
     auto messageSection = [&](int32_t id, const Bytes& payload) -> const std::vector<GameScriptAction>* {
         const std::string key = "message " + std::to_string(id);
-        // A section for a field's value comes first: "message 365 kind=2".
+        // A section for a field's value comes first: "message 365 kind=2";
+        // the value may be the own character's ("playerId=$ownId").
         for (auto v = options_.script.sections.lower_bound(key + " "); v != options_.script.sections.end(); ++v) {
             if (v->first.compare(0, key.size() + 1, key + " ") != 0) break;
-            const std::string condition = v->first.substr(key.size() + 1);
-            if (condition.find('=') == std::string::npos) continue;
-            if (MatchRequest(ClassOfId(id), {condition}, id, payload, nullptr)) return &v->second;
+            std::vector<std::string> condition{v->first.substr(key.size() + 1)};
+            if (condition.front().find('=') == std::string::npos) continue;
+            if (!TakeOwnRole(condition, ownRole(), nullptr)) continue;
+            if (MatchRequest(ClassOfId(id), condition, id, payload, nullptr)) return &v->second;
         }
         auto it = s->framesOfId.find(id);
         if (it != s->framesOfId.end())
@@ -1288,7 +1298,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         auto line = std::make_unique<net::Msg1016>();
         line->senderId = s->chatCharacter;
         line->senderName = "测试角色";
-        line->sendTime = static_cast<int32_t>(NowMs() / 1000);
+        line->sendTime = static_cast<int32_t>(wall_clock::NowSeconds());
         // The own character's head (the development character's class 1).
         line->showHead = 1;
         line->headNumber = 1;
@@ -1332,7 +1342,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              } else if (s->loginLink) {
                  if (options_.verbose) Log(who + ": heartbeat");
                  // Answered under its own id: result code = server seconds, Msg0440 = the milliseconds.
-                 const int64_t now = NowMs();
+                 const int64_t now = wall_clock::NowMs();
                  net::Msg0440 m;
                  m.milliseconds = static_cast<int32_t>(now % 1000);
                  write(Frame(names::kHeartbeatCommand, static_cast<int32_t>(now / 1000), registry.Serialize(m)));

@@ -13,6 +13,7 @@
 
 #include "MessageJson.h"
 #include "net/Registry.h"
+#include "wall_clock.h"
 
 #ifndef DEVSERVER_SCHEMA
 #error "DEVSERVER_SCHEMA names the message schema"
@@ -275,6 +276,45 @@ bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std:
     return true;
 }
 
+ScriptClock ScriptClock::Now() {
+    ScriptClock clock;
+    clock.now = wall_clock::NowSeconds();
+    clock.today = wall_clock::DayStart(clock.now);
+    return clock;
+}
+
+bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error) {
+    // $now or $today, a word run on after it (refused), and the seconds added.
+    static const std::regex instant("\\$(now|today)([A-Za-z0-9_]*)(?:([+-])([0-9]+))?");
+    for (std::string& a : assignments) {
+        if (a.find("$now") == std::string::npos && a.find("$today") == std::string::npos) continue;
+        std::string out;
+        auto at = a.cbegin();
+        for (std::sregex_iterator it(a.begin(), a.end(), instant), end; it != end; ++it) {
+            const auto& m = *it;
+            if (m[2].length() > 0) {
+                if (error) *error = "'" + a + "': $" + m[1].str() + m[2].str() + " is neither $now nor $today";
+                return false;
+            }
+            int64_t value = m[1] == "now" ? clock.now : clock.today;
+            if (m[4].matched) {
+                if (m[4].length() > 12) {
+                    if (error) *error = "'" + a + "': " + m[4].str() + " seconds is too far from now";
+                    return false;
+                }
+                const int64_t seconds = std::stoll(m[4].str());
+                value += m[3] == "+" ? seconds : -seconds;
+            }
+            out.append(at, m[0].first);
+            out += std::to_string(value);
+            at = m[0].second;
+        }
+        out.append(at, a.cend());
+        a = std::move(out);
+    }
+    return true;
+}
+
 bool CheckModuleAction(const std::string& className, const std::vector<std::string>& given, bool reply,
                        const std::string& requestClass, std::string* error) {
     auto fail = [&](const std::string& why) {
@@ -285,6 +325,8 @@ bool CheckModuleAction(const std::string& className, const std::vector<std::stri
     // character's.
     std::vector<std::string> assignments = given;
     if (!TakeOwnRole(assignments, OwnRole{}, error)) return false;
+    // The instants are checked as they stand now.
+    if (!TakeClock(assignments, ScriptClock::Now(), error)) return false;
     // The values taken from the request are checked by name here, by value
     // when the request comes.
     std::vector<std::string> fixed;

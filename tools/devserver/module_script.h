@@ -40,6 +40,14 @@
 //
 //   on message 583
 //     reply Msg0584 0 ownRank=6 entries=[{"rank":6,"memberId":$ownId,"name":"$ownName"}]
+//
+// The server's clock gives $now (its Unix seconds) and $today (the start of
+// its day in the server's zone), each with whole seconds added or taken
+// ($now-600, $today+86400), in a plain value or a nested one, so that an
+// event runs from a few days ago to a few days ahead whenever it is asked:
+//
+//   on message 949
+//     reply Msg0950 0 serverTime=$now info={"4":$today-259200,"5":$today+345600}
 #pragma once
 
 #include <cstdint>
@@ -61,6 +69,19 @@ struct OwnRole {
 // The assignments with every $own value replaced by the role's; false with
 // a reason ($own with a name that is none of the six).
 bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std::string* error);
+
+// The instants a script's $now and $today stand for.
+struct ScriptClock {
+    int64_t now = 0;    // Unix seconds
+    int64_t today = 0;  // the start of now's day in the server's zone
+    // The server's clock now (wall_clock.h).
+    static ScriptClock Now();
+};
+
+// The assignments with every $now and $today (and its +N or -N seconds)
+// replaced by its instant; false with a reason (another word after the $, a
+// sum that is no whole number of seconds).
+bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error);
 
 // The whole-number constant of that name in the feature names files
 // (src/features/*/*Names.h), read on first use: scripts may

@@ -300,6 +300,13 @@ public:
     // A script's answer went to the link: an arrival (Msg0233) or a place
     // (Msg0056) moves the role as it moves the client (world_exits.cpp).
     void ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload);
+    // Where a role signs in: the map it was last on (kept with it over a
+    // restart) at that map's arrival point, or the development map's entry.
+    struct Place {
+        int32_t mapId = 0;
+        int32_t x = 0, y = 0;
+    };
+    Place SignInPlace(int64_t roleId);
 
     // The frame of a message: length, id, code, payload.
     static Bytes MakeFrame(int32_t id, int32_t code, const Bytes& payload);

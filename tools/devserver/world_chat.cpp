@@ -75,8 +75,7 @@ std::unique_ptr<net::Msg1016> LineOf(int64_t roleId, const std::optional<WorldRo
     auto line = std::make_unique<net::Msg1016>();
     line->senderId = roleId;
     line->senderName = role ? role->name : std::string();
-    line->sendTime = static_cast<int32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    line->sendTime = static_cast<int32_t>(wall_clock::NowSeconds());
     line->showHead = 1;
     line->headNumber = role ? role->job : 0;
     return line;

@@ -13,6 +13,7 @@
 #include "net/messages/Msg0056.h"
 #include "net/messages/Msg0233.h"
 #include "scene/SceneNames.h"
+#include "scene/main/MainSceneNames.h"
 #include "world.h"
 #include "world_kit.h"
 
@@ -110,6 +111,8 @@ void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     const int32_t from = MapOf(link);
     const bool wasHere = link.inMap;
     link.mapId = mapId;
+    // The role is kept on the map it came to: a sign-in brings it back there.
+    if (from != mapId && link.roleId != 0) store_.SetMapOf(link.roleId, mapId);
     PlaceAt(link, x, y);
     // An arrival beside an exit does not carry it straight back.
     link.exitsArmed = AwayFromExits(link);
@@ -141,10 +144,26 @@ void World::ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (code != 0 || link.chat || link.roleId == 0) return;
     if (replyId == net::Msg0233::kMessageId) {
-        if (auto arrival = Read<net::Msg0233>(payload)) MoveAcross(link, arrival->mapId, arrival->x, arrival->y);
+        auto arrival = Read<net::Msg0233>(payload);
+        if (!arrival) return;
+        // The map it arrives on is kept with the role, whole or not at all.
+        std::string why;
+        if (!Atomically(
+                replyId, &link, [&] { MoveAcross(link, arrival->mapId, arrival->x, arrival->y); }, &why))
+            Log("role " + std::to_string(link.roleId) + "'s arrival on map " + std::to_string(arrival->mapId) +
+                " not kept: " + why);
     } else if (replyId == net::Msg0056::kMessageId) {
         if (auto place = Read<net::Msg0056>(payload)) PlaceAt(link, place->mapX, place->mapY);
     }
+}
+
+World::Place World::SignInPlace(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const int32_t kept = store_.MapOf(roleId);
+    const MapRow* map = kept != 0 && kept != scene::names::kDevMapId ? data_.Map(kept) : nullptr;
+    // On the development map (or a map the tables no longer hold): its entry.
+    if (!map) return {scene::names::kDevMapId, scene::mainnames::kDevEntryX, scene::mainnames::kDevEntryY};
+    return {kept, map->arrivalX, map->arrivalY};
 }
 
 }  // namespace devserver

@@ -12,6 +12,7 @@
 #include "net/Registry.h"
 #include "net/messages/Msg0058.h"
 #include "net/messages/Msg1014.h"
+#include "wall_clock.h"
 #include "world.h"
 
 namespace devserver::world_kit {
@@ -36,12 +37,9 @@ inline int64_t NowMs() {
         .count();
 }
 
-// The wall clock's milliseconds since the epoch: what the store keeps of a
-// time that must hold over a restart.
-inline int64_t UnixMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// The server's wall clock's milliseconds since the epoch (wall_clock.h):
+// what the store keeps of a time that must hold over a restart.
+inline int64_t UnixMs() { return wall_clock::NowMs(); }
 
 inline void Log(const std::string& line) { std::cout << "world: " << line << std::endl; }
 

@@ -53,15 +53,24 @@ void World::MapRoutes(Routes& routes) {
 void World::EnterMap(Link& link, const Bytes&) {
     auto role = RoleOf(link);
     if (!role) return;
-    link.inMap = true;
-    link.mapX = scene::mainnames::kDevEntryX;
-    link.mapY = scene::mainnames::kDevEntryY;
-    PlaceAt(link, link.mapX, link.mapY);
+    // Where its sign-in put it: the map it was last on, else the
+    // development map's entry.
+    const Place place = SignInPlace(role->id);
+    link.inMap = place.mapId == scene::names::kDevMapId;
+    link.mapId = link.inMap ? 0 : place.mapId;
+    PlaceAt(link, place.x, place.y);
     link.exitsArmed = AwayFromExits(link);
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);
     SendPools(link, *role);
+    if (!link.inMap) {
+        // On another map: no field and none of the development map's others.
+        SendPairList(link, *role);
+        SendSocialOnEntry(link);
+        Log("role " + std::to_string(role->id) + " entered map " + std::to_string(place.mapId));
+        return;
+    }
     // The other characters in the map come into this one's view, and this
     // one into theirs.
     for (const auto& l : links_) {

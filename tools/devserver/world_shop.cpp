@@ -2,7 +2,9 @@
 // (a slot, or the batch sale's selection). The rules (world_data.h): the
 // goods' price (module92.json "goods") x the count leaves the wallet amount
 // of the goods' currency kind, and the goods arrive in the bag, in one
-// transaction; goods the bag cannot hold are refused before any money moves;
+// transaction, with the goods' cost items (module92.json "costs", a count a
+// unit) from the bag; too few of them, or goods the bag cannot hold, are
+// refused before any money moves;
 // a sold item's price (the item table's) x the amount arrives in its
 // currency's amount. A currency kind is the one the client's cost check
 // names and compares: 0 the fourth amount, 1 the third, 2 the second, 3 the
@@ -91,6 +93,18 @@ void World::Purchase(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(net::Msg0368::kMessageId, kCodeBadRequest, {}));
         return;
     }
+    // Each cost item: its count a unit x the count bought, from the bag.
+    for (const auto& [costItem, perUnit] : goods->costs) {
+        const int64_t need = int64_t(perUnit) * times;
+        const int64_t owned = HeldAmount(role->id, costItem);
+        if (owned < need) {
+            Log("role " + std::to_string(role->id) + " has " + std::to_string(owned) + " of the " +
+                std::to_string(need) + " x item " + std::to_string(costItem) + " that " + std::to_string(times) +
+                " x item " + std::to_string(goods->itemId) + " cost: the purchase is refused");
+            Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kModule92CodeShortOfItems, {}));
+            return;
+        }
+    }
     const int64_t cost = int64_t(goods->price) * times;
     const int64_t held = Held(*role, goods->priceKind);
     if (held < cost) {
@@ -108,6 +122,11 @@ void World::Purchase(Link& link, const Bytes& payload) {
     }
     Spend(*role, goods->priceKind, cost);
     store_.SaveRole(*role);
+    for (const auto& [costItem, perUnit] : goods->costs) {
+        TakeItem(link, role->id, costItem, perUnit * times);
+        Log("role " + std::to_string(role->id) + " gave " + std::to_string(perUnit * times) + " x item " +
+            std::to_string(costItem) + " for item " + std::to_string(goods->itemId));
+    }
     GiveItem(link, role->id, goods->itemId, times);
     SendBalances(link, *role);
     net::Msg0368 bought;

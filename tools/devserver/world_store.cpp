@@ -31,6 +31,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));"
     "CREATE TABLE IF NOT EXISTS revives(role INTEGER PRIMARY KEY, used INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS role_maps(role INTEGER PRIMARY KEY, map INTEGER NOT NULL);"
     // The map's field: whether it was laid out, its monsters and objects, its drops.
     "CREATE TABLE IF NOT EXISTS field_state(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS field_entities(id INTEGER PRIMARY KEY, health INTEGER NOT NULL,"
@@ -358,6 +359,22 @@ void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement s(db_, "INSERT OR REPLACE INTO quests(role, quest, state, progress) VALUES(?, ?, ?, ?)");
     Write(s.Bind(roleId).Bind(quest.questId).Bind(quest.state).Bind(quest.progress));
+}
+
+// ---------------------------------------------------------------- the role's map
+
+int32_t WorldStore::MapOf(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT map FROM role_maps WHERE role = ?");
+    const int32_t map = s.Bind(roleId).Step() ? int32_t(s.Int(0)) : 0;
+    Check(s);
+    return map;
+}
+
+void WorldStore::SetMapOf(int64_t roleId, int32_t mapId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO role_maps(role, map) VALUES(?, ?)");
+    Write(s.Bind(roleId).Bind(mapId));
 }
 
 // ---------------------------------------------------------------- free revivals

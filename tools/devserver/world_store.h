@@ -145,6 +145,10 @@ public:
     std::optional<WorldQuest> Quest(int64_t roleId, int32_t questId);
     void PutQuest(int64_t roleId, const WorldQuest& quest);
 
+    // The map the role is on (0: none kept, the development map).
+    int32_t MapOf(int64_t roleId);
+    void SetMapOf(int64_t roleId, int32_t mapId);
+
     // How many of its free revivals the role has used.
     int32_t RevivesUsed(int64_t roleId);
     void SetRevivesUsed(int64_t roleId, int32_t used);

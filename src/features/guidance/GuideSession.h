@@ -44,6 +44,9 @@ public:
     // The bag holds the item: a row of its id with an amount other than 0
     // (the guide's item script shows its panel only then).
     virtual bool IsHeld(const std::string& /*id*/) { return false; }
+    // After the bag changed: the open panels of items it no longer holds
+    // close.
+    virtual void CloseUnheld() {}
     // Shown for a guide: the callback runs when the panel's guided action is done.
     virtual void ShowGuided(const std::string& id, const std::string& text, std::function<void()> /*done*/, bool a,
                             bool b, bool c) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
@@ -339,6 +341,17 @@ void EntryDetailPanel::CloseAll() {
     for (const auto& panel : open)
         if (panel) panel->Close();
     OpenPanels.clear();
+}
+
+void EntryDetailPanel::CloseUnheld() {
+    const std::vector<engine::Handle<EntryDetailPanel>> open = OpenPanels;
+    for (const auto& panel : open) {
+        if (!panel || panel->closed) continue;
+        const std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(panel->itemId);
+        if (row && row->amount != 0) continue;
+        engine::Debug::Log("item panel: item " + panel->itemId + " is no longer in the bag; its panel closes");
+        panel->Close();
+    }
 }
 
 bool EntryDetailPanel::CanUse(const std::string& id) {

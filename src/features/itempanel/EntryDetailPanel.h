@@ -58,6 +58,10 @@ public:
     static EntryDetailPanel* CreateInstance();
     // Closes every open panel.
     static void CloseAll();
+    // Closes the open panels whose item the bag no longer holds (put on,
+    // sold or used up elsewhere): a panel only ever offers a held item, as
+    // Show does for one that is not held when it opens.
+    static void CloseUnheld();
     // Whether the guide may offer the item: no held item, no; a general
     // item only up to the own character's level (taken modulo 1000).
     static bool CanUse(const std::string& itemId);

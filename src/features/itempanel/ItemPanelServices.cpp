@@ -48,6 +48,7 @@ public:
         const std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(id);
         return row && row->amount != 0;
     }
+    void CloseUnheld() override { EntryDetailPanel::CloseUnheld(); }
 
 private:
     static void Open(const std::string& title, const std::string& id, const std::string& caption,

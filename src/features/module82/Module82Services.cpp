@@ -80,6 +80,7 @@
 #include "scene/services/ScrollingNotice.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -343,9 +344,10 @@ struct OwnGauges final : IOwnGauges {
     }
 };
 
-// Where the request hub's action bar sits on the screen's UI root: the lower
-// right, clear of the map panels on the left.
-constexpr float kBarX = 480, kBarY = -240;
+// Where the request hub's action bar sits on the screen's UI root, from the
+// top-right corner: its leave button under the minimap, left of the notice
+// button, clear of the feature menu and of the skill buttons below.
+constexpr engine::Vector3 kBarFromTopRight{-126, -224, 0};
 
 // The request hub's views in the running game: the action bar made with the
 // hub panels of the map tab and taken down with them, together with the
@@ -356,7 +358,9 @@ struct HubMapViews final : IModule82HubViews {
         engine::GameObject* root = ui::UIRoots::UIRoot();
         if (!root) return;
         if (auto bar = ui::UIFactory::AddChildComponent<HubActionBar>(root, 0, 0, 0)) {
-            bar->SetPosition(kBarX, kBarY, 0);
+            const engine::Vector3 at =
+                ui::HudScreenAnchors::At(ui::HudScreenAnchors::TopRightAnchor.get(), kBarFromTopRight);
+            bar->SetPosition(at.x, at.y, at.z);
             HubActionBar::Instance = bar;
         }
     }

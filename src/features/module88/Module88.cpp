@@ -618,6 +618,16 @@ void Module88Proxy::ConfirmOffer() {
 
 // ---------------------------------------------------------------- command
 
+namespace {
+
+// A prompt offering an item the bag no longer holds (put on from the bag,
+// sold, used up) goes with it: its use would find nothing to use.
+void CloseUnheldItemPanels() {
+    if (auto* panels = engine::Service<IGuideItemPanels>::Find()) panels->CloseUnheld();
+}
+
+}  // namespace
+
 Module88Command::Module88Command() { proxy = framework::RetrieveProxy<Module88Proxy>(GetFacade()); }
 
 void Module88Command::Execute(framework::INotification& notification) {
@@ -641,6 +651,7 @@ void Module88Command::Execute(framework::INotification& notification) {
                 if (it != table->end())
                     if (const auto* list = it->second.TryAs<ItemGroupList>()) entries = *list;
                 ItemCatalog::Instance().Init(BodyInt(*table, keys::Count), entries);
+                CloseUnheldItemPanels();
                 // The bag's windows (the exchange, the store, the slot
                 // windows) refill their bag views from the new bag.
                 SendNotification(n::RefreshAllNote.Name());
@@ -648,6 +659,7 @@ void Module88Command::Execute(framework::INotification& notification) {
             }
             case 8:
                 ItemCatalog::Instance().ApplyChanges(body.TryAs<ItemChangeSet>());
+                CloseUnheldItemPanels();
                 SendNotification(n::CatalogChangeNote.Name(), body);
                 return;
             case 9:

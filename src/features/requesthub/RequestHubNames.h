@@ -550,7 +550,7 @@ inline constexpr const char* kHubBubbleCharacterPrefix = "10";
 inline constexpr const char* kHubBubbleEffectPrefix = "20";
 inline constexpr const char* kHubBubbleFormat = "hub.bubble.format";
 // The action bar.
-inline constexpr const char* kHubBarLeaveSprite = "dev_close";
+inline constexpr const char* kHubBarLeaveSprite = "hub_bar_leave";
 inline constexpr const char* kHubBarModeOneSprite = "dev_action_a";
 inline constexpr const char* kHubBarModeTwoSprite = "dev_action_b";
 inline constexpr const char* kHubBarWindowSprite = "dev_action_c";
@@ -603,7 +603,7 @@ inline constexpr const char* kHubPictureLinkBWindow = "Module83Window";
 inline constexpr const char* kHubGoalPanelName = "HubGoalPanel";
 inline constexpr const char* kHubGoalBackgroundSprite = "dev_panel";
 inline constexpr const char* kHubGoalTitleSprite = "dev_header_strip";
-inline constexpr const char* kHubGoalHelpSprite = "dev_prompt_mark";
+inline constexpr const char* kHubGoalHelpSprite = "hub_goal_help";
 inline constexpr const char* kHubGoalHelpName = "HubGoalHelp";
 inline constexpr const char* kHubGoalWalkText = "hub.goal.walk";
 inline constexpr const char* kHubGoalCaption = "hub.goal.caption";

@@ -112,15 +112,24 @@ void BuildHubMapRankScene() {
 
 // The request hub's goal panel with four goals and its countdown, and the
 // hub's choice dialog counting down.
+// The goal panel on its map (the title is the map's name) with the goals
+// the world sends there: the targets in the goal list, what is done of each
+// in the count list (the text shows done/target), two goals reached.
 void BuildHubGoalPanelScene() {
     Prepare({"map"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = n::kHubGoalMapId;
+    framework::DataManager::Instance().LocalPlayer = own;
     auto m = std::make_shared<net::Msg0856>();
+    constexpr int32_t kDone[] = {10, 20, 12, 3}, kTarget[] = {10, 20, 30, 5};
     for (int32_t i = 0; i < 4; ++i) {
         auto goal = std::make_unique<net::Msg1029>();
-        goal->second = i + 1;
+        goal->first = i + 1;
+        goal->second = kTarget[i];
         m->goals.push_back(std::move(goal));
         auto count = std::make_unique<net::Msg1029>();
-        count->second = 5 + i;
+        count->first = i + 1;
+        count->second = kDone[i];
         m->counts.push_back(std::move(count));
     }
     m->countdown = 125;

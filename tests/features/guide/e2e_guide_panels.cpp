@@ -1,18 +1,21 @@
 // The guide's item detail panel end to end against the development game
 // server: the panel of a held equipment item is drawn (golden image)
 // and its action sends the use request byte for byte with the slot's count;
-// the travel prompt is drawn counting down (golden image).
+// the travel prompt is drawn counting down (golden image); a panel whose
+// item leaves the bag another way closes with the server's removal.
 #include "../../support/Golden.h"
 #include "../support/ModuleWindowFixture.h"
 #include "features/RegisterTypes.h"
 #include "features/guidance/GuidePromptPopups.h"
 #include "features/guidance/GuideSession.h"
 #include "features/itempanel/EntryDetailPanel.h"
+#include "features/itempanel/ItemPanelServices.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module88/Module88.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg0032.h"
+#include "net/messages/Msg0039.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
@@ -79,6 +82,42 @@ TEST_P(GuidePanelsOnTheServer, TheEquipmentPanelSendsTheUseRequestWithTheSlotCou
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0032 ok"}));
     EXPECT_TRUE(EntryDetailPanel::OpenPanels.empty()) << "closed by its action";
+}
+
+TEST_P(GuidePanelsOnTheServer, APanelWhoseItemLeavesTheBagAnotherWayClosesAndTheOthersStay) {
+    // The piece of slot 4 is used from the bag itself (not by its panel);
+    // the server takes it out of the bag, and one of the three potions of
+    // slot 6 with it.
+    net::Msg0039 removal;
+    removal.container = ItemCatalog::kBagContainer;
+    for (auto [index, amount] : {std::pair{4, 1}, std::pair{6, 1}}) {
+        auto entry = std::make_unique<net::Msg1017>();
+        entry->index = index;
+        entry->amount = amount;
+        removal.entries.push_back(std::move(entry));
+    }
+    support::ModuleServer server(DEVSERVER_PATH, "on message 32\n  send 39 0 " + test::HexOf(removal) + "\n");
+    Connect(server);
+    InstallItemPanelServices();
+    ui::GameObjectUtil::ResetCache();
+    ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0)->SetName(ui::GameObjectUtil::kFixedNames[5]);
+    ItemCatalog::Instance().Init(
+        25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 4, "200001", 1, 0),
+                          std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 6, "100301", 3, 0)});
+    for (const char* id : {"200001", "100301"})
+        EntryDetailPanel::CreateInstance()->Show("", id, "使用", nullptr, true, false, false);
+    Pump(4);
+    ASSERT_EQ(EntryDetailPanel::OpenPanels.size(), 2u);
+
+    FeatureJumpDispatcher::Instance().SendUseRequest(ItemCatalog::Instance().CreateItem("200001"), 1);
+    ASSERT_TRUE(server.WaitForFrame(32, [&] { Pump(); })) << "no use request";
+    for (int i = 0; i < 60 && EntryDetailPanel::FindOpen("200001"); ++i) Pump();
+    EXPECT_EQ(EntryDetailPanel::FindOpen("200001"), nullptr) << "the piece is no longer in the bag";
+    ASSERT_NE(EntryDetailPanel::FindOpen("100301"), nullptr) << "two potions are still held";
+    Pump(2);
+    EXPECT_EQ(ItemCatalog::Instance().GetRow("200001")->amount, 0) << "the removal reached the bag";
+    EXPECT_EQ(ItemCatalog::Instance().GetRow("100301")->amount, 2);
+    engine::Service<IGuideItemPanels>::Uninstall(engine::Service<IGuideItemPanels>::Find());
 }
 
 TEST_P(GuidePanelsOnTheServer, TheTravelPromptShowsItsDestinationAndCountdown) {

@@ -61,6 +61,32 @@ TEST_F(Module82Hud, AConfirmedHubLeaveBringsTheTabPanelBackIntoView) {
     HubActionBar::Instance = {};
 }
 
+// The hub's action bar on its maps stands at the top-right corner: its leave
+// button keeps its distance from the right edge on a wide and a narrow
+// screen alike, in the upper half, clear of the skill buttons below.
+TEST_F(Module82Hud, TheHubActionBarKeepsItsLeaveButtonUnderTheTopRightCorner) {
+    features::test::InstalledHubServices hub;
+    InstallModule82Services();
+    auto* views = engine::Service<IModule82HubViews>::Find();
+    ASSERT_NE(views, nullptr);
+    for (const int32_t width : {1136, 960}) {
+        SCOPED_TRACE(width);
+        framework::SceneMath::ScreenWidth = width;
+        ui::HudScreenAnchors::Place(anchors_[0].get(), anchors_[1].get(), anchors_[2].get(), anchors_[3].get(),
+                                    anchors_[4].get(), anchors_[5].get());
+        views->ShowActionBar();
+        ASSERT_TRUE(HubActionBar::Instance);
+        engine::test::Step(1);
+        ASSERT_TRUE(HubActionBar::Instance->leaveButton);
+        const engine::Vector3 leave = HubActionBar::Instance->transform()->localPosition() +
+                                      HubActionBar::Instance->leaveButton->transform()->localPosition();
+        EXPECT_FLOAT_EQ(float(width / 2) - leave.x, 126.0f) << "from the right edge";
+        EXPECT_GT(leave.y, 0.0f) << "in the upper half";
+        views->HideHubViews();
+        engine::test::Step(1);
+    }
+}
+
 // The map entry's layout of the main interface: on a map without the third
 // tab the tab is hidden and the slide button stands at its narrow place.
 TEST_F(Module82Hud, TheMapEntrysLayoutHidesTheThirdTabAndNarrowsTheSlideButton) {

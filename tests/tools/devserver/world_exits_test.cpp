@@ -8,6 +8,7 @@
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0233.h"
 #include "net/messages/Msg0562.h"
+#include "net/messages/Msg0708.h"
 
 namespace {
 
@@ -67,6 +68,48 @@ TEST_F(WorldExits, AWalkOntoAnExitCarriesTheRoleToItsMapAndItsExitBackBringsItHo
     ASSERT_TRUE(seen) << "B does not see A come back";
     EXPECT_EQ(seen->mapX, 120);
     EXPECT_EQ(seen->mapY, 96);
+}
+
+// The map a role is on is kept with it: after a restart its sign-in puts
+// it on that map at the map's arrival point, without the development map's
+// field, and once it is home again a sign-in puts it at the entry.
+TEST_F(WorldExits, ARoleSignsInOnTheMapItWasOnOverARestart) {
+    const std::vector<std::string> walked{"--walk-clock-offset", "60000"};
+    {
+        WorldServer server(folder_, {}, walked);
+        Player a(server.port());
+        ASSERT_TRUE(Enter(a, "account-m", "远游客", 1));
+        WalkTo(a, 1980, 1024);
+        auto there = a.Next<net::Msg0233>();
+        ASSERT_TRUE(there);
+        EXPECT_EQ(there->mapId, 1002);
+    }
+    {
+        WorldServer again(folder_, {}, walked);
+        Player a(again.port());
+        auto session = Return(a, "account-m");
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->mapId, 1002);
+        EXPECT_EQ(session->mapX, 512);
+        EXPECT_EQ(session->mapY, 300);
+        EXPECT_NE(again.LineWith("role " + std::to_string(session->entityId) + " entered map 1002"), "");
+        // The pair list comes after the field where there is one.
+        ASSERT_TRUE(a.Next<net::Msg0708>());
+        EXPECT_FALSE(a.Kept(net::Msg0142::kMessageId)) << "the development map's field on 主城";
+        // Its exit home works from there.
+        a.x = 512;
+        a.y = 300;
+        WalkTo(a, 40, 2048);
+        auto home = a.Next<net::Msg0233>();
+        ASSERT_TRUE(home) << "no way home after the restart";
+        EXPECT_EQ(home->mapId, 1001);
+    }
+    WorldServer third(folder_, {}, walked);
+    Player a(third.port());
+    auto session = Return(a, "account-m");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->mapId, 1001);
+    EXPECT_TRUE(a.Next<net::Msg0142>()) << "no field at home";
 }
 
 // A travel the scripts answer (the map panel's travel to 秘境寻宝, 40007)

@@ -88,6 +88,39 @@ TEST_F(WorldShop, APriceLeavesTheAmountOfItsCurrencyKindAndTooLittleNamesIt) {
     }
 }
 
+// Goods with cost items take them from the bag with the price, a count a
+// unit; a count the bag holds too few of for is refused before the price,
+// with its own code, and nothing moves.
+TEST_F(WorldShop, AGoodsCostItemsLeaveTheBagWithThePriceAndTooFewAreRefused) {
+    constexpr int32_t kStone = 200112, kMaterial = 200022;  // shop 11: 35 of kind 2 and one 200022 a unit
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-d", "备料", 1));
+    const Holdings start = HoldingsOf(p);
+    ASSERT_EQ(start.Count(kMaterial), 5);
+    ASSERT_EQ(start.wallet[1], 88);
+    struct Step {
+        int32_t times, code, materials, stones;
+        int64_t bound;  // the second amount after it
+    } steps[] = {
+        {6, fn::kModule92CodeShortOfItems, 5, 0, 88},
+        {2, 0, 3, 2, 18},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.times) + " stones");
+        p.Forget();
+        Buy(p, 11, kStone, step.times);
+        auto reply = p.WaitFor(368);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->code, step.code);
+        p.SendRaw(kSceneReady, {});
+        const Holdings now = HoldingsOf(p);
+        EXPECT_EQ(now.Count(kMaterial), step.materials);
+        EXPECT_EQ(now.Count(kStone), step.stones);
+        EXPECT_EQ(now.wallet[1], step.bound);
+    }
+}
+
 // The built item table's row of an item (the client's 售价 and its currency).
 const nlohmann::json& BuiltItem(int32_t id) {
     static const nlohmann::json table = [] {

@@ -29,8 +29,10 @@ FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("
                 ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
                 ("kModule71BoardMapB", 3, 2), ("kHubSpotMapId", 4, 3), ("kHubSlotMapId", 4, 3),
                 ("kHubTargetMapId", 4, 3),
-                # the hub's goal map (wide enough for its target, far right)
-                ("kHubGoalMapId", 22, 2),
+                # the hub's goal map (wide enough for its target, far right;
+                # three rows, so that the ground fills the view the camera
+                # holds over the arrival point)
+                ("kHubGoalMapId", 22, 3),
                 # the hub's staged scene event (its scene controller)
                 ("kHubSceneMapId", 3, 2),
                 # Module22's two side maps (its sides view and count panels)
