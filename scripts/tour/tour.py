@@ -48,7 +48,12 @@ The table, one window a line ('#' starts a comment):
               named, the wait for the next tap's element covers it). A step
               hold:NAME is a long press on the element instead of a tap
               (HOLD_FRAMES frames); late:NAME a tap on an element that
-              comes in late (waited for LATE_FRAMES frames). A step
+              comes in late (waited for LATE_FRAMES frames); next:NAME a
+              tap on an element that goes again on a clock of its own (the
+              buttons over a talk that ends by itself some seconds on):
+              waited for from the frame after the tap before, not the
+              usual 15 frames later, so that frames that run slow against
+              the clock do not use up its seconds. A step
               /WORD[:ARG...] types the developer command WORD ARG... instead
               of a tap (the input's "command" step: message 12, which the
               world answers by its "on command WORD" section), only where
@@ -87,6 +92,11 @@ The table, one window a line ('#' starts a comment):
                      it (no layout, rows or cover check) and
                      closes only the windows its path opened; no module
                      registers it, and it ends its run (an ends-run line)
+  main-job WINDOW...  windows whose path needs what the main job's whole run
+                     leaves (the quest its talk took, its fight's end): their
+                     client run plays it, as the main job's own does; every
+                     other run begins with the main job's way to the main
+                     scene alone
   last WINDOW...     windows toured after all the others, in this order,
                      wherever their lines stand (one after which the main
                      screen takes no tap); one that no tap closes ends its
@@ -114,6 +124,8 @@ MAIN_STEPS = [
     ("talk", "the talk window of the village head, opened by the quest list's row"),
 ]
 STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
+# The step where the main job has reached the main scene.
+MAIN_SCENE_STEP = "main-scene"
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 # The bag's entry in the main screen's feature menu at the top right.
 BAG_ENTRY = (900, 600)
@@ -160,7 +172,7 @@ def read_steps(taps, where):
     steps = []
     for step in split_taps(taps):
         tap, _, opens = step.partition(">")
-        if not tap or (">" in step and not opens) or ">" in opens or tap in ("hold:", "late:"):
+        if not tap or (">" in step and not opens) or ">" in opens or tap in ("hold:", "late:", "next:"):
             raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
         if tap.startswith("/") and not re.fullmatch(r"/[A-Za-z0-9_]+(:-?[0-9]+){0,3}", tap):
             raise TableError(where + "a command is /WORD with up to three :NUMBER arguments, not '%s'" % tap)
@@ -169,7 +181,7 @@ def read_steps(taps, where):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers, last, ends, timed, settles, views = [], {}, {}, [], [], [], [], []
+    windows, left_out, closers, last, ends, timed, settles, views, fights = [], {}, {}, [], [], [], [], [], []
     view_waits = {}
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -185,7 +197,8 @@ def read_table(path, background=None):
                     background.update(words[1:])
                 continue
             # The lines that name windows for a list of their own.
-            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles, "view": views}.get(words[0])
+            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles, "view": views,
+                     "main-job": fights}.get(words[0])
             if named is not None:
                 if len(words) < 2:
                     raise TableError(where + words[0] + " needs windows")
@@ -229,7 +242,7 @@ def read_table(path, background=None):
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
     for word, names in (("last", last), ("ends-run", ends), ("timed", timed), ("settles", settles),
-                        ("view", views)):
+                        ("view", views), ("main-job", fights)):
         for name in names:
             if not any(w["name"] == name for w in windows):
                 raise TableError("%s: %s: %s has no window line" % (path, word, name))
@@ -249,25 +262,32 @@ def read_table(path, background=None):
         w["timed"] = w["name"] in timed
         w["settles"] = w["name"] in settles
         w["last"] = w["name"] in last
+        w["main_job"] = w["name"] in fights
         if ["-"] in w["closes"] and w["name"] not in last:
             raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
 
 
-# The frames of the main job a client run begins with (scripts/input/
-# guest_login.input, its waits as a quiet run takes them): what a window that
-# ends a run costs the part after it, in the parts' balance below.
+# The frames of the main job (scripts/input/guest_login.input, its waits as a
+# quiet run takes them), and of its way to the main scene, which every other
+# client run begins with: what a window that ends a run costs the part after
+# it, and what a window that needs the whole main job costs, in the parts'
+# balance below.
 MAIN_JOB_FRAMES = 1300
+MAIN_SCENE_FRAMES = 600
 
 
 def window_frames(w):
     """The frames the input script gives the window (write_input's steps,
+    each at least 15 frames: a next: step's shorter gap is left out, and
     without the waits), for balancing the parts."""
     frames = 0
     for tap, opens in w["steps"]:
         frames += 15 + (HOLD_FRAMES if not is_command(tap) and is_hold(tap) else 0) + (30 if opens else 0)
     frames += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
     frames += 2
+    if w.get("main_job"):
+        frames += MAIN_JOB_FRAMES - MAIN_SCENE_FRAMES
     for close in w["closes"]:
         if close != ["-"]:
             frames += 15 * (len(close) - 1) + FRAMES_TO_CLOSE
@@ -294,7 +314,7 @@ def parts(windows, n):
     for i, w in enumerate(windows):
         if ends_a_run(w):
             k = min(range(n), key=lambda j: (enders[j], load[j], j))
-            load[k] += window_frames(w) + (MAIN_JOB_FRAMES if enders[k] else 0)
+            load[k] += window_frames(w) + (MAIN_SCENE_FRAMES if enders[k] else 0)
             enders[k] += 1
             chosen[k].append(i)
     others = sorted((i for i, w in enumerate(windows) if not ends_a_run(w)),
@@ -353,10 +373,23 @@ def is_late(tap):
     return tap.startswith("late:")
 
 
+def is_next(tap):
+    return tap.startswith("next:")
+
+
+def step_gap(steps, i):
+    """The frames from step I's first line to the next step's: one more
+    after the tap when the next step follows at once (next:NAME, after a tap
+    that opens no window), else 15."""
+    tap, opens = steps[i]
+    follows = i + 1 < len(steps) and is_next(steps[i + 1][0])
+    return 2 if follows and not opens and not is_command(tap) else 15
+
+
 def element(tap):
     """The element a step taps or holds (a command's own text)."""
-    if is_late(tap):
-        return tap[len("late:"):]
+    if is_late(tap) or is_next(tap):
+        return tap[tap.index(":") + 1:]
     return tap[len("hold:"):] if is_hold(tap) else tap
 
 
@@ -401,6 +434,15 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     lines = ["# Written by scripts/tour/tour.py: the main job, then the windows."]
     with open(main_input, encoding="utf-8") as f:
         main = f.read().splitlines()
+    if not first_part and not any(w.get("main_job") for w in windows):
+        # The runs after the main job's own begin where it reaches the main
+        # scene (the resource update has ended by then): its talk and fight
+        # are the main job's, shot and checked in its run alone (and played
+        # in the runs of windows that need them).
+        # (A main job without that step is played whole: part 1's report
+        # names the step's missing screenshot.)
+        ends = [i for i, l in enumerate(main) if (m := STEP_MARK.match(l)) and m.group(2) == MAIN_SCENE_STEP]
+        main = main[:ends[0] + 1] if ends else main
     last = max(int(l.split()[0]) for l in main if l.strip() and not l.lstrip().startswith("#"))
     # Each step's screenshot right after its mark, in the same frame (a step
     # left unmarked has no screenshot, which the report names).
@@ -431,7 +473,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         # Where the window's part of the log begins (its path may start with
         # a tap the window before ended with).
         lines.append("%d mark window %s" % (frame, w["name"]))
-        for tap, opens in w["steps"]:
+        for i, (tap, opens) in enumerate(w["steps"]):
             if is_command(tap):
                 lines.append("%d command %s" % (frame, command_text(tap)))
                 frame += 15
@@ -439,7 +481,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
                 # The element may still be coming back after the window
                 # before closed, or coming in after the tap before.
                 lines += tap_lines(frame, tap)
-                frame += 15 + (HOLD_FRAMES if is_hold(tap) else 0)
+                frame += step_gap(w["steps"], i) + (HOLD_FRAMES if is_hold(tap) else 0)
             if opens:
                 lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
                 frame += 30

@@ -240,6 +240,7 @@ class Report(unittest.TestCase):
             ("close A>W,B Open\nOpen A - -\n", "windows.txt:1: a close is taps on names, not 'A>W,B'"),
             ("close /shut Open\nOpen A - -\n", "windows.txt:1: a close is taps on names, not '/shut'"),
             ("Good A,hold: - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not 'hold:'"),
+            ("Good A,next: - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not 'next:'"),
             ("Good A>W,B - -\nDeep A>,B - -\n", "windows.txt:2: a tap is NAME or NAME>WINDOW, not 'A>'"),
             ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
             ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
@@ -283,9 +284,11 @@ class Report(unittest.TestCase):
     def test_step_kinds_and_closing_paths(self):
         # A name holding a comma, a child named by its index below a named
         # parent, a long press; a window closed by its entry tapped again;
-        # two windows no tap closes, each the last of its part.
+        # two windows no tap closes, each the last of its part; taps that
+        # follow the one before at once (next:).
         table = ("Marked Entry>Outer,2\\,1,Grid/0 - -\n"
                  "Pressed Bag,hold:Slot3 - -\n"
+                 "Hurried Door,late:Note,next:Hole,next:Over/Button - -\n"
                  "Toggled Group,Toggled - -\n"
                  "close Group,Toggled Toggled\n"
                  "StuckA A - -\nStuckB B - -\nclose - StuckA StuckB\nlast StuckA StuckB\n")
@@ -308,6 +311,13 @@ class Report(unittest.TestCase):
                                                     "wait-window 150 Pressed"])
             frames = {l.split(None, 1)[1]: int(l.split()[0]) for l in lines if not l.startswith("#")}
             self.assertGreaterEqual(frames["release"] - frames["press-on Slot3"], 10)
+            at = steps.index("tap-on Note")
+            self.assertEqual(steps[at - 1:at + 6], ["wait-for 300 Note", "tap-on Note", "wait-for 90 Hole",
+                                                    "tap-on Hole", "wait-for 90 Over/Button", "tap-on Over/Button",
+                                                    "wait-window 150 Hurried"])
+            self.assertEqual([frames[s] for s in steps[at:at + 5]], list(range(frames["tap-on Note"],
+                                                                                 frames["tap-on Note"] + 5)))
+            self.assertGreaterEqual(frames["wait-for 300 Note"] - frames["tap-on Door"], 14)
             at = steps.index("wait-window 150 Toggled")
             self.assertEqual(steps[at + 1:at + 5], ["wait-for 90 Group", "tap-on Group", "wait-for 90 Toggled",
                                                     "tap-on Toggled"])
@@ -417,6 +427,32 @@ class Report(unittest.TestCase):
             r = run("report", paths["windows.txt"], paths["registered.txt"], logs[0] + ":" + ":".join(logs), d, "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("the part takes 2 client run(s), not 3 logs", r.stderr)
+
+    def test_runs_after_the_main_jobs_own_begin_at_the_main_scene(self):
+        # The main job's run plays it whole (its talk at frame 500); the
+        # others stop at its main-scene step, unless a window of the run is
+        # on a main-job line.
+        table = ("StuckA A 1 -\nStuckB B 2 -\nOne C 3 -\nTwo D 4 -\nclose - StuckA StuckB\n"
+                 "last StuckA StuckB\nmain-job Two\n")
+        main = "30 mark step sign-in\n400 mark step main-scene\n500 tap 568 320\n"
+        with tempfile.TemporaryDirectory() as d:
+            paths = {n: os.path.join(d, n) for n in ("windows.txt", "main.input")}
+            for name, text in (("windows.txt", table), ("main.input", main)):
+                with open(paths[name], "w") as f:
+                    f.write(text)
+            for part, run_number, name, talk in (("1/1", "1", "tour.input", True), ("One,StuckA", "1", "tour.input", False),
+                                                 ("StuckA,StuckB", "2", "tour-2.input", False),
+                                                 ("Two,StuckA", "1", "tour.input", True)):
+                r = run("input", paths["windows.txt"], paths["main.input"], d, part, run_number)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, name)) as f:
+                    lines = f.read().splitlines()
+                self.assertEqual("500 tap 568 320" in lines, talk, (part, run_number))
+                self.assertIn("400 mark step main-scene", lines)
+                # The windows follow what was played of the main job.
+                first = min(int(l.split()[0]) for l in lines if " mark window " in l)
+                self.assertGreater(first, 500 if talk else 400)
+                self.assertLess(first, 600 if talk else 500, (part, run_number))
 
     def test_a_window_that_leaves_the_map_is_closed_and_ends_its_run(self):
         # Closed by its close button, then the next window comes in a fresh

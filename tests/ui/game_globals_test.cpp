@@ -205,7 +205,7 @@ TEST_F(Globals, EachStartMeasuresTheHudAndOpensFeaturesWithoutATip) {
     EXPECT_EQ(GameGlobals::TrackedWindows.size(), 23u);
     EXPECT_EQ(GameGlobals::UnstackedWindows.size(), 14u);
     EXPECT_EQ(GameGlobals::Module48FeatureWindows.size(), 5u);
-    EXPECT_EQ(GameGlobals::WritingWindows.size(), 6u);
+    EXPECT_EQ(GameGlobals::WritingWindows.size(), 7u);
     // Module36's full window covers the main screen; its result popup over
     // it leaves the screen as it is.
     EXPECT_FALSE(GameGlobals::IsOverlayWindow("Module36Window"));

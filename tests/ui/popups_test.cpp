@@ -142,6 +142,30 @@ TEST_F(Popups, TheReviveCounterShowsThreeTwoOneThenNothing) {
     EXPECT_NE(popup->messageLabel->GetText().find(ui::popup::kReviveSeparator), std::string::npos);
 }
 
+// A death during automatic play is looked at again a few seconds later: the
+// windows close (the popup with them) and the popup of the map opens anew,
+// its line shown as the first time, whether the first had shown it yet or
+// not.
+TEST_F(Popups, TheRevivePopupOpenedAgainAfterTheWindowsCloseShowsItsLine) {
+    ui::test::FakeGameServices game;
+    for (double firstFor : {0.2, 2.0}) {
+        ui::ConfigDetailPopup::Instance()->Show(15, 6);
+        Frame(2);
+        Seconds(firstFor);
+        ui::WindowManager::Close();
+        Frame(2);
+        engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+        popup->Show(15, 6);
+        Frame(2);
+        Seconds(1);
+        ASSERT_TRUE(popup && popup->messageLabel) << firstFor;
+        EXPECT_TRUE(popup->messageLabel->gameObject()->activeInHierarchy()) << firstFor;
+        EXPECT_NE(popup->messageLabel->GetText().find(ui::popup::kReviveSeparator), std::string::npos) << firstFor;
+        popup->Close();
+        Frame(2);
+    }
+}
+
 TEST_F(Popups, TheRevivePopupClosesOnceThePlayerIsUpAndAsksBeforeAPaidRevive) {
     ui::test::FakeGameServices game;
     game.freeRevives = 0;

@@ -158,6 +158,40 @@ TEST_F(SpriteButtons, ToggleGroupSkipsMembersThatCannotSwitchOffOrAreGone) {
     EXPECT_FALSE(b->singleSprite);
 }
 
+// The click handler runs on the relay's click, which a touch that turned
+// into a drag never sends: a press, a drag off and a release run only the
+// press handler; a tap runs both, in a group too.
+TEST_F(SpriteButtons, TheClickHandlerRunsOnATapNotOnAPressThatBecameADrag) {
+    struct Case {
+        const char* what;
+        const char* group;
+        bool click;
+        int clicks;
+    } cases[] = {
+        {"press, drag off, release", "", false, 0},
+        {"tap", "", true, 1},
+        {"tap on a group member", "tabs", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto b = Make("ok");
+        b->SetGroupName(c.group);
+        int presses = 0, clicks = 0;
+        b->onPress = uikit::UIObjectEventHandler::Callback(
+            engine::Callback<void(engine::GameObject*)>([&](engine::GameObject*) { ++presses; }));
+        b->onClick = uikit::UIObjectEventHandler::Callback(
+            engine::Callback<void(engine::GameObject*)>([&](engine::GameObject*) { ++clicks; }));
+        Frame(2);
+        Relay(b)->OnPress(true);
+        Relay(b)->OnPress(false);
+        if (c.click) Relay(b)->OnClick();
+        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(clicks, c.clicks);
+        engine::Object::Destroy(b->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(SpriteButtons, HeldRepeatButtonReportsAtOnceThenEveryTenTicksAfterTheDelay) {
     struct Case {
         int heldFrames;

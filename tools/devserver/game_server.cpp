@@ -1203,12 +1203,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     // the frames of its id, else the one for every frame of the id.
     auto messageSection = [&](int32_t id, const Bytes& payload) -> const std::vector<GameScriptAction>* {
         const std::string key = "message " + std::to_string(id);
-        // A section for a field's value comes first: "message 365 kind=2".
+        // A section for a field's value comes first: "message 365 kind=2";
+        // the value may be the own character's ("playerId=$ownId").
         for (auto v = options_.script.sections.lower_bound(key + " "); v != options_.script.sections.end(); ++v) {
             if (v->first.compare(0, key.size() + 1, key + " ") != 0) break;
-            const std::string condition = v->first.substr(key.size() + 1);
-            if (condition.find('=') == std::string::npos) continue;
-            if (MatchRequest(ClassOfId(id), {condition}, id, payload, nullptr)) return &v->second;
+            std::vector<std::string> condition{v->first.substr(key.size() + 1)};
+            if (condition.front().find('=') == std::string::npos) continue;
+            if (!TakeOwnRole(condition, ownRole(), nullptr)) continue;
+            if (MatchRequest(ClassOfId(id), condition, id, payload, nullptr)) return &v->second;
         }
         auto it = s->framesOfId.find(id);
         if (it != s->framesOfId.end())

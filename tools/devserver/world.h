@@ -113,7 +113,10 @@
 //   purchases            Module92's purchase (367): the price leaves the wallet
 //                        and the goods arrive in the bag, then the bought
 //                        reply (Msg0368); too little money: the code of the
-//                        price's currency, kModule92CodeShortOfKindN
+//                        price's currency, kModule92CodeShortOfKindN, and for
+//                        a coin price whose shortfall the role's yuan bao
+//                        cover, the exchange offer (Msg0506: the units, 1000
+//                        coins each, bound for a bound coin price)
 //   item use             32 on the bag, and Module78's 116 (answered with its
 //                        bare reply kModule78ReplyAId): a potion heals, an
 //                        equipment piece is put on (the worn one goes back
@@ -133,8 +136,8 @@
 //                        not bought back: kModule88CodeNotSold, nothing sold
 //   the bag's order      27 (the list again), 30 (the sort: the items close
 //                        up in the order of their ids), 34 (a move: two
-//                        slots swap), 509 (the list again): the list
-//                        (Msg0035) after each
+//                        slots swap), 509 (the coin exchange confirmed,
+//                        then the list again): the list (Msg0035) after each
 //   chat                 the chat login (13) holds for the role signed in on
 //                        a game link with the account and chat ticket that
 //                        link's chat endpoint (Msg0879) gave it, else the
@@ -528,6 +531,8 @@ private:
 
     // ---- the shop (world_shop.cpp)
     void Purchase(Link& link, const Bytes& payload);
+    void OfferCoins(Link& link, const WorldRole& role, int32_t kind, int64_t shortfall, int32_t itemId);
+    bool ExchangeCoins(Link& link, const Bytes& payload);
     // The sale of a bag slot (33: all it holds) and of the batch sale's
     // selection (369: slots and amounts): the items leave the bag, their
     // price arrives in the wallet; all or nothing.

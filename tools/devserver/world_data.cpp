@@ -199,8 +199,15 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
 
     if (auto offered = shop.find("goods"); offered != shop.end() && offered->is_object())
         for (auto& [shopId, list] : offered->items())
-            for (const Json& g : list)
-                goods.push_back({std::stoi(shopId), Int32Of(g, "item"), Int32Of(g, "priceKind"), Int32Of(g, "price")});
+            for (const Json& g : list) {
+                GoodsRow row{std::stoi(shopId), Int32Of(g, "item"), Int32Of(g, "priceKind"), Int32Of(g, "price"), {}};
+                if (auto costs = g.find("costs"); costs != g.end() && costs->is_array())
+                    for (const Json& pair : *costs)
+                        if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
+                            pair[1].is_number_integer() && pair[1].get<int32_t>() > 0)
+                            row.costs.emplace_back(pair[0].get<int32_t>(), pair[1].get<int32_t>());
+                goods.push_back(std::move(row));
+            }
     // Goods sell back for half their lowest price, in that goods' currency.
     std::map<int32_t, const GoodsRow*> lowest;
     for (const GoodsRow& g : goods)

@@ -67,7 +67,10 @@
 //                        the fourth and then the third); too little answers
 //                        the kind's kModule92CodeShortOfKindN;
 //                        goods the bag cannot hold all of are refused first
-//                        (kCodeBagFull), and no item is ever half given
+//                        (kCodeBagFull), and no item is ever half given;
+//                        the goods' "costs" (item, count a unit) x the count
+//                        leave the bag with the price, and fewer held is
+//                        refused before the price (kModule92CodeShortOfItems)
 //   using an item      = by its row (the same rule marks the item table's
 //                        rows, tools/devdata item_uses): a sword (kind 1) or
 //                        armour (kind 2) is put on its part, the row's "type"
@@ -275,6 +278,8 @@ struct GoodsRow {
     int32_t itemId = 0;
     int32_t priceKind = 0;
     int32_t price = 0;
+    // The items a unit costs besides its price (item id, count a unit).
+    std::vector<std::pair<int32_t, int32_t>> costs;
 };
 
 struct QuestRow {

@@ -229,7 +229,10 @@ void World::BagList(Link& link, const Bytes& payload) {
     SendList(link, link.roleId, request && request->value == kWorn ? kWorn : kBag);
 }
 
-void World::BagOffer(Link& link, const Bytes&) { SendList(link, link.roleId, kBag); }
+void World::BagOffer(Link& link, const Bytes& payload) {
+    ExchangeCoins(link, payload);
+    SendList(link, link.roleId, kBag);
+}
 
 void World::BagSeen(Link& link, const Bytes& payload) {
     // Nothing to answer: the next list carries the marks.

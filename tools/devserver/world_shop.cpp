@@ -2,7 +2,9 @@
 // (a slot, or the batch sale's selection). The rules (world_data.h): the
 // goods' price (module92.json "goods") x the count leaves the wallet amount
 // of the goods' currency kind, and the goods arrive in the bag, in one
-// transaction; goods the bag cannot hold are refused before any money moves;
+// transaction, with the goods' cost items (module92.json "costs", a count a
+// unit) from the bag; too few of them, or goods the bag cannot hold, are
+// refused before any money moves;
 // a sold item's price (the item table's) x the amount arrives in its
 // currency's amount. A currency kind is the one the client's cost check
 // names and compares: 0 the fourth amount, 1 the third, 2 the second, 3 the
@@ -19,6 +21,8 @@
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
 #include "net/messages/Msg0369.h"
+#include "net/messages/Msg0506.h"
+#include "net/messages/Msg0509.h"
 #include "net/messages/Msg1017.h"
 #include "net/messages/Msg1029.h"
 #include "world.h"
@@ -70,6 +74,21 @@ int32_t ShortOfMoneyCode(int32_t kind) {
     return codes[kind];
 }
 
+// The coin exchange the world offers when a coin price is short: one unit
+// of yuan bao buys kCoinsPerUnit coins. A bound coin price (kind 0) is met
+// from the bound yuan bao into the bound coins (the offer's flag 1), any
+// other coin price (kinds 1 and 4) from the yuan bao into the coins.
+constexpr int64_t kCoinsPerUnit = 1000;
+constexpr size_t kYuanBao = 0, kBoundYuanBao = 1, kCoins = 2, kBoundCoins = 3;
+
+bool CoinKind(int32_t kind) { return kind == 0 || kind == 1 || kind == 4; }
+
+struct Exchange {
+    size_t from, to;
+};
+
+Exchange ExchangeOf(bool bound) { return bound ? Exchange{kBoundYuanBao, kBoundCoins} : Exchange{kYuanBao, kCoins}; }
+
 }  // namespace
 
 void World::ShopRoutes(Routes& routes) {
@@ -91,6 +110,18 @@ void World::Purchase(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(net::Msg0368::kMessageId, kCodeBadRequest, {}));
         return;
     }
+    // Each cost item: its count a unit x the count bought, from the bag.
+    for (const auto& [costItem, perUnit] : goods->costs) {
+        const int64_t need = int64_t(perUnit) * times;
+        const int64_t owned = HeldAmount(role->id, costItem);
+        if (owned < need) {
+            Log("role " + std::to_string(role->id) + " has " + std::to_string(owned) + " of the " +
+                std::to_string(need) + " x item " + std::to_string(costItem) + " that " + std::to_string(times) +
+                " x item " + std::to_string(goods->itemId) + " cost: the purchase is refused");
+            Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kModule92CodeShortOfItems, {}));
+            return;
+        }
+    }
     const int64_t cost = int64_t(goods->price) * times;
     const int64_t held = Held(*role, goods->priceKind);
     if (held < cost) {
@@ -98,6 +129,7 @@ void World::Purchase(Link& link, const Bytes& payload) {
             std::to_string(goods->priceKind) + " for item " + std::to_string(goods->itemId) + " (has " +
             std::to_string(held) + ")");
         Send(link, MakeFrame(net::Msg0368::kMessageId, ShortOfMoneyCode(goods->priceKind), {}));
+        OfferCoins(link, *role, goods->priceKind, cost - held, goods->itemId);
         return;
     }
     if (!Fits(role->id, {{goods->itemId, times}})) {
@@ -108,6 +140,11 @@ void World::Purchase(Link& link, const Bytes& payload) {
     }
     Spend(*role, goods->priceKind, cost);
     store_.SaveRole(*role);
+    for (const auto& [costItem, perUnit] : goods->costs) {
+        TakeItem(link, role->id, costItem, perUnit * times);
+        Log("role " + std::to_string(role->id) + " gave " + std::to_string(perUnit * times) + " x item " +
+            std::to_string(costItem) + " for item " + std::to_string(goods->itemId));
+    }
     GiveItem(link, role->id, goods->itemId, times);
     SendBalances(link, *role);
     net::Msg0368 bought;
@@ -185,6 +222,44 @@ int32_t World::Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& 
         if (gained[k] != 0) line += " " + std::to_string(gained[k]) + " of amount " + std::to_string(k + 1);
     Log(line);
     return 0;
+}
+
+// A coin price short of coins: the offer to exchange the yuan bao that
+// cover the shortfall, when the role holds them (nothing otherwise).
+void World::OfferCoins(Link& link, const WorldRole& role, int32_t kind, int64_t shortfall, int32_t itemId) {
+    if (!CoinKind(kind) || shortfall <= 0) return;
+    const bool bound = kind == 0;
+    const int64_t units = (shortfall + kCoinsPerUnit - 1) / kCoinsPerUnit;
+    if (units > role.wallet[ExchangeOf(bound).from]) return;
+    net::Msg0506 offer;
+    offer.flag = bound ? 1 : 0;
+    offer.offerValue = itemId;
+    offer.amount = static_cast<int32_t>(units);
+    Send(link, FrameOf(offer));
+}
+
+// The exchange confirmed: the units leave the yuan bao the offer named and
+// their coins arrive, in one write; too few yuan bao (or no units) are
+// refused with the code of that currency and nothing moves.
+bool World::ExchangeCoins(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0509>(payload);
+    auto role = RoleOf(link);
+    if (!request || !role) return false;
+    const bool bound = request->flag != 0;
+    const Exchange e = ExchangeOf(bound);
+    const int64_t units = request->amount;
+    if (units < 1 || units > role->wallet[e.from]) {
+        Send(link, MakeFrame(net::Msg0506::kMessageId,
+                             bound ? fn::kModule92CodeShortOfKind2 : fn::kModule92CodeShortOfKind3, {}));
+        return false;
+    }
+    role->wallet[e.from] -= units;
+    role->wallet[e.to] += units * kCoinsPerUnit;
+    store_.SaveRole(*role);
+    SendBalances(link, *role);
+    Log("role " + std::to_string(role->id) + " exchanged " + std::to_string(units) + " units for " +
+        std::to_string(units * kCoinsPerUnit) + (bound ? " bound" : "") + " coins");
+    return true;
 }
 
 }  // namespace devserver

@@ -107,7 +107,7 @@ void DebugCommandPanel::Build() {
     commandInput->SetPosition(kInputX, 0, 0);
     auto send = UIFactory::CreateWidget(self, n::kDebugLabelSend, 0, 0, 100, 50, kFont);
     send->SetPosition(kSendX, kSendY, -10);
-    send->onPress = uikit::UIObjectEventHandler::Callback(this, &DebugCommandPanel::OnSend);
+    send->onClick = uikit::UIObjectEventHandler::Callback(this, &DebugCommandPanel::OnSend);
     auto grid = UIFactory::AddChildAt(self, kGridX, kGridY, 0);
     auto layout = grid->AddComponent<uikit::UIGridLayout>();
     layout->cellWidth = kGridCellW;
@@ -127,7 +127,7 @@ void DebugCommandPanel::Build() {
     };
     for (const auto& [label, handler] : buttons) {
         auto button = UIFactory::CreateWidget(grid.get(), label, 0, 0, kButtonW, kButtonH, kFont);
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        button->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
     }
 }
 

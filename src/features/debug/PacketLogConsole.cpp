@@ -82,7 +82,7 @@ void PacketLogConsole::Build() {
     filterInput = ui::UIFactory::CreateInputField(self, kFilterX, kFilterY, kFilterW, kFilterH);
     engine::Handle<ui::SpriteButton> clear =
         ui::UIFactory::CreateWidget(self, n::kPacketLogClearCaption, kClearX, kClearY, kClearW, kClearH, kClearFont);
-    clear->onPress = uikit::UIObjectEventHandler::Callback(this, &PacketLogConsole::Clear);
+    clear->onClick = uikit::UIObjectEventHandler::Callback(this, &PacketLogConsole::Clear);
     toggle = ui::UIFactory::CreateGroupedToggle(self, n::kPacketLogToggleName, kToggleX, kToggleY);
     toggle->stateHandler = engine::Callback<void(bool)>(this, &PacketLogConsole::OnToggle);
     toggle->SetState(loggingOn);

@@ -311,7 +311,7 @@ void ExternalLinkWindow::Build() {
                                          kLinkW, kLinkH, kLinkFont);
     linkButton->SetDepth(4);
     linkButton->gameObject()->SetName(n::kExternalLinkButtonName);
-    linkButton->onPress = uikit::UIObjectEventHandler::Callback(this, &ExternalLinkWindow::OpenLink);
+    linkButton->onClick = uikit::UIObjectEventHandler::Callback(this, &ExternalLinkWindow::OpenLink);
     picture = UIFactory::AddChildComponent<ui::TextureView>(content, kPictureX, kPictureY, 0);
     picture->SetSize(kPictureW, kPictureH);
     picture->SetTextureName(framework::AssetPaths::SimplePath(n::kExternalLinkPicture));

@@ -160,7 +160,7 @@ void WindowHintPopup::Start() {
     background = NoteBackground(go);
     textLabel = NoteText(go, text);
     openButton = ActionButton(go, TextTable::GetTextById(kOpenTextId), kHintOpenX, kHintOpenY, 1);
-    openButton->onPress = uikit::UIObjectEventHandler::Callback(this, &WindowHintPopup::OnOpenClick);
+    openButton->onClick = uikit::UIObjectEventHandler::Callback(this, &WindowHintPopup::OnOpenClick);
     closeButton = NoteClose(go, kHintCloseX, kHintCloseY, 1);
     uikit::UIEventRelay::Get(closeButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &WindowHintPopup::OnCloseClick);
@@ -222,7 +222,7 @@ void FeaturePromptPopup::Start() {
     background = NoteBackground(go);
     textLabel = NoteText(go, text);
     auto open = ActionButton(go, TextTable::GetTextById(kOpenTextId), kPromptOpenX, kPromptOpenY, 1);
-    open->onPress = uikit::UIObjectEventHandler::Callback(this, &FeaturePromptPopup::OnOpenClick);
+    open->onClick = uikit::UIObjectEventHandler::Callback(this, &FeaturePromptPopup::OnOpenClick);
     closeButton = NoteClose(go, kPromptCloseX, kPromptCloseY, 2);
     uikit::UIEventRelay::Get(closeButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &FeaturePromptPopup::OnCloseClick);
@@ -302,7 +302,7 @@ void TravelPromptPopup::Start() {
     destinationLabel->SetPivot(4);
 
     goButton = ActionButton(go, TextTable::GetText(n::kTravelPromptTitleKey), kGoX, kGoY, 1);
-    goButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TravelPromptPopup::Travel);
+    goButton->onClick = uikit::UIObjectEventHandler::Callback(this, &TravelPromptPopup::Travel);
     Refresh();
     started = true;
     Layout();

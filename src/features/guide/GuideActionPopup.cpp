@@ -102,7 +102,7 @@ void GuideActionPopup::Start() {
     actionButton->SetSize(kButtonSizeW, kButtonSizeH);
     actionButton->SetDepth(1);
     actionButton->SetFontSize(kCaptionFont);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &GuideActionPopup::OnActionClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &GuideActionPopup::OnActionClick);
     const std::string modelPath = ModelPath(kind);
     if (!modelPath.empty()) model = UIFactory::CreateScaledChild(go, modelPath, 0, 0, 0);
     textLabel = UIFactory::CreateLabel(go, "", kTextX, kTextY, kLabelW, kLabelH, kLabelFont);

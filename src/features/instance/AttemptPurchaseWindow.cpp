@@ -165,7 +165,7 @@ void AttemptPurchaseWindow::OnBuilt() {
     costLabel = Label(root, "", cx + 100, cy - 26, 3, Pivot::Right);
     buyButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextBuy), int(cx), int(cy - 71), 104, 48, 24);
     buyButton->SetDepth(2);
-    buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnBuy);
+    buyButton->onClick = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnBuy);
     currencyIcon = SizedSprite(root, n::kInstanceCurrencySprite, cx + 125, cy - 26, 26, 26, 3);
     currencyIcon->transform()->SetLocalPosition(Vector3(cx + 125, cy - 26, -0.01f));
     if (points) {

@@ -158,7 +158,7 @@ void TeamMemberCard::Build(framework::LoadParam& loaded) {
     actionButton->transform()->SetLocalPosition(Vector3(0, -180, -1));
     actionButton->gameObject()->SetName(n::kInstanceCardButtonName);
     actionButton->SetDepth(3);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamMemberCard::OnClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &TeamMemberCard::OnClick);
     if (TowerTarget()) {
         detailLabel->gameObject()->SetActive(false);
         levelLabel->transform()->SetLocalPosition(Vector3(0, -106, 0));
@@ -400,7 +400,7 @@ void InstanceEnterWindow::OnBuilt() {
     }
     auto button = [&](const char* text, int x, void (InstanceEnterWindow::*handler)(engine::GameObject*)) {
         auto b = UIFactory::CreateWidget(root, Text(text), x, -462, 128, 64, 24);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         return b;
     };
     inviteButton = button(n::kInstanceTextInvite, 160, &InstanceEnterWindow::OnInvite);

@@ -244,8 +244,9 @@ inline constexpr const char* kInstanceCardEmptySprite = "instance_card_empty";
 inline constexpr const char* kInstanceCardNotReadySprite = "instance_card_unready";
 inline constexpr const char* kInstanceCardReadySprite = "instance_card_ready";
 inline constexpr const char* kInstanceCardPicturePrefix = "instance_card_member_";
-inline constexpr const char* kInstanceCardLeaderSprite = "dev_badge";
-inline constexpr const char* kInstanceCardStateSprite = "dev_status_2";
+// The leader and offline marks are the party panel's: the same words.
+inline constexpr const char* kInstanceCardLeaderSprite = "module97_leader";
+inline constexpr const char* kInstanceCardStateSprite = "module97_offline";
 // The cards' objects.
 inline constexpr const char* kInstanceCardBackgroundName = "CardBackground";
 inline constexpr const char* kInstanceCardReadyName = "CardReady";

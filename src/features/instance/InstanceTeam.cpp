@@ -106,10 +106,10 @@ void TeamInviteCell::OnBuild() {
     levelLabel->gameObject()->SetName(n::kInstanceInviteLevelLabel);
     acceptButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextAccept), 356, -25, 83, 49, 24);
     acceptButton->SetDepth(1);
-    acceptButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamInviteCell::OnClick);
+    acceptButton->onClick = uikit::UIObjectEventHandler::Callback(this, &TeamInviteCell::OnClick);
     inviteButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextInviteOne), 356, -25, 83, 49, 24);
     inviteButton->SetDepth(2);
-    inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamInviteCell::OnClick);
+    inviteButton->onClick = uikit::UIObjectEventHandler::Callback(this, &TeamInviteCell::OnClick);
 }
 
 void TeamInviteCell::HookB(const engine::Value& value) {
@@ -383,7 +383,7 @@ void TeamCandidateWindow::OnPanelReady(engine::GameObject*) {
     panel->SetScrollBarPosition(395, -153, 0);
     panel->SetDepth(GetPanelDepth() + 1);
     inviteButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextInvite), 485, -489, 135, 60, 24);
-    inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::InviteSelected);
+    inviteButton->onClick = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::InviteSelected);
     auto hint = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, 20);
     hint->transform()->SetLocalPosition(Vector3(27, -445, 0));
     hint->SetAlignment(1);

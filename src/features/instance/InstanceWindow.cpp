@@ -291,9 +291,9 @@ void InstanceWindow::Build() {
         tierTabs[size_t(k)] = tab;
     }
     sweepButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextSweep), 302, -26, 119, 52, 24);
-    sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnSweep);
+    sweepButton->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnSweep);
     enterButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextEnter), 302, -86, 119, 52, 24);
-    enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnEnter);
+    enterButton->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnEnter);
     enterButton->gameObject()->SetName(n::kInstanceEnterButtonName);
     for (auto* b : {sweepButton.get(), enterButton.get()}) {
         b->SetDepth(2);
@@ -544,7 +544,7 @@ void InstanceWindow::SetNameButton(const std::string& name) {
         if (!nameButton) {
             nameButton =
                 UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextNameCaption), 522, -95, 104, 52, 24);
-            nameButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OpenTextWindow);
+            nameButton->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OpenTextWindow);
         }
         nameButton->gameObject()->SetActive(true);
     } else if (nameButton) {

@@ -178,7 +178,7 @@ void EntryDetailPanel::BuildWidgets() {
     actionButton->SetText(TextTable::GetTextById(kConfirmTextId));
     actionButton->clickSound = false;
     actionButton->spriteName = ui::SpriteButton::kDefaultStyle;
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &EntryDetailPanel::OnAction);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &EntryDetailPanel::OnAction);
 
     auto iconObject = engine::GameObject::Create(n::kEntryDetailIconName);
     iconObject->SetLayer(go->layer());

@@ -735,7 +735,7 @@ void BagGridPanel::CreateButton(int32_t kind, bool remove) {
         actionButton->SetSize(125, 60);
         actionButton->SetFontSize(28);
         actionButton->SetLabelEffect(0, 1, 1, 1, 1);
-        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &BagGridPanel::OnActionButton);
+        actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &BagGridPanel::OnActionButton);
         Invoke(kArmMethod, 0.5f);
         return;
     }
@@ -743,7 +743,7 @@ void BagGridPanel::CreateButton(int32_t kind, bool remove) {
     batchButton = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(100223), 350, -400, 125, 60, 24);
     batchButton->SetDepth(24);
     batchButton->gameObject()->SetName("BagBatchButton");
-    batchButton->onPress = uikit::UIObjectEventHandler::Callback(this, &BagGridPanel::OnBatchButton);
+    batchButton->onClick = uikit::UIObjectEventHandler::Callback(this, &BagGridPanel::OnBatchButton);
 }
 
 void BagGridPanel::ShowOwnerText() {

@@ -162,9 +162,10 @@ void FeatureJumpDispatcher::Jump(const ItemPtr& item) {
         }
         return;
     }
-    // The special identifier's item belongs to a view this game does not
-    // have: its activation ends here.
-    if (item->IdText == kSpecialId) return;
+    if (item->IdText == kSpecialId) {
+        OpenSpecialView(item);
+        return;
+    }
     if (IsDirectUse(item)) {
         framework::Send(item_names::Module65SelectNote, item->Index);
         return;
@@ -416,7 +417,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
                               -1);
             return true;
         case 7400:
-            // The view of this jump is not part of this game.
+            JumpView7400::Instance()->Show(item);
             return true;
         case 8100:
         case 8200:
@@ -478,6 +479,32 @@ ItemPtr FeatureJumpDispatcher::BuildItem(const net::Msg1014& record, int32_t con
     if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.details)
         FillItemExtras(*general, *record.details);
     return item;
+}
+
+void FeatureJumpDispatcher::OpenSpecialView(const ItemPtr& item) { SpecialItemView::Instance()->ShowItem(item); }
+
+void ItemTakingView::Take(const ItemPtr& given) {
+    gameObject()->SetActive(true);
+    item = given;
+}
+
+SpecialItemView* SpecialItemView::Instance() {
+    if (!instance)
+        instance = engine::GameObject::Create(item_names::SpecialItemViewName)->AddComponent<SpecialItemView>();
+    return instance.get();
+}
+
+void SpecialItemView::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+JumpView7400* JumpView7400::Instance() {
+    if (!instance) instance = engine::GameObject::Create(item_names::JumpView7400Name)->AddComponent<JumpView7400>();
+    return instance.get();
+}
+
+void JumpView7400::OnDestroy() {
+    if (instance.get() == this) instance = {};
 }
 
 }  // namespace features

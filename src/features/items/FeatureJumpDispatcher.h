@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemRecords.h"
@@ -30,8 +31,8 @@ namespace features {
 
 // Jump 1010: Module12 tells whether the own character's current step
 // allows the item number, and takes the item's use (the number becomes its
-// window's preselected entry, the use request goes out with the item's bag
-// position).
+// window's preselected entry, the use request goes out with the item's
+// count).
 class IModule12JumpTarget {
 public:
     static constexpr const char* kServiceName = "features::IModule12JumpTarget";
@@ -141,6 +142,8 @@ public:
     // True when the item's jump id was handled (a refusal with its notice
     // included); false for another id, a general item or no item.
     bool JumpById(const ItemPtr& item);
+    // The special identifier's item goes to its view.
+    static void OpenSpecialView(const ItemPtr& item);
     // RequestMsg0032 for the item (count 0 asks for 1).
     void SendUseRequest(const ItemPtr& item, int32_t count);
     // A general item from a server record of a general item, in the container.
@@ -263,5 +266,34 @@ inline constexpr const char* Module36Window = "Module36Window";
 inline constexpr const char* Module71Window = "Module71Window";
 inline constexpr const char* JumpWindow8500 = "JumpWindow8500";
 }  // namespace jump_names
+
+// The view that takes the special identifier's item, and the view jump
+// 7400 shows: each is one object, made on first use; showing it activates
+// it and keeps the item it was given.
+class ItemTakingView : public engine::MonoBehaviour {
+public:
+    ItemPtr item;
+    void Take(const ItemPtr& given);
+};
+
+class SpecialItemView : public ItemTakingView {
+public:
+    static SpecialItemView* Instance();
+    void ShowItem(const ItemPtr& given) { Take(given); }
+    void OnDestroy() override;
+
+private:
+    static inline engine::Handle<SpecialItemView> instance;
+};
+
+class JumpView7400 : public ItemTakingView {
+public:
+    static JumpView7400* Instance();
+    void Show(const ItemPtr& given) { Take(given); }
+    void OnDestroy() override;
+
+private:
+    static inline engine::Handle<JumpView7400> instance;
+};
 
 }  // namespace features

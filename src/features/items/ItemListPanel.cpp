@@ -670,7 +670,7 @@ void ItemListWindow::Build() {
     handInButton = UIFactory::CreateWidget(content, n::kItemListWindowButton, 355, -420, 125, 60, 24);
     handInButton->SetSize(125, 60);
     handInButton->SetDepth(2);
-    handInButton->onPress = uikit::UIObjectEventHandler::Callback(this, &ItemListWindow::OnButton);
+    handInButton->onClick = uikit::UIObjectEventHandler::Callback(this, &ItemListWindow::OnButton);
     ItemListPanel::mode = ItemListMode::Ranked;
     panel = UIFactory::AddChildComponent<ItemListPanel>(content, 680, -55, 0);
     panel->pageSet = 3;

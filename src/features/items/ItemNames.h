@@ -23,6 +23,10 @@ namespace features::item_names {
 using framework::NotificationDef;
 
 // ---- requests, handled by the item module's command (in its case order)
+// The object names of the two views an item activation shows by itself:
+// the special identifier's item view, and the view of jump 7400.
+inline constexpr const char* SpecialItemViewName = "SpecialItemView";
+inline constexpr const char* JumpView7400Name = "JumpView7400";
 inline constexpr NotificationDef<int32_t> RequestMsg0027{"Item.RequestMsg0027"};
 inline constexpr NotificationDef<BodyTable> RequestMsg0028{"Item.RequestMsg0028"};
 inline constexpr NotificationDef<BodyTable> RequestMsg0029{"Item.RequestMsg0029"};

@@ -117,7 +117,7 @@ void CharacterShowcase::Start() {
     skipButton = ui::UIFactory::CreateWidget(parent, "", x - kSkipOffset, y - kSkipOffset, kSkipW, kSkipH, kSkipFont);
     skipButton->gameObject()->SetName(n::kModelShowSkipName);
     skipButton->SetDepth(kSkipDepth);
-    skipButton->onPress = uikit::UIObjectEventHandler::Callback(this, &CharacterShowcase::OnSkipClick);
+    skipButton->onClick = uikit::UIObjectEventHandler::Callback(this, &CharacterShowcase::OnSkipClick);
     skipButton->atlas = ui::UIAssets::GetAtlasB();
     skipButton->spriteName = n::kModelShowSkipSprite;
     skipButton->SetText("");

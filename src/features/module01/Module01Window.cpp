@@ -265,7 +265,7 @@ void Module01Window::BuildWidgets() {
         engine::Handle<ui::SpriteButton> b =
             UIFactory::CreateWidget(content, text, x, y, kButtonW, kButtonH, kButtonFont);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         b->SetDepth(3);
         return b;
     };

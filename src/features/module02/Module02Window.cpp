@@ -176,7 +176,7 @@ void Module02Window::BuildFirstStep() {
         UIFactory::CreateWidget(content, ActionLabelText(), kActionX, kActionY, kActionW, kActionH, kActionFont);
     actionButton->gameObject()->SetName(n::kModule02ActionName);
     actionButton->SetDepth(1);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module02Window::OnActionClicked);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module02Window::OnActionClicked);
     if (!d.ActionAvailable) actionButton->SetEnabled(false);
 
     BuildRewardRows(chapterNode);

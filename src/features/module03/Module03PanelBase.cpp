@@ -193,7 +193,7 @@ void Module03PanelBase::BuildLayout() {
     actionButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kActionTexts[0]), 628, -423, 103, 60, 22);
     actionButton->SetDepth(1);
     actionButton->SetLabelEffect(0, 0, 0, 0, 0);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module03PanelBase::OnActionClicked);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module03PanelBase::OnActionClicked);
     levelLabel = label(753, -108, 3, n::kModule03LevelName);
     countLabel = label(753, -139, 3, n::kModule03CountName);
     detailLabel1 = label(753, -46, 3, n::kModule03Detail1Name);

@@ -345,11 +345,11 @@ void Module04Window::Build() {
     costLabel = centred(kDetailX, -412);
     exchangeOneButton = UIFactory::CreateWidget(content, TextTable::GetTextById(kOneText), 340, -465, 120, 60, 24);
     exchangeOneButton->SetDepth(3);
-    exchangeOneButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module04Window::OnExchangeButton);
+    exchangeOneButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module04Window::OnExchangeButton);
     exchangeMaxButton = UIFactory::CreateWidget(content, TextTable::GetTextById(kMaxText), 555, -465, 120, 60, 24);
     exchangeMaxButton->SetDepth(3);
     exchangeMaxButton->gameObject()->SetName(n::kModule04MaxButtonName);
-    exchangeMaxButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module04Window::OnExchangeButton);
+    exchangeMaxButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module04Window::OnExchangeButton);
     offerGrid =
         std::make_unique<ui::ScrollGrid>(content, ui::ScrollGrid::VERTICAL, n::kModule04GridName, 81, -153, 280, 404);
     offerGrid->SetupCells<Module04Cell>(100, 275, 1, 1, 0, 83);

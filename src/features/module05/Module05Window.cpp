@@ -172,7 +172,7 @@ void Module05TaskCell::Build() {
     rewardCell->SetContextKind(kRewardMode);
     rewardCell->SetDepth(depth());
     claimButton = UIFactory::CreateWidget(go, Text(n::kModule05TextClaim), kClaimX, 0, kClaimW, kClaimH, kClaimFont);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module05TaskCell::OnClaimClicked);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module05TaskCell::OnClaimClicked);
     claimButton->SetSize(kClaimW, kClaimH);
     claimButton->SetDepth(depth());
     claimButton->SetText(Text(n::kModule05TextClaim));

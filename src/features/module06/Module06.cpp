@@ -353,7 +353,7 @@ void Module06RewardBar::Build() {
     picture->SetDepth(4);
     claimButton =
         UIFactory::CreateWidget(f, TextTable::GetText(n::kModule06TextClaim), kClaimX, 0, kClaimW, kClaimH, kClaimFont);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module06RewardBar::OnClaim);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module06RewardBar::OnClaim);
     claimButton->SetDepth(5);
     claimButton->SetEnabled(false);
     periodLabel = UIFactory::CreateLabelStyled(f, "", kPeriodX, kPeriodY, 100, 30, 20);

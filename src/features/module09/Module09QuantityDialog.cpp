@@ -148,7 +148,7 @@ void Module09QuantityDialog::Build() {
     bigStepCaption->SetPivot(uikit::UIElementPivot::Center);
     bigStepCaption->transform()->SetLocalPosition(engine::Vector3(262, float(y), 0));
     confirmButton = UIFactory::CreateWidget(root, TextTable::GetTextById(105702), 170, max ? -210 : -315, 125, 60, 24);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module09QuantityDialog::OnConfirm);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module09QuantityDialog::OnConfirm);
 }
 
 void Module09QuantityDialog::Refresh() {

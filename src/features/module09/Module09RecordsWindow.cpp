@@ -117,7 +117,7 @@ void Module08RecordCell::Build() {
     selectButton->spriteName = n::kModule09SelectSprite;
     selectButton->SetSize(80, 34);
     selectButton->SetDepth(2);
-    selectButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module08RecordCell::OnSelectClick);
+    selectButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module08RecordCell::OnSelectClick);
     selectButton->gameObject()->SetActive(Module09Data::Enabled != 0);
 }
 

@@ -168,7 +168,7 @@ void Module09ItemPanel::SetButtons(int32_t, int32_t) {
     if (actionButton) return;
     actionButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kActionText), 345, -395, 125, 60, 24);
     actionButton->SetFontSize(28);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module09ItemPanel::OnActionClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module09ItemPanel::OnActionClick);
 }
 
 void Module09ItemPanel::SetBackgroundRect(float x, float y, float w, float h) {

@@ -160,7 +160,7 @@ engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, int32_t text
     button->SetText(Text(textId));
     button->SetDepth(2);
     button->gameObject()->SetName(name);
-    button->onPress = uikit::UIObjectEventHandler::Callback(page, &Module100TabPage::OnActionClicked);
+    button->onClick = uikit::UIObjectEventHandler::Callback(page, &Module100TabPage::OnActionClicked);
     return button;
 }
 

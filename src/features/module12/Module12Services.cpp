@@ -27,7 +27,9 @@ struct JumpTarget final : IModule12JumpTarget {
     }
     void UseItem(int32_t itemNumber, const ItemPtr& item) override {
         Module12Window::preselectedId = itemNumber;
-        // The item's identifier and its count.
+        // The item's identifier and its count: the use request's second
+        // field is the count Module12's server reads, not the bag position
+        // the jump table hands over with the item.
         framework::Send(
             framework::AppFacade::Instance(), Module12Notes::UseItem,
             Module12ItemUse{engine::Value(item ? item->IdText : std::to_string(itemNumber)), item ? item->count : 0});

@@ -177,7 +177,7 @@ void Module12InfoPanel::Build() {
     detailButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule12TextDetail), -2, -445, 125, 60, 24);
     detailButton->gameObject()->SetName(n::kModule12DetailButtonName);
     detailButton->SetDepth(2);
-    detailButton->onPress = uikit::UIObjectEventHandler::Callback(&Module12InfoPanel::ShowDetail);
+    detailButton->onClick = uikit::UIObjectEventHandler::Callback(&Module12InfoPanel::ShowDetail);
     maxValue = Module12Config::IntAt(n::kModule12MaxLevelKey);
     effect = HiddenEffect(go);
 }
@@ -237,7 +237,7 @@ void Module12DetailPanel::Build() {
     upgradeButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule12TextUpgrade), 5, -393, 125, 60, 24);
     upgradeButton->gameObject()->SetName(n::kModule12UpgradeButtonName);
     upgradeButton->SetDepth(2);
-    upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OnUpgradeClicked);
+    upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OnUpgradeClicked);
     autoBuy = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule12TextAutoBuy), -100, -441);
     autoBuy->gameObject()->SetName(n::kModule12AutoBuyName);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module12DetailPanel::OnAutoBuyChanged);

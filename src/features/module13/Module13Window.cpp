@@ -317,7 +317,7 @@ void Module13InfoPanel::Build() {
     upgradeButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule13TextUpgrade), 5, -393, 125, 60, 24);
     upgradeButton->gameObject()->SetName(n::kModule13UpgradeButtonName);
     upgradeButton->SetDepth(2);
-    upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module13InfoPanel::OnUpgrade);
+    upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module13InfoPanel::OnUpgrade);
     autoBuy = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule13TextAutoBuy), -100, -441);
     autoBuy->gameObject()->SetName(n::kModule13ToggleName);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module13InfoPanel::SetCostMode);
@@ -513,7 +513,7 @@ void Module13NodeWindow::Build() {
     claimButton = UIFactory::CreateWidget(c, TextTable::GetText(n::kModule13TextNodeTitle), 307, -258, 125, 60, 24);
     claimButton->SetSize(125, 58);
     claimButton->SetFontSize(28);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module13NodeWindow::OnClaim);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module13NodeWindow::OnClaim);
     costLabel = UIFactory::CreateLabel(c, "", 164, -200, 100, 30, 20);
     costLabel->SetDepth(2);
     costLabel->gameObject()->SetName(n::kModule13CostLabelName);

@@ -137,7 +137,7 @@ void Module15Cell::Build() {
     if (!claimButton) {
         claimButton = UIFactory::CreateWidget(go, Text(kClaimText), 280, 0, 104, 50, 24);
         claimButton->gameObject()->SetName("ClaimButton");
-        claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module15Cell::OnClaimClick);
+        claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module15Cell::OnClaimClick);
         claimButton->SetDepth(3);
         claimButton->SetEnabled(false);
     }

@@ -194,7 +194,7 @@ void Module16Cell::Build() {
     vipLabel->transform()->SetLocalPosition(Vector3(800, 27, 0));
     claimButton = UIFactory::CreateWidget(go, Key(n::kModule16TextClaim), 800, -10, 155, 55, 24);
     claimButton->SetDepth(5);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module16Cell::OnClaimClick);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module16Cell::OnClaimClick);
     for (size_t i = 0; i < itemCells.size(); ++i) {
         itemCells[i] = UIFactory::AddChildComponent<ui::ItemIconCell>(go, float(kItemX[i]), 0, 0);
         itemCells[i]->gameObject()->SetName(std::to_string(i));
@@ -254,7 +254,7 @@ void Module16Cell::HookB(const engine::Value& item) {
     }
     claimButton->SetText(Text(vip >= vipRequirement ? kBonusCaption : kClaimCaption));
     claimButton->SetEnabled(true);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module16Cell::OnClaimClick);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module16Cell::OnClaimClick);
     const int32_t D = Module16Data::day, d = row.day;
     const bool claimed = Has(Module16Data::claimedDays, d), bonus = Has(Module16Data::bonusDays, d);
     if (D < d) {
@@ -286,7 +286,7 @@ void Module16Cell::Release() {
 void Module16Cell::MarkDone() {
     claimButton->SetText(OwnVip() >= vipRequirement ? Key(n::kModule16TextDone) : Text(kBonusCaption));
     claimButton->SetEnabled(false);
-    claimButton->onPress = nullptr;
+    claimButton->onClick = nullptr;
 }
 
 bool Module16Cell::IsClaimable() const { return claimButton && claimButton->IsEnabled(); }
@@ -351,10 +351,10 @@ void Module16Window::OnBuilt() {
     info->SetDepth(3);
     framework::TextTable::BuildLabelBlock(info.get(), root);
     auto first = UIFactory::CreateWidget(gameObject(), Key(n::kModule16TextFirstButton), 345, -548, 155, 55, 24);
-    first->onPress = uikit::UIObjectEventHandler::Callback(&Module16Window::OnFirstButton);
+    first->onClick = uikit::UIObjectEventHandler::Callback(&Module16Window::OnFirstButton);
     first->SetDepth(1);
     auto second = UIFactory::CreateWidget(gameObject(), Key(n::kModule16TextSecondButton), 650, -548, 155, 55, 24);
-    second->onPress = uikit::UIObjectEventHandler::Callback(&Module16Window::OnSecondButton);
+    second->onClick = uikit::UIObjectEventHandler::Callback(&Module16Window::OnSecondButton);
     second->SetDepth(1);
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule16GridName, kClipX, kClipY,
                                             kClipW, kClipH);

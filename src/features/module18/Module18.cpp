@@ -234,7 +234,7 @@ void Module18MainPanel::Build() {
     infoLabel->transform()->SetLocalPosition(Vector3(65, -497, 0));
     for (size_t i = 0; i < kActionKeys.size(); ++i) {
         auto b = UIFactory::CreateWidget(go, Key(kActionTexts[i]), kActionX[i], -548, 154, 60, 24);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module18MainPanel::OnActionClick);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, &Module18MainPanel::OnActionClick);
         b->gameObject()->SetName(kActionKeys[i]);
         b->SetFontSize(20);
         buttons.push_back(b);

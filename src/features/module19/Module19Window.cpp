@@ -158,7 +158,7 @@ void Module19Panel::Build() {
     relatedButton->SetLabelEffect(0);
     targetButton = UIFactory::CreateWidget(c, TextTable::GetText(n::kModule19TextTarget), 297, -196, 125, 60, 24);
     targetButton->SetDepth(4);
-    targetButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module19Panel::OpenTarget);
+    targetButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module19Panel::OpenTarget);
     titleLabel = Line(c, "", 133, -81);
     textLabel = Line(c, "", 133, -114);
     valueLabel = Line(c, "", 133, -144);

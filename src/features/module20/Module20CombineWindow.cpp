@@ -123,7 +123,7 @@ void Module20CombineWindow::OnBuilt() {
     autoFillButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kAutoFillText), 830, -493, 125, 60, 24);
     autoFillButton->SetSize(125, 60);
     autoFillButton->gameObject()->SetName(kAutoFillName);
-    autoFillButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20CombineWindow::OnClick);
+    autoFillButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module20CombineWindow::OnClick);
     title = UIFactory::CreateLabel(root, TextTable::GetTextById(kTitleText), 0, 0, 100, 30, 20);
     title->gameObject()->SetName(n::kModule20CombineTitleName);
     title->SetEffectStyle(0);
@@ -140,7 +140,7 @@ void Module20CombineWindow::OnBuilt() {
     auto confirm = UIFactory::CreateWidget(root, TextTable::GetTextById(kTitleText), 337, -472, 125, 60, 24);
     confirm->SetSize(125, 60);
     confirm->gameObject()->SetName(kConfirmName);
-    confirm->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20CombineWindow::OnClick);
+    confirm->onClick = uikit::UIObjectEventHandler::Callback(this, &Module20CombineWindow::OnClick);
     auto help = UIFactory::CreateLabel(root, TextTable::GetTextById(kHelpText), 60, -497, 100, 30, 20);
     help->gameObject()->SetName(n::kModule20CombineHelpName);
     const auto size = help->GetPrintedSize();

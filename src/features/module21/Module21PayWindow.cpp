@@ -291,7 +291,7 @@ void Module21PayWindow::Build() {
         digit->SetDepth(2);
     }
     privilegesButton = UIFactory::CreateWidget(panel, Text(kPrivilegesText), 858, -155, 155, 58, 24);
-    privilegesButton->onPress = uikit::UIObjectEventHandler::Callback(&Module21PayWindow::OpenPrivileges);
+    privilegesButton->onClick = uikit::UIObjectEventHandler::Callback(&Module21PayWindow::OpenPrivileges);
     privilegesButton->SetDepth(2);
     SetProgress(100, 0, "");
     std::vector<engine::Value> list;

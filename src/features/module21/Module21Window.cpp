@@ -101,7 +101,7 @@ void Module21Window::OnBuilt() {
     engine::GameObject* root = contentRoot.get();
     secondButton = UIFactory::CreateWidget(root, Text(kSecondText), 830, -493, 125, 60, 24);
     secondButton->gameObject()->SetName(n::kModule21OpenSecondButton);
-    secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module21Window::OnButton);
+    secondButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module21Window::OnButton);
     Sprite(root, n::kModule21PanelSprite, 342, -284, 624, 475, 0);
     Sprite(root, n::kModule21PanelSprite, 813, -249, 307, 406, 0);
     Sprite(root, n::kModule21InnerSprite, 813, -265, 286, 356, 1);

@@ -135,7 +135,7 @@ void Module22DetailWindow::Create() {
         amountButtons.push_back(b);
     }
     confirmButton = UIFactory::CreateWidget(content, T(n::kModule22ConfirmText), 443, -464, 100, 57, 24);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnConfirmClick);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnConfirmClick);
 }
 
 void Module22DetailWindow::ShowDetail(std::shared_ptr<net::Msg0807> d) {

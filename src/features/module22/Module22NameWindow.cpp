@@ -75,7 +75,7 @@ void Module22WindowA::OnBuilt() {
     preview = Module22AtlasSprite(root, n::kModule22EmptyPortraitSprite, 76, -150, 70, 70, 2);
     submitButton =
         UIFactory::CreateWidget(root, TextTable::GetText(n::kModule22WindowASubmitText), 256, -226, 123, 57, 24);
-    submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnSubmit);
+    submitButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnSubmit);
 }
 
 void Module22WindowA::Layout() {

@@ -104,10 +104,10 @@ void Module22TabPanelA::Build() {
     recordPanel->SetActive(false);
     Module22AtlasSprite(emptyPanel.get(), n::kModule22PanelBackSprite, 0, 85, 0, 0, 0);
     auto openA = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenAText), -92, 0, 125, 60, 24);
-    openA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowA);
+    openA->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowA);
     openA->gameObject()->SetName(n::kModule22OpenAButton);
     auto openB = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenBText), 92, 0, 125, 60, 24);
-    openB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowB);
+    openB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowB);
     openB->gameObject()->SetName(n::kModule22OpenBButton);
     auto help = Module22AtlasSprite(go, n::kModule22HelpSprite, -465, -195, 84, 91, 0);
     help->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 91, 0));
@@ -131,13 +131,13 @@ void Module22TabPanelA::Build() {
     }
     mainButton = UIFactory::CreateWidget(rp, T(n::kModule22MainButtonText), 0, -211, 125, 58, 24);
     mainButton->spriteName = n::kModule22MainButtonSprite;
-    mainButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnMainButton);
+    mainButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnMainButton);
     mainButton->gameObject()->SetName(n::kModule22MainButtonName);
     secondButton = UIFactory::CreateWidget(rp, T(n::kModule22SecondButtonText), 281, -211, 125, 58, 24);
-    secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnSecondButton);
+    secondButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnSecondButton);
     secondButton->gameObject()->SetName(n::kModule22SecondButtonName);
     thirdButton = UIFactory::CreateWidget(rp, T(n::kModule22ThirdButtonText), 431, -211, 125, 58, 24);
-    thirdButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnThirdButton);
+    thirdButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnThirdButton);
     thirdButton->gameObject()->SetName(n::kModule22ThirdButtonName);
     // Over the slots' bases, which come from the module's own atlas.
     for (auto* b : {mainButton.get(), secondButton.get(), thirdButton.get()}) b->SetDepth(1);

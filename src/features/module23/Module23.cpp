@@ -263,7 +263,7 @@ void Module23ChoiceWindow::Build() {
     infoLabel->SetDimensions(300, 26);
     confirmButton = UIFactory::CreateWidget(content, Id(102410), 891, -487, 125, 60, 24);
     confirmButton->gameObject()->SetName(n::kModule23ConfirmButton);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module23ChoiceWindow::OnButtonClick);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module23ChoiceWindow::OnButtonClick);
     confirmButton->SetDepth(2);
     countLabel = UIFactory::CreateLabelB(content, Fmt(Id(102413), {"3"}), 640, -497, 100, 30, 20);
     countLabel->SetDepth(2);
@@ -271,7 +271,7 @@ void Module23ChoiceWindow::Build() {
     infoButton = UIFactory::CreateWidget(content, Id(107306), 103, -487, 125, 60, 24);
     infoButton->gameObject()->SetName(n::kModule23InfoButton);
     infoButton->SetDepth(2);
-    infoButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module23ChoiceWindow::OnButtonClick);
+    infoButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module23ChoiceWindow::OnButtonClick);
     Select(0, true);
 }
 

@@ -199,7 +199,7 @@ void Module24Overlay::Build() {
         if (button) return;
         button = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(text), x, -290, 180, 50, 24);
         button->SetDepth(10);
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        button->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
     };
     make(FirstButton, 102411, -90, &Module24Overlay::OnFirstButton);
     make(SecondButton, 102412, 133, &Module24Overlay::OnSecondButton);

@@ -185,7 +185,7 @@ void Module24ListPageCell::Build() {
     action = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule24TextCellCaption), 289, 0, 125, 60, 24);
     action->SetSize(155, 58);
     action->SetDepth(2);
-    action->onPress = uikit::UIObjectEventHandler::Callback(this, &Module24ListPageCell::OnClick);
+    action->onClick = uikit::UIObjectEventHandler::Callback(this, &Module24ListPageCell::OnClick);
 }
 
 void Module24ListPageCell::SetData(const engine::Value& data) {

@@ -95,7 +95,7 @@ void Module24TaskCell::Build() {
     actionButton->spriteName = n::kModule24ButtonStyle;
     actionButton->SetSize(155, 58);
     actionButton->SetDepth(2);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module24TaskCell::OnAction);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module24TaskCell::OnAction);
     rewardList =
         std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, "Module24TaskRewards", 268, 0, 544, 82);
     rewardList->SetupCells<Module24TaskRewardCell>(75, 100, 1, 1, 0, 38);

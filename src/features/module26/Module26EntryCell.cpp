@@ -123,7 +123,7 @@ void Module26EntryCell::Build() {
         goButton = ui::UIFactory::CreateWidget(go, Id(107115), 665, -40, 125, 60, 24);
         goButton->SetDepth(1);
         goButton->gameObject()->SetName(n::kModule26EntryGoName);
-        goButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module26EntryCell::OnGoClick);
+        goButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module26EntryCell::OnGoClick);
     }
     stars.clear();
     for (int32_t i = 0; i < kStars; ++i) {

@@ -377,7 +377,7 @@ void Module28ModelPanel::Build() {
     useButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule28TextUse), 410, -448, 125, 60, 24);
     useButton->SetSize(125, 60);
     useButton->SetDepth(1);
-    useButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module28ModelPanel::OnUseClick);
+    useButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module28ModelPanel::OnUseClick);
     picture = UIFactory::CreateSprite(go, Module28Picture(n::kModule28DefaultPicture), 93, -187, 0, 1, 1);
     picture->SetDepth(1);
     pictures.push_back(picture);

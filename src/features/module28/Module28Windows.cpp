@@ -542,7 +542,7 @@ void Module28PreviewView::Build() {
     closeButton->SetDepth(1);
     closeButton->transform()->SetLocalPosition(Vector3(-5, -180, -10));
     closeButton->SetColliderSize(10000, 1000);
-    closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module28PreviewView::OnCloseClick);
+    closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module28PreviewView::OnCloseClick);
     auto cameraObject = UIFactory::AddChildAt(go, 0, 0, -1000);
     cameraObject->SetName(n::kModule28PreviewCameraName);
     camera = cameraObject->AddComponent<engine::Camera>();

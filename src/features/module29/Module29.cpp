@@ -833,7 +833,7 @@ Module29EntryView::Module29EntryView(engine::GameObject* parent) {
     travel = UIFactory::CreateWidget(parent, T(110722), 25, 0, 125, 60, 24);
     travel->SetDepth(3);
     travel->SetSize(102, 48);
-    travel->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29EntryView::OnTravelClick);
+    travel->onClick = uikit::UIObjectEventHandler::Callback(this, &Module29EntryView::OnTravelClick);
     doneMark = Own(objects, parent, n::kModule29DoneSprite, 187, 0, 3);
     doneMark->gameObject()->SetActive(false);
     for (int32_t j = 0; j < 3; ++j) {
@@ -1010,7 +1010,7 @@ void Module29BoxPopup::OnInit() {
     Button(go, "dev_panel", 0, 0, 406, 169, 0);
     claimButton = UIFactory::CreateWidget(go, T(102501), -7, -116, 125, 60, 24);
     claimButton->SetSize(105, 50);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnClaimClick);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnClaimClick);
     if (done) claimButton->SetTintFlag(true);
     auto close = UIFactory::CreateWidget(go, "", 204, 95, 125, 60, 24);
     close->gameObject()->SetName(n::kModule29CloseSprite);

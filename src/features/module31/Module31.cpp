@@ -322,7 +322,7 @@ void Module31ShowcaseView::Build() {
     auto close = UIFactory::CreateWidget(go, "", 395, 205, 75, 75, 24);
     close->SetDepth(5);
     close->spriteName = names::kModule31CloseSprite;
-    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module31ShowcaseView::OnCloseClick);
+    close->onClick = uikit::UIObjectEventHandler::Callback(this, &Module31ShowcaseView::OnCloseClick);
     sprite("dev_panel", 35, -31, 702, 374, 1);
     sprite("dev_header_strip", 35, 130, 630, 35, 2);
     const struct {

@@ -111,7 +111,7 @@ void Module32Panel::Build() {
         b->SetSize(80, 40);
         b->SetDepth(2);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module32Panel::OnButton);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, &Module32Panel::OnButton);
         return b;
     };
     firstButton = button(kFirstButtonText, n::kModule32FirstButtonName, 55);

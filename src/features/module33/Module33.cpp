@@ -506,10 +506,10 @@ void Module33SummaryCell::BuildParts() {
     emblem = ArtSprite(go, ArtPath(n::kModule33EmblemAsset), 100, -140, 0, 158, 158, 2);
     joinButton = widget(kTextJoin, 100, -265);
     joinButton->SetTintFlag(true);
-    joinButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnJoinClicked);
+    joinButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnJoinClicked);
     rankingButton = widget(kTextRanking, 100, -335);
     rankingButton->gameObject()->SetName(n::kModule33RankingButtonName);
-    rankingButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnRankingClicked);
+    rankingButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnRankingClicked);
     rightPanel = sliced(n::kModule33PanelSprite, 345, -177, 300, 366, 1);
     selectorA = ValueSelector::Create(go, amounts, -215, -385, -400);
     selectorA->SetSize(175, 30);
@@ -517,7 +517,7 @@ void Module33SummaryCell::BuildParts() {
     selectorA->gameObject()->SetName(n::kModule33SelectorAName);
     supportButtonA = widget(kTextSupport, -45, -395);
     supportButtonA->gameObject()->SetName(n::kModule33SideOneButtonName);
-    supportButtonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
+    supportButtonA->onClick = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
     totalLabelA = label(Text(kTextTotal), -300, -420, 2, true);
     marker = SizedSprite(totalLabelA->gameObject(), n::kModule33MarkerSprite, 60, 0, 25, 25, 2);
     selectorB = ValueSelector::Create(go, amounts, 275, -385, -200);
@@ -526,7 +526,7 @@ void Module33SummaryCell::BuildParts() {
     selectorB->gameObject()->SetName(n::kModule33SelectorBName);
     supportButtonB = widget(kTextSupport, 445, -395);
     supportButtonB->gameObject()->SetName(n::kModule33SideTwoButtonName);
-    supportButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
+    supportButtonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
     totalLabelB = label(Text(kTextTotal), 190, -420, 2, true);
     marker = SizedSprite(totalLabelB->gameObject(), n::kModule33MarkerSprite, 60, 0, 25, 25, 2);
     cover = sliced(n::kModule33CoverSprite, 100, -210, 805, 445, 70);
@@ -942,7 +942,7 @@ void Module33SecondWindow::Build() {
     headerLabel->SetDepth(3);
     TextTable::BuildLabelBlock(headerLabel.get(), root);
     backButton = UIFactory::CreateWidget(root, Text(kTextBack), 315, -410, 125, 60, 24);
-    backButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SecondWindow::OnBackClicked);
+    backButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module33SecondWindow::OnBackClicked);
     grid =
         std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule33RankGridName, 75, -184, 570, 280);
     grid->SetupCells<Module33RankCell>(40, 550, 1, 1, -60, 80);
@@ -1109,7 +1109,7 @@ void Module33BannerWindow::Build() {
     closeWidget = UIFactory::CreateWidget(root, "", 200, 100, 58, 58, 24);
     closeWidget->SetDepth(10);
     closeWidget->spriteName = n::kModule33CloseSprite;
-    closeWidget->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnCloseClicked);
+    closeWidget->onClick = uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnCloseClicked);
     banner = ArtSprite(root, ArtPath(n::kModule33BannerAsset), 0, 65, 0, 633, 177, 5);
     banner->SetSpriteType(uikit::UISpriteType::Sliced);
     if (background) background->gameObject()->SetActive(false);

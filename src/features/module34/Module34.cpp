@@ -433,11 +433,11 @@ void Module34Window::Build() {
     hint->SetSpacingY(3);
     lockButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kTextLock), 311, -502, 125, 60, 24);
     lockButton->SetSize(106, 52);
-    lockButton->onPress = uikit::UIObjectEventHandler::Callback(&Module34Window::OnLockClicked);
+    lockButton->onClick = uikit::UIObjectEventHandler::Callback(&Module34Window::OnLockClicked);
     confirmButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kTextConfirm), 440, -502, 125, 60, 24);
     confirmButton->SetSize(106, 52);
     confirmButton->SetEnabled(false);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module34Window::OnConfirmClicked);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module34Window::OnConfirmClicked);
 
     auto bagObject = engine::GameObject::Create(n::kModule34BagViewName);
     bagObject->SetLayer(root->layer());
@@ -588,7 +588,7 @@ void Module34InviteDialog::Build() {
         auto b = UIFactory::CreateWidget(root, TextTable::GetTextById(textId), x, -128, 125, 60, 24);
         b->SetSize(105, 50);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         return b;
     };
     acceptButton = button(kTextAccept, 101, n::kModule34AcceptName, &Module34InviteDialog::OnAnswer1);

@@ -31,7 +31,7 @@ void Module34BagView::SetActionEnabled(bool enabled) {
     actionEnabled_ = enabled;
     if (!actionButton) return;
     actionButton->SetTintFlag(!enabled);
-    actionButton->onPress = enabled ? uikit::UIObjectEventHandler::Callback(this, &Module34BagView::OnActionClicked)
+    actionButton->onClick = enabled ? uikit::UIObjectEventHandler::Callback(this, &Module34BagView::OnActionClicked)
                                     : uikit::UIObjectEventHandler::Callback(&Module34BagView::OnActionDisabledClicked);
 }
 

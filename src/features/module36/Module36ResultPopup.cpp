@@ -211,7 +211,7 @@ void Module36ResultPopup::OnBuilt() {
     if (titleBar) titleBar->gameObject()->SetActive(false);
     if (closeButton) {
         PlaceCloseButton();
-        closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36ResultPopup::OnCloseClick);
+        closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module36ResultPopup::OnCloseClick);
         closeButton->gameObject()->SetActive(false);
     }
     Build();

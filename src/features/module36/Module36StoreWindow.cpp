@@ -110,7 +110,7 @@ void Module36GridView::Start() {
     arrangeButton->gameObject()->SetName(n::kModule36ArrangeButtonName);
     arrangeButton->SetSize(125, 60);
     arrangeButton->SetLabelEffect(0, 1, 1, 1, 1);
-    arrangeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36GridView::OnArrangeClick);
+    arrangeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module36GridView::OnArrangeClick);
     SetDepth(depth);
     if (footerPending) {
         footerPending = false;
@@ -349,7 +349,7 @@ void Module36GridView::BuildActionButtons(bool withSelect, bool remove) {
         if (selectButton) return;
         selectButton =
             UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kSelectOffText), 269, -362, 80, 50, 24);
-        selectButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36GridView::OnSelectButtonClick);
+        selectButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module36GridView::OnSelectButtonClick);
         return;
     }
     if (actionButton) return;
@@ -357,7 +357,7 @@ void Module36GridView::BuildActionButtons(bool withSelect, bool remove) {
     actionButton->SetSize(125, 60);
     actionButton->SetFontSize(28);
     actionButton->SetLabelEffect(0, 1, 1, 1, 1);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36GridView::OnActionButtonClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module36GridView::OnActionButtonClick);
 }
 
 void Module36GridView::OnSelectButtonClick(engine::GameObject*) {

@@ -763,7 +763,7 @@ void Module37ConfirmPopup::Build() {
     }
     okButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kTipButton), 0, -80, 125, 60, 24);
     okButton->SetSize(105, 50);
-    okButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module37ConfirmPopup::OnConfirmClick);
+    okButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module37ConfirmPopup::OnConfirmClick);
     built = true;
 }
 

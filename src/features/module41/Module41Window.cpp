@@ -222,7 +222,7 @@ void Module41EntryCell::Build() {
     RewardLabel = label(62, -84);
     LinkLabel = label(245, -84);
     ClaimButton = UIFactory::CreateWidget(go, "", 720, -64, 125, 60, 24);
-    ClaimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module41EntryCell::OnClaim);
+    ClaimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module41EntryCell::OnClaim);
     ClaimButton->SetDepth(depth());
     ClaimButton->SetEnabled(false);
 }

@@ -328,7 +328,7 @@ void Module43Window::Build() {
     requestButton = UIFactory::CreateWidget(content, Text(n::kModule43TextRequest), 658, -415, 125, 60, 24);
     requestButton->SetDepth(10);
     requestButton->SetSize(125, 60);
-    requestButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module43Window::OnRequestClick);
+    requestButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module43Window::OnRequestClick);
     for (int32_t i = 0; i < 6; ++i) {
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), float(583 + 75 * (i % 3)),
                                                                    float(-275 - 80 * (i / 3)), 0);
@@ -582,7 +582,7 @@ void Module43PlayerView::Refresh() {
         TextTable::GetTextById(kNumbersText + tab),
         {std::to_string(record.numberB), std::to_string(record.numberA), std::to_string(record.numberC)}));
     if (record.walkable != 0) {
-        goButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module43PlayerView::OnGoClick);
+        goButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module43PlayerView::OnGoClick);
     } else {
         goButton->SetEnabled(false);
         goButton->SetText(TextTable::GetTextById(kNoWalkText));

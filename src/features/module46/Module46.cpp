@@ -143,7 +143,7 @@ void Module46CounterBoard::Build() {
         closeButton = UIFactory::CreateWidget(go, TextTable::GetTextById(101633), 157, -161, 125, 60, 24);
         closeButton->SetSize(100, 45);
         closeButton->SetDepth(2);
-        closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46CounterBoard::OnClose);
+        closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module46CounterBoard::OnClose);
         closeButton->clickSound = false;
         closeButton->SetLabelEffect(0, 96.0f / 255, 36.0f / 255, 0, 1);
     }

@@ -125,7 +125,7 @@ void Module46Cell::Build() {
         actionButton = UIFactory::CreateWidget(go, Text(n::kModule46TextCellAction), -9, -255, 125, 60, 24);
         actionButton->gameObject()->SetName(n::kModule46CellActionName);
         actionButton->SetSize(102, 52);
-        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnAction);
+        actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnAction);
         actionButton->SetDepth(3);
         actionButton->SetLabelEffect(0, 0.3765f, 0.1412f, 0, 1);
         actionButton->SetColliderSize(130, 60);
@@ -371,7 +371,7 @@ void Module46Window::Build() {
         actionButton = UIFactory::CreateWidget(content, Text(n::kModule46TextAction), 239, -312, 125, 60, 24);
         actionButton->gameObject()->SetName(n::kModule46ActionButtonName);
         actionButton->SetSize(95, 53);
-        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest05Tapped);
+        actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest05Tapped);
         actionButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
         actionButton->SetDepth(3);
     }
@@ -379,7 +379,7 @@ void Module46Window::Build() {
         requestButton = UIFactory::CreateWidget(content, Text(n::kModule46TextRequest02), 596, -521, 125, 60, 24);
         requestButton->gameObject()->SetName(n::kModule46RequestButtonName);
         requestButton->SetSize(95, 53);
-        requestButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest02Tapped);
+        requestButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest02Tapped);
         requestButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
         requestButton->SetDepth(3);
     }

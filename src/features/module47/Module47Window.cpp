@@ -232,7 +232,7 @@ void Module47DetailPanel::Build() {
     levelButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kLevelButtonText), 12, -386, 125, 60, 24);
     levelButton->SetSize(123, 58);
     levelButton->SetDepth(2);
-    levelButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module47DetailPanel::OnLevelUpClick);
+    levelButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module47DetailPanel::OnLevelUpClick);
     SetShown(levelButton.get(), false);
     progressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, -70, -302, 0);
     progressBar->SetSize(145, 25);

@@ -92,7 +92,7 @@ void Module49CountWindow::OnBuilt() {
     auto confirm = UIFactory::CreateWidget(root, n::kModule49CountConfirmSpriteText, 0, 0, 125, 60, 24);
     confirm->SetText(framework::TextTable::GetText(n::kModule49CountConfirmKey));
     confirm->SetPosition(170, -258, -10);
-    confirm->onPress = click;
+    confirm->onClick = click;
 }
 
 int32_t Module49CountWindow::Count() const { return countField ? countField->GetValue() : 0; }

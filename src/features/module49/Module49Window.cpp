@@ -183,7 +183,7 @@ void Module49Window::OnBuilt() {
     actionButton = UIFactory::CreateWidget(root, Text(kActionText), 487, -500, 140, 60, 22);
     actionButton->transform()->SetLocalPosition(Vector3(497, -390, actionButton->transform()->localPosition().z));
     actionButton->SetDepth(1);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module49Window::OnActionClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module49Window::OnActionClick);
     actionButton->SetLabelEffect(0, 0, 0, 0, 0);
     leftValues = Label(root, "", "LeftValues", 4, 271.48f, -239);
     rightValues = Label(root, "", "RightValues", 4, 716, -239);
@@ -326,7 +326,7 @@ Module49ListRow::Module49ListRow(int32_t x, int32_t y, engine::GameObject* paren
     int32_t parsed = 0;
     std::from_chars(costText.data(), costText.data() + costText.size(), parsed);
     cost = parsed;
-    chooseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module49ListRow::OnClick);
+    chooseButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module49ListRow::OnClick);
     // An entry the item table lacks keeps its id as its name.
     if (item) nameLabel->SetText(ui::ItemUtil::ColoredNameById(idText));
 }
@@ -392,7 +392,7 @@ void Module49ListWindow::OnBuilt() {
     countLine = Label(root, "", "CountLine", 0, 47, -156);
     actionButton = UIFactory::CreateWidget(root, Text(kListActionText), 175, -209, 125, 60, 24);
     actionButton->SetDepth(1);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module49ListWindow::OnActionClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module49ListWindow::OnActionClick);
     actionButton->SetLabelEffect(0, 0, 0, 0, 0);
     actionInfo = Label(root, "", "ActionInfo", 4, 175, -250);
     footerLabel = Label(root, "", "FooterLabel", 4, 175, -286.7f);

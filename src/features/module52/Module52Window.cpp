@@ -153,7 +153,7 @@ void Module52FormPage::Build() {
     if (!sendButton) {
         sendButton = UIFactory::CreateWidget(go, T(106670), 605, -331, 104, 52, 24);
         sendButton->gameObject()->SetName(n::kModule52SendButtonName);
-        sendButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52FormPage::OnSend);
+        sendButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module52FormPage::OnSend);
     }
     built = true;
 }
@@ -319,7 +319,7 @@ void Module52EntryPage::Build() {
     if (!submitButton) {
         submitButton = UIFactory::CreateWidget(go, T(106677), 842, -375, 125, 60, 24);
         submitButton->gameObject()->SetName(n::kModule52SubmitButtonName);
-        submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52EntryPage::OnSubmitChoice);
+        submitButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module52EntryPage::OnSubmitChoice);
         submitButton->gameObject()->SetActive(false);
     }
     if (!grid) {
@@ -723,10 +723,10 @@ void Module52NameDialog::BuildDialog() {
     input->maxLines = 1;
     input->SetInitialText(TextTable::GetText(n::kModule52TextInitial));
     confirmButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule52TextConfirm), -9, -87, 123, 59, 24);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnConfirm);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnConfirm);
     auto close = UIFactory::CreateWidget(go, "", 165, 148, 73, 73, 24);
     close->spriteName = n::kModule52NameCloseSprite;
-    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnCloseClick);
+    close->onClick = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnCloseClick);
     ++builds;
     Invoke("AttachValidator", 1.0f);
 }

@@ -138,12 +138,12 @@ void AnswerPanel::Show(const PanelSetEntryPtr& given, PanelSetManager* owner) {
     if (!acceptButton) {
         acceptButton = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kAnswerAcceptSprite), 110,
                                                    contentHeight + 20, 83, 51, 24);
-        acceptButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AnswerPanel::OnAccept);
+        acceptButton->onClick = uikit::UIObjectEventHandler::Callback(this, &AnswerPanel::OnAccept);
     }
     if (!declineButton) {
         declineButton = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kAnswerDeclineSprite), 247,
                                                     contentHeight + 20, 83, 51, 24);
-        declineButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AnswerPanel::OnDecline);
+        declineButton->onClick = uikit::UIObjectEventHandler::Callback(this, &AnswerPanel::OnDecline);
     }
 }
 

@@ -402,7 +402,7 @@ void Module53CombineWindow::OnBuilt() {
     targetCell->gameObject()->SetName(n::kModule53CombineTargetCell);
     confirmButton = UIFactory::CreateWidget(w, Text(n::kModule53TextConfirmCombine), 331, -289, 125, 60, 24);
     confirmButton->SetDepth(5);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::OnConfirmClick);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::OnConfirmClick);
     Caption(w, Text(n::kModule53TextCombineCaption1), 332, -371, 4);
     Caption(w, Text(n::kModule53TextCombineCaption2), 809, -94, 4);
     Caption(w, Text(n::kModule53TextCombineCaption3), 338, -103, 4);
@@ -639,7 +639,7 @@ void Module53CombineResultWindow::OnBuilt() {
     itemCell = ItemCell(content.get(), 0, 19, 12, false);
     itemCell->tapEnabled = false;
     closeButtonB = UIFactory::CreateWidget(content.get(), Text(n::kModule53TextClose), 0, -97, 125, 60, 24);
-    closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53CombineResultWindow::OnCloseClick);
+    closeButtonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module53CombineResultWindow::OnCloseClick);
     Fill();
 }
 

@@ -142,7 +142,7 @@ void Module53PickPanel::Build() {
     remainLabel->gameObject()->SetName(n::kModule53PickRemainObject);
     button = UIFactory::CreateWidget(go, "", kButtonX, kButtonY, kButtonW, kButtonH, kButtonFont);
     button->SetDepth(1);
-    button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53PickPanel::OnConfirmClick);
+    button->onClick = uikit::UIObjectEventHandler::Callback(this, &Module53PickPanel::OnConfirmClick);
     button->gameObject()->SetName(n::kModule53PickButtonObject);
     button->SetText(TextTable::GetText(n::kModule53PickTextButton));
     selectAll =

@@ -133,7 +133,7 @@ void Module53SlotPanel::Build() {
         auto b = UIFactory::CreateWidget(contentRoot.get(), Text(key), int(x), int(y), 125, 60, 24);
         b->transform()->SetLocalPosition(Vector3(x, y, -10));
         b->SetSize(w, h);
-        b->onPress = CB(this, click);
+        b->onClick = CB(this, click);
         return b;
     };
     modelsButton = button(n::kModule53TextModelsButton, 470, -245, 104, 52, &Module53SlotPanel::OnModelsClicked);

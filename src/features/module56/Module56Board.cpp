@@ -89,7 +89,7 @@ engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::s
     b->SetSize(w, h);
     b->SetPosition(x, y, z);
     b->SetDepth(depth);
-    b->onPress = onPress;
+    b->onClick = onPress;
     return b;
 }
 

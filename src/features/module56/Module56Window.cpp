@@ -423,7 +423,7 @@ void Module56RewardPopup::Build() {
     ConfirmButton->SetSize(100, 45);
     ConfirmButton->SetDepth(1);
     ConfirmButton->clickSound = false;
-    ConfirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module56RewardPopup::OnConfirmClicked);
+    ConfirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module56RewardPopup::OnConfirmClicked);
     for (int32_t i = 0; i < 4; ++i) {
         const float x = float(60 + 75 * i);
         Frames.emplace_back(Module56SlotFrame(go, x, -93));

@@ -229,7 +229,7 @@ void Module57Window::Build() {
     actionButton->SetDepth(2);
     actionButton->SetText(TextTable::GetText(n::kModule57TextButton));
     actionButton->gameObject()->SetName("Module57Button");
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnActionClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnActionClick);
     coverToggle = UIFactory::CreateGroupedToggle(front, "", kCoverX, kCoverY);
     coverToggle->gameObject()->SetName("CoverShortfallToggle");
     coverToggle->SetText(TextId(kCoverText));

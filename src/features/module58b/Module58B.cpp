@@ -246,7 +246,7 @@ void Module58BWindow::Build() {
         field->SetSize(125, 60);
         field->SetPosition(x, -440, -10);
         field->SetDepth(2);
-        field->onPress = uikit::UIObjectEventHandler::Callback(this, &Module58BWindow::OnButton);
+        field->onClick = uikit::UIObjectEventHandler::Callback(this, &Module58BWindow::OnButton);
     };
     button(fillButton, n::kModule58BTextFill, 205, n::kModule58BFillName);
     button(combineButton, n::kModule58BTextCombine, 520, n::kModule58BCombineName);

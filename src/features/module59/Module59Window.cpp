@@ -204,7 +204,7 @@ void Module59Window::Build() {
         field->SetDepth(2);
         field->SetText(Key(textKey));
         field->gameObject()->SetName(name);
-        field->onPress = uikit::UIObjectEventHandler::Callback(this, &Module59Window::OnButton);
+        field->onClick = uikit::UIObjectEventHandler::Callback(this, &Module59Window::OnButton);
     };
     button(autoFillButton, n::kModule59TextAutoFill, 205, n::kModule59AutoFillButton);
     button(submitButton, n::kModule59TextSubmit, 520, n::kModule59SubmitButton);

@@ -207,7 +207,7 @@ void Module62Window::Build() {
         b->SetSize(125, 60);
         b->SetDepth(2);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         return b;
     };
     upgradeButton = button(n::kModule62TextUpgrade, 205, "UpgradeButton", &Module62Window::OnUpgradeClick);

@@ -281,7 +281,7 @@ void Module63Window::Build() {
     upgradeButton->SetSize(125, 60);
     upgradeButton->SetDepth(2);
     upgradeButton->gameObject()->SetName("UpgradeButton");
-    upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module63Window::OnUpgradeClick);
+    upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module63Window::OnUpgradeClick);
     upgradeButton->gameObject()->SetActive(false);
     coverToggle = UIFactory::CreateGroupedToggle(c, TextTable::GetText(n::kModule63TextCover), 85, -490);
     coverToggle->gameObject()->SetName("CoverToggle");

@@ -217,7 +217,7 @@ void Module64SecondWindow::BuildWidgets() {
         field->SetSize(kButtonW, kButtonH);
         field->SetText(caption);
         field->gameObject()->SetName(name);
-        field->onPress = uikit::UIObjectEventHandler::Callback(this, onClick);
+        field->onClick = uikit::UIObjectEventHandler::Callback(this, onClick);
     };
     button(rerollButton, Key(n::kModule64TextSecondButton), "objRerollButton", kRerollX,
            &Module64SecondWindow::OnRerollClick);

@@ -221,7 +221,7 @@ void Module64Window::Build() {
         field->SetSize(kButtonW, kButtonH);
         field->SetDepth(1);
         field->SetText(caption);
-        field->onPress = uikit::UIObjectEventHandler::Callback(this, onClick);
+        field->onClick = uikit::UIObjectEventHandler::Callback(this, onClick);
         field->SetEnabled(false);
     };
     button(rerollButton, Text(kRerollText), kRerollX, &Module64Window::OnRerollClick);

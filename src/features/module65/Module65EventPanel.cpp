@@ -72,7 +72,7 @@ void Module65EventPanel::Start() {
     lineD = UIFactory::CreateLabel(go, "", 18, -154, 100, 30, 20);
     lineC = UIFactory::CreateLabel(go, Formatted(110260, {"0"}), 18, -126, 100, 30, 20);
     openButton = UIFactory::CreateWidget(go, Text(110257), 112, -195, 100, 50, 20);
-    openButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65EventPanel::OnOpenClicked);
+    openButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65EventPanel::OnOpenClicked);
     openButton->SetDepth(2);
     openButton->SetLabelEffect(0, 1, 1, 1, 1);
     Refresh(record);

@@ -116,7 +116,7 @@ engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::s
     b->SetSize(w, h);
     b->gameObject()->SetName(name);
     b->SetLabelEffect(labelEffect, kBrown.r, kBrown.g, kBrown.b, kBrown.a);
-    b->onPress = std::move(onPress);
+    b->onClick = std::move(onPress);
     return b;
 }
 

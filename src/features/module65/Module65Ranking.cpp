@@ -210,11 +210,11 @@ void Module65RankWindow::BuildContent() {
     }
     if (!actionButton) {
         actionButton = UIFactory::CreateWidget(root, Text(102427), 86, -257, 125, 60, 24);
-        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65RankWindow::OnAction);
+        actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65RankWindow::OnAction);
     }
     if (!helpButton) {
         helpButton = UIFactory::CreateWidget(root, Text(102428), 86, -342, 125, 60, 24);
-        helpButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65RankWindow::OnHelp);
+        helpButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65RankWindow::OnHelp);
     }
 }
 
@@ -397,7 +397,7 @@ void Module65ChoiceWindow::BuildParts() {
     auto button = [&](const char* caption, const char* name, int y) {
         auto b = UIFactory::CreateWidget(root, TextTable::GetText(caption), 889, y, 110, 50, 24);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65ChoiceWindow::OnButton);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65ChoiceWindow::OnButton);
         b->SetDepth(2);
         b->SetLabelEffect(0, 96 / 255.0f, 36 / 255.0f, 0, 1);
         return b;

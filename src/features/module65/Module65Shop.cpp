@@ -219,7 +219,7 @@ void Module65BuyDialog::Build() {
         totalLabel->SetPivot(3);
     }
     auto confirm = UIFactory::CreateWidget(root, Text(11), 185, -143, 125, 60, 24);
-    confirm->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65BuyDialog::OnConfirm);
+    confirm->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65BuyDialog::OnConfirm);
     ApplyPanelDepth(3410);
     built = true;
     SetEntry(entry);

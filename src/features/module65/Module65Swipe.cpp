@@ -226,7 +226,7 @@ void Module65SwipeWindow::BuildParts() {
     quitButton->gameObject()->SetName("Quit");
     quitButton->transform()->SetLocalPosition(Vector3(410, -274, 0));
     quitButton->SetDepth(uikit::UITools::NextWidgetDepth(root));
-    quitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65SwipeWindow::OnQuitClicked);
+    quitButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65SwipeWindow::OnQuitClicked);
     quitButton->SetEnabled(true);
     quitButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
     ShowEntries(entries);

@@ -160,7 +160,7 @@ void Module65UpgradeCell::Build() {
         upgradeButton = UIFactory::CreateWidget(go, Text(100659), 94, -69, 125, 60, 24);
         upgradeButton->gameObject()->SetName("Upgrade");
         upgradeButton->SetSize(76, 43);
-        upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeCell::OnUpgrade);
+        upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeCell::OnUpgrade);
         upgradeButton->SetLabelEffect(0, 96 / 255.0f, 36 / 255.0f, 0, 1);
         upgradeButton->SetFontSize(20);
         upgradeButton->SetDepth(depth());

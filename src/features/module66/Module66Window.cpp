@@ -113,7 +113,7 @@ void Module66Panel::Build() {
     ConfirmButton =
         UIFactory::CreateWidget(go, Text(kConfirmText), kConfirmX, kConfirmY, kConfirmW, kConfirmH, kConfirmFont);
     ConfirmButton->gameObject()->SetName("ConfirmButton");
-    ConfirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module66Panel::OnConfirm);
+    ConfirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module66Panel::OnConfirm);
     ConfirmButton->SetDepth(2);
     Description = UIFactory::CreateLabelB(
         go, TextTable::Concat({Text(kDescriptionA), std::string(n::kModule66LineBreak), Text(kDescriptionB)}),

@@ -162,7 +162,7 @@ void Module68Panel::BuildContent() {
         EnterButton->gameObject()->SetName(n::kModule68PanelEnterName);
         EnterButton->SetSize(127, 50);
         EnterButton->SetPosition(int32_t(kEnterX), int32_t(kEnterY), int32_t(kEnterZ));
-        EnterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnEnterClicked);
+        EnterButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnEnterClicked);
         EnterButton->SetLabelEffect(0, kButtonTextColour.r, kButtonTextColour.g, kButtonTextColour.b,
                                     kButtonTextColour.a);
     }

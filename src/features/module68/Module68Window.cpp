@@ -245,7 +245,7 @@ void Module68Window::BuildContent() {
         JoinButton->gameObject()->SetName(n::kModule68JoinButtonName);
         JoinButton->SetSize(100, 40);
         JoinButton->SetPosition(int32_t(kJoinX), int32_t(kJoinY), -10);
-        JoinButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnJoinClicked);
+        JoinButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnJoinClicked);
         JoinButton->SetLabelEffect(2, kButtonTextColour.r, kButtonTextColour.g, kButtonTextColour.b,
                                    kButtonTextColour.a);
     }

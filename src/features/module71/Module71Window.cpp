@@ -626,11 +626,11 @@ void Module71InvitePanel::OnGuideWindowReady(engine::GameObject*) {
     line2 = UIFactory::CreateLabel(go, "", -165, -10, 100, 30, 20);
     line2->SetColor(kWhite);
     acceptButton = UIFactory::CreateWidget(go, Text(kInviteAcceptText), -80, -75, 170, 50, 24);
-    acceptButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module71InvitePanel::OnButtonClick);
+    acceptButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module71InvitePanel::OnButtonClick);
     acceptButton->gameObject()->SetName(n::kModule71AcceptName);
     acceptButton->SetFontSize(kInviteButtonFontSize);
     refuseButton = UIFactory::CreateWidget(go, Text(kInviteRefuseText), 130, -75, 170, 50, 24);
-    refuseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module71InvitePanel::OnButtonClick);
+    refuseButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module71InvitePanel::OnButtonClick);
     refuseButton->gameObject()->SetName(n::kModule71RefuseName);
     refuseButton->SetFontSize(kInviteButtonFontSize);
     if (!pendingInvitation) return;

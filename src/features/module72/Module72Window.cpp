@@ -223,7 +223,7 @@ void Module72Window::BuildLayout() {
     if (!linkButton) {
         linkButton = UIFactory::CreateWidget(root, n::kModule72LinkCaption, kLinkX, kLinkY, kLinkW, kLinkH, 24);
         linkButton->SetText(TextTable::GetText(n::kModule72LinkCaptionKey));
-        linkButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module72Window::OnLinkClick);
+        linkButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module72Window::OnLinkClick);
     }
     auto bar = [&](float x) {
         auto b = UIFactory::CreateButton(gameObject(), n::kModule72BarSprite, x, kBarY);

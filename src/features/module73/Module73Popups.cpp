@@ -112,14 +112,14 @@ void Module73ItemPopup::OnBuilt() {
         useButton->SetPosition(175, -150, -10);
         useButton->SetSize(85, 40);
         useButton->gameObject()->SetName(n::kModule73PopupButtonName);
-        useButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73ItemPopup::OnUse);
+        useButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73ItemPopup::OnUse);
     }
     if (!closeButton) {
         closeButton = UIFactory::CreateWidget(content, Text(101019), 0, 0, kButtonW, kButtonH, kButtonFont);
         closeButton->SetPosition(250, -140, -10);
         closeButton->SetSize(100, 35);
         closeButton->gameObject()->SetName(n::kModule73PopupButtonName);
-        closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73ItemPopup::OnClose);
+        closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73ItemPopup::OnClose);
         closeButton->gameObject()->SetActive(false);
     }
     if (!messageLabel) {
@@ -223,7 +223,7 @@ void Module73DataPopup::OnBuilt() {
         confirmButton->SetPosition(182, -200, -10);
         confirmButton->SetSize(125, 60);
         confirmButton->gameObject()->SetName(n::kModule73PopupButtonName);
-        confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73DataPopup::OnConfirm);
+        confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73DataPopup::OnConfirm);
     }
     if (!frame) {
         // The frame lies behind the notice in the popup's own object (the
@@ -316,7 +316,7 @@ void Module73DetailWindow::OnBuilt() {
         confirmButton->SetPosition(200, -150, -10);
         confirmButton->SetSize(105, 48);
         confirmButton->gameObject()->SetName(n::kModule73PopupButtonName);
-        confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73DetailWindow::OnConfirm);
+        confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73DetailWindow::OnConfirm);
     }
     if (!closeButton) {
         closeButton = UIFactory::CreateWidget(content, TextTable::GetText(n::kModule73TextDetailClose), 0, 0, kButtonW,
@@ -324,7 +324,7 @@ void Module73DetailWindow::OnBuilt() {
         closeButton->SetPosition(250, -140, -10);
         closeButton->SetSize(100, 35);
         closeButton->gameObject()->SetName(n::kModule73DetailCloseName);
-        closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73DetailWindow::OnCloseClick);
+        closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73DetailWindow::OnCloseClick);
         closeButton->gameObject()->SetActive(false);
     }
     if (!iconCell) iconCell = MakeIcon(content, 57, -40);
@@ -548,7 +548,7 @@ void Module73HintPanel::OnInit() {
     line(line3, 107494, 400, 60, -60);
     if (!goButton) {
         goButton = UIFactory::CreateWidget(go, Text(100212), 240, -60, 125, 60, 24);
-        goButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73HintPanel::OnGo);
+        goButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73HintPanel::OnGo);
         goButton->SetDepth(1);
     }
 }

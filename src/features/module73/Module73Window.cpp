@@ -900,7 +900,7 @@ void Module73MainView::Build() {
     levelButton =
         UIFactory::CreateWidget(go, Text(100328) + Text(110519), kLevelX, kLevelY, kButtonW, kButtonH, kButtonFont);
     levelButton->SetSize(kLevelSizeW, kLevelSizeH);
-    levelButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73MainView::OnLevelButton);
+    levelButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73MainView::OnLevelButton);
     summaryLabel = UIFactory::CreateLabel(go, "", kSummaryX, kSummaryY, 100, 30, 20);
     summaryLabel->SetEffectStyle(0);
     summaryLabel->gameObject()->SetName(n::kModule73SummaryLabelName);
@@ -955,7 +955,7 @@ void Module73MainView::Build() {
         statsButton->gameObject()->SetName(n::kModule73StatsButtonName);
         statsButton->SetSize(kStatsW, kStatsH);
         statsButton->SetPosition(kStatsX, kStatsY, -1);
-        statsButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73MainView::OnStatsButton);
+        statsButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73MainView::OnStatsButton);
     }
     if (!preview) {
         preview = std::make_unique<ModelPreview>(go, "", nullptr, nullptr, nullptr);

@@ -211,7 +211,7 @@ void Module74Window::BuildWidgets(framework::LoadParam& loaded) {
     linkB->gameObject()->SetName(n::kModule74WindowLinkName);
     actionButton = ui::UIFactory::CreateWidget(c, Text(n::kModule74TextActionNormal), kActionX, kActionY, kActionW,
                                                kActionH, kActionFont);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module74Window::OnActionClick);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module74Window::OnActionClick);
     for (uikit::UILabel* link : {linkA.get(), linkB.get()}) {
         auto collider = uikit::UITools::AddBoxCollider(link->gameObject());
         collider->SetCenter(Vector3(kLinkColliderX, kLinkColliderY, 0));

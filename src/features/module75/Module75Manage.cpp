@@ -100,7 +100,7 @@ void Module75Page5::Build() {
         button->SetPosition(row.x, kButtonY, kButtonZ);
         button->SetSize(kButtonW, kButtonH);
         button->gameObject()->SetName(row.name);
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, row.handler);
+        button->onClick = uikit::UIObjectEventHandler::Callback(this, row.handler);
         *row.field = button;
     }
 }

@@ -247,7 +247,7 @@ void Module75Page0::Build() {
             buttonA = ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kModule75TextButtonA), kButtonAX, kButtonY,
                                                   kButtonWidth, kButtonHeight, kButtonFontSize);
             buttonA->SetDepth(uikit::UITools::NextWidgetDepth(go));
-            buttonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module75Page0::OnButtonA);
+            buttonA->onClick = uikit::UIObjectEventHandler::Callback(this, &Module75Page0::OnButtonA);
             buttonA->gameObject()->SetName(n::kModule75ButtonAName);
         }
         engine::GameObject* a = buttonA->gameObject();
@@ -269,7 +269,7 @@ void Module75Page0::Build() {
             buttonB = ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kModule75TextButtonB), kButtonBX, kButtonY,
                                                   kButtonWidth, kButtonHeight, kButtonFontSize);
             buttonB->SetDepth(uikit::UITools::NextWidgetDepth(go));
-            buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module75Page0::OnButtonB);
+            buttonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module75Page0::OnButtonB);
             buttonB->gameObject()->SetName(n::kModule75ButtonBName);
         }
     }

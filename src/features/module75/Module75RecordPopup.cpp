@@ -109,7 +109,7 @@ void Module75RecordPopup::OnInit() {
         button->SetPosition(buttonWidth / 2, 0, 0);
         button->SetSize(buttonWidth, buttonHeight);
         button->gameObject()->SetName(row.name);
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module75RecordPopup::OnButton);
+        button->onClick = uikit::UIObjectEventHandler::Callback(this, &Module75RecordPopup::OnButton);
         button->SetDepth(uikit::UITools::NextWidgetDepth(go));
         *row.field = button;
         buttons.push_back(button);

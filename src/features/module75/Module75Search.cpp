@@ -159,7 +159,7 @@ void Module75Page4::Build() {
         field = UIFactory::CreateWidget(go, TextTable::GetText(key), x, y, kButtonW, kButtonH, kButtonFont);
         field->SetDepth(kButtonDepth);
         field->gameObject()->SetName(name);
-        field->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        field->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
     };
     button(addSelectionButton, n::kModule75SearchAddSelectionText, n::kModule75SearchAddSelectionName, 88, kButtonY,
            &Module75Page4::AddSelectionToList1);

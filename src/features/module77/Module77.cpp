@@ -160,7 +160,7 @@ void Module77Cell::Build() {
     totalLabel->SetDepth(baseDepth + NextDepth(go));
     button = UIFactory::CreateWidget(go, T(kGoText), 0, kButtonY, kButtonW, kButtonH, kButtonFont);
     button->SetSize(kButtonSizeW, kButtonSizeH);
-    button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module77Cell::OnClick);
+    button->onClick = uikit::UIObjectEventHandler::Callback(this, &Module77Cell::OnClick);
     button->SetDepth(baseDepth + NextDepth(go));
     remainingLabel = UIFactory::CreateLabel(go, F(kRemainingText, {"0"}), 0, kRemainingY, 100, 30, kCellFont);
     remainingLabel->SetPivot(kCentre);

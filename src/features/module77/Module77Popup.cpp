@@ -119,7 +119,7 @@ void Module77Popup::OnBuilt() {
     goButton = UIFactory::CreateWidget(root, TextTable::GetTextById(102520), 363, -187, 125, 60, 24);
     goButton->SetSize(125, 58);
     goButton->SetDepth(2);
-    goButton->onPress = uikit::UIObjectEventHandler::Callback(&Module77Popup::OnGo);
+    goButton->onClick = uikit::UIObjectEventHandler::Callback(&Module77Popup::OnGo);
     SizedSprite(root, n::kInstanceMenuSprite, 264, -119, 499, 210, 1);
     picture1 = PopupPicture(root, n::kModule77PopupFixedPicture, 119, -83);
     picture2 = PopupPicture(root, pictureNames[size_t(std::clamp(index, 0, 1))], 365, -72);

@@ -157,7 +157,7 @@ void Module81MailCell::Build() {
         claimButton->SetDepth(1);
         claimButton->SetAuxVector(22, 22, 0);
         claimButton->gameObject()->SetName("MailClaimButton");
-        claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module81MailCell::OnClaim);
+        claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module81MailCell::OnClaim);
     }
     if (!collider) {
         collider = go->AddComponent<engine::BoxCollider>();
@@ -613,7 +613,7 @@ void Module81LetterWindow::Build() {
         SizedSprite(root, icons[i], iconAt[i][0], iconAt[i][1], iconSize[i][0], iconSize[i][1], 2);
     auto button = [&](int32_t text, int x, void (Module81LetterWindow::*handler)(engine::GameObject*)) {
         auto b = UIFactory::CreateWidget(root, T(text), x, -435, 125, 60, 24);
-        b->onPress = Handler::Callback(this, handler);
+        b->onClick = Handler::Callback(this, handler);
         return b;
     };
     claimButton = button(100067, 85, &Module81LetterWindow::OnClaim);
@@ -834,7 +834,7 @@ void Module81ComposeWindow::Build() {
     bodyPanel->SetBaseClipRegion(engine::Vector4(202, -110, 410, 220));
     sendButton = UIFactory::CreateWidget(root, T(100021), 360, -400, 125, 60, 24);
     sendButton->gameObject()->SetName("MailSendButton");
-    sendButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module81ComposeWindow::OnSend);
+    sendButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module81ComposeWindow::OnSend);
     Label(root, TextTable::GetText(n::kModule81TextBottom), 20, -335, 3);
     bottomLabel = Label(root, TextTable::GetText(n::kModule81TextPostage), 0, 0, 3);
     bottomLabel->transform()->SetLocalPosition(Vector3(70, -335, -1));

@@ -270,9 +270,10 @@ void Module82Controller::BuildParts() {
     ui->SetPosition(0, int32_t(tl.x) - 3, int32_t(tl.y) - 220);
     // The tracker of the followed quest under the tab panel, going and
     // coming with it.
-    if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
+    if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find()) {
         questTracker = quests->AddTracker(ui->gameObject(), kQuestTrackerAt);
-    else
+        ui->SetQuestTracker(questTracker);
+    } else
         engine::Debug::Log("main screen: no quest views, no quest tracker");
 
     if (IModule33Hud* module33 = engine::Service<IModule33Hud>::Find())
@@ -435,10 +436,10 @@ void Module82Controller::SetUiActive(bool active) {
 void Module82Controller::SetUiTabs(const scene::TextItem& record) {
     if (!ui) return;
     ui->gameObject()->SetActive(record.kind != 2);
+    // The tab set's first page shows; the quest tracker below the tab panel
+    // gives way to a map's side panel, which stands where it does (its
+    // buttons would be under the tracker), and to the party page.
     ui->ApplyTabSet(record);
-    // The quest tracker below the tab panel gives way to a map's side panel,
-    // which stands where it does (its buttons would be under the tracker).
-    if (questTracker) questTracker->SetActive(!ui->MapPanelsShown());
 }
 
 void Module82Controller::ShowFixedWidget(bool shown) {

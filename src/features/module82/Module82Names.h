@@ -104,6 +104,8 @@ inline constexpr int32_t kModule82TravelX = 6084;
 inline constexpr int32_t kModule82TravelY = 2441;
 inline constexpr const char* kModule82InvitationFormat = "module82.invitation";
 inline constexpr const char* kModule82AcceptLabel = "module82.accept";
+// The notice of a skill button tapped while its skill cannot be paid for.
+inline constexpr const char* kModule82SkillUnusableText = "module82.skill_unusable";
 inline constexpr const char* kModule82RefuseLabel = "module82.refuse";
 inline constexpr const char* kModule82InvitationAnswer = "Module82InvitationAnswer";
 inline constexpr const char* kModule82AnswerYes = "yes";

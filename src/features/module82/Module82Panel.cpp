@@ -259,7 +259,7 @@ void Module82Panel::OnSkillClick(engine::GameObject* clicked) {
     Module93SlotView* slot = SlotViewOf(clicked);
     if (!slot || !slot->IsReady()) return;
     if (slot->IsGreyed()) {
-        ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(kCannotUseTextId));
+        ui::NoticeManager::Instance().Show(framework::TextTable::GetText(names::kModule82SkillUnusableText));
         return;
     }
     if (slot->IsDimmed()) return;

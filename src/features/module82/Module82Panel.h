@@ -108,8 +108,6 @@ public:
     std::function<void()> guideDone;
 
     static constexpr const char* kCooldownSuffix = ".cooldown";
-    static constexpr int32_t kCannotUseTextId = 110339;
-
     // Slot 0 the attack button, 1-4 the skill buttons: each shows its skill,
     // its cooldown and whether it can be paid for (greyed) or waits for the
     // shared cooldown (dimmed).

@@ -263,6 +263,11 @@ void Module82Ui::SetShown(bool shown) {
     transform()->SetLocalPosition(Vector3(px, py, 0));
 }
 
+void Module82Ui::SetQuestTracker(engine::Handle<engine::GameObject> tracker) {
+    questTracker = std::move(tracker);
+    if (questTracker) questTracker->SetActive(!mapPanelsShown && !partyPageShown);
+}
+
 void Module82Ui::OnPartyPanelChanged() {
     const Module97State* party = Module97Helper::Own();
     const bool inParty = party && party->InParty;
@@ -320,6 +325,8 @@ void Module82Ui::OnTabTap(engine::GameObject* sender) {
         if (tab2b) tab2b->SetAlpha(a);
     };
     auto pages = [&](bool a, bool b, bool records) {
+        partyPageShown = b;
+        if (questTracker) questTracker->SetActive(!mapPanelsShown && !partyPageShown);
         if (module97Page) module97Page->SetVisible(b);
         if (pageA) pageA->SetActive(a);
         if (pageB) pageB->SetActive(b);

@@ -65,8 +65,10 @@ public:
     // The tab set of the map-info record's kind, shown for the record's map;
     // a kind without a tab set changes nothing.
     void ApplyTabSet(const scene::TextItem& record);
-    // Whether the tab set shows the map panels (the last one applied).
-    bool MapPanelsShown() const { return mapPanelsShown; }
+    // The followed quest's tracker below the pages: it gives way to the map
+    // panels, which stand where it does, and to the party page, whose panel
+    // reaches down over it; it shows again with the other pages.
+    void SetQuestTracker(engine::Handle<engine::GameObject> tracker);
     // Offers the tabs of the ids (0-4) for the map `value` and selects the
     // first.
     void SetTabs(int32_t value, const std::vector<int32_t>& ids);
@@ -114,6 +116,10 @@ public:
     bool partyShown = false;
     // The quest list on the first page (none without the quest views).
     engine::Handle<engine::GameObject> questList;
+    // The quest tracker (SetQuestTracker; none without the quest views) and
+    // whether the party page shows.
+    engine::Handle<engine::GameObject> questTracker;
+    bool partyPageShown = false;
     engine::Vector3 home{};
     int32_t x = 0, y = 0, z = 0;
     bool hidden = false;

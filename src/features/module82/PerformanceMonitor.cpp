@@ -207,7 +207,7 @@ void PerformanceMonitor::Start() {
     toggle->transform()->SetLocalScale(Vector3(1, 1, 1));
     toggle->transform()->SetLocalPosition(Vector3(214, -93, 0));
     toggle->SetSize(75, 40);
-    toggle->onPress = uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle);
+    toggle->onClick = uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle);
     toggle->SetDepth(1);
 }
 

@@ -207,14 +207,14 @@ void Module84RewardWindow::Build() {
     contentBox->SetDimensions(kContentW, kContentH);
     claimButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule84TextClaim), kClaimX, kClaimY, 125, 60, 24);
     claimButton->SetSize(110, 55);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84RewardWindow::OnClaimClick);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module84RewardWindow::OnClaimClick);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     closeButtonB = UIFactory::CreateWidget(go, "", kCloseX, kCloseY, 125, 60, 24);
     closeButtonB->spriteName = n::kModule84CloseSprite;
     closeButtonB->SetSize(73, 72);
     closeButtonB->SetDepth(2);
     closeButtonB->gameObject()->SetName(n::kModule84CloseSprite);
-    closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84RewardWindow::OnCloseClick);
+    closeButtonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module84RewardWindow::OnCloseClick);
     Refresh();
 }
 

@@ -154,7 +154,7 @@ void Module84StageViewer::Build() {
                                 kChooseX, kChooseY, kButtonW, kButtonH, kButtonFont);
     chooseButton->SetSize(kButtonW, kButtonH);
     chooseButton->SetDepth(1);
-    chooseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnChooseClick);
+    chooseButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnChooseClick);
     stageSprite =
         UIFactory::CreateSprite(go, StagePicture(n::kModule84StageAtlas), kStageSpriteX, kStageSpriteY, 0, 1, 1);
     stageSprite->SetDepth(1);
@@ -434,7 +434,7 @@ void Module84DetailPanel::Build() {
     advanceButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule84TextAdvance), kAdvanceX, kAdvanceY,
                                             kButtonW, kButtonH, kButtonFont);
     advanceButton->gameObject()->SetName(n::kModule84AdvanceButtonName);
-    advanceButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84DetailPanel::OnAdvanceClick);
+    advanceButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module84DetailPanel::OnAdvanceClick);
     checkbox = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule84TextCheckbox), kCheckboxX, kCheckboxY);
     checkbox->gameObject()->SetName(n::kModule84CheckboxName);
     checkbox->stateHandler = engine::Callback<void(bool)>(this, &Module84DetailPanel::OnCheckboxChanged);

@@ -331,7 +331,7 @@ void Module85ModelWindow::Build() {
         b = UIFactory::CreateWidget(c, Id(caption), x, y, 125, 60, 24);
         b->SetSize(105, 58);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module85ModelWindow::OnButton);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, &Module85ModelWindow::OnButton);
     };
     button(actionButton, kActivateCaption, 439, -432, n::kModule85ActionButtonName);
     button(prevButton, kPrevText, 626, -498, n::kModule85PrevButtonName);
@@ -622,7 +622,7 @@ void Module85NewModelPopup::Build() {
     closeButtonB->SetDepth(1);
     // The whole screen closes the popup.
     closeButtonB->SetColliderSize(10000, 1000);
-    closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module85NewModelPopup::OnCloseClick);
+    closeButtonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module85NewModelPopup::OnCloseClick);
     previewCamera = UIFactory::AddChildComponent<engine::Camera>(c, 0, 0, -1000);
     previewCamera->SetClearFlags(engine::CameraClearFlags::Depth);
     previewCamera->SetCullingMask(1);

@@ -162,7 +162,7 @@ void Module85Panel::Setup() {
         b = UIFactory::CreateWidget(c, caption, x, y, kButtonW, kButtonH, kButtonFont);
         b->SetPosition(float(x), float(y), -10);
         b->SetDepth(2);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
     };
     button(activateButton, T(n::kModule85TextUse), 115, -375, &Module85Panel::OnActivateClick);
     button(autoButton, T(n::kModule85TextStart), 575, -375, &Module85Panel::OnAutoClick);

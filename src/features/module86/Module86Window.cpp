@@ -89,7 +89,7 @@ void Module86Window::Build() {
     claimButton->SetDepth(1);
     claimButton->gameObject()->SetName(n::kModule86ClaimButtonName);
     claimButton->SetText(TextTable::GetText(n::kModule86ButtonTextKey));
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module86Window::OnClaimClick);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module86Window::OnClaimClick);
 
     auto arrow = [&](const char* sprite, const char* pressed, int x,
                      void (Module86Window::*handler)(engine::GameObject*)) {

@@ -51,7 +51,7 @@ void Module87InfoWindow::OnBuilt() {
     closeButtonB = UIFactory::CreateWidget(go, framework::TextTable::GetTextById(kCloseTextId), 160, -360, 125, 60, 24);
     closeButtonB->SetDepth(1);
     closeButtonB->gameObject()->SetName(n::kModule87InfoCloseName);
-    closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87InfoWindow::OnCloseClick);
+    closeButtonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module87InfoWindow::OnCloseClick);
     frame = UIFactory::CreateButton(go, n::kModule87InfoFrameSprite, 162, -176);
     frame->SetDimensions(284, 316);
     frame->gameObject()->SetName(n::kModule87InfoBackgroundName);

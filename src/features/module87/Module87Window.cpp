@@ -203,10 +203,10 @@ void Module87Window::BuildLayout() {
     toggle50->stateHandler = engine::Callback<void(bool)>(this, &Module87Window::OnToggle50);
     singleButton = UIFactory::CreateWidget(go, T(n::kModule87TextSingle), 750, -470, 98, 46, kDrawButtonFont);
     singleButton->SetDepth(20);
-    singleButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnSingleClick);
+    singleButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnSingleClick);
     drawButton = UIFactory::CreateWidget(go, Id(kNoBatchText), 890, -470, 98, 46, kDrawButtonFont);
     drawButton->SetDepth(20);
-    drawButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnDrawClick);
+    drawButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnDrawClick);
     auto icon = [&](engine::Handle<uikit::UIAtlasSprite>& field, float x, float y) {
         field = UIFactory::CreateAtlasSprite(go, x, y, -0.01f, 3, 0);
         field->SetDepth(1);
@@ -293,7 +293,7 @@ void Module87Window::OnAtlasLoaded(framework::LoadParam& loaded) {
     rulesButton->spriteName = n::kModule87RulesSprite;
     rulesButton->SetDepth(1);
     rulesButton->SetLabelEffect(2, 96 / 255.0f, 36 / 255.0f, 0, 1);
-    rulesButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnRulesClick);
+    rulesButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnRulesClick);
     auto sprite = [&](engine::Handle<uikit::UIAtlasSprite>& field, const char* name, uikit::UISpriteAtlas* atlas,
                       float x, float y, int32_t w, int32_t h, int32_t depth) {
         field = UIFactory::CreateButton(go, name, x, y, nullptr, atlas);

@@ -71,7 +71,7 @@ void RewardListPopup::Build() {
     okButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kOkText), 0, -155, 90, 40, 24);
     okButton->SetDepth(-2);
     okButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
-    okButton->onPress = uikit::UIObjectEventHandler::Callback(this, &RewardListPopup::OnOkClick);
+    okButton->onClick = uikit::UIObjectEventHandler::Callback(this, &RewardListPopup::OnOkClick);
     Invoke(n::kRewardListLayoutMethod, 0.05f);
 }
 

@@ -497,7 +497,8 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
     b.value5 = m.value5;
     b.value6 = m.value6;
     b.value7 = m.value7;
-    // 64-bit on the wire and kept whole.
+    // 64-bit on the wire and kept whole: cut to their low 32 bits, a balance
+    // above 2^32 would show a wrapped, wrong amount.
     b.value8 = m.value8;
     b.value9 = m.value9;
     engine::Debug::Log("own character: balances " + std::to_string(m.value1) + " " + std::to_string(m.value2) + " " +

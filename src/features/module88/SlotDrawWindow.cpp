@@ -151,7 +151,7 @@ void SlotDrawWindow::Build() {
 
     drawButton = UIFactory::CreateWidget(content, Text(kDrawText), kDrawX, kDrawY, kDrawW, kDrawH, kDrawFont);
     drawButton->SetDepth(1);
-    drawButton->onPress = uikit::UIObjectEventHandler::Callback(this, &SlotDrawWindow::OnDrawClick);
+    drawButton->onClick = uikit::UIObjectEventHandler::Callback(this, &SlotDrawWindow::OnDrawClick);
     countLabel = UIFactory::CreateLabel(content, Text(kPrizeText), kCountX, kCountY, kLabelW, kLabelH, kLabelFont);
     countLabel->SetDepth(1);
     countLabel->SetPivot(4);

@@ -203,7 +203,7 @@ void Module89RankCell::Build() {
         UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kModule89TextViewButton), 330, 0, 85, 41, 24);
     viewButton->transform()->SetLocalPosition(Vector3(330, 0, -10));
     viewButton->SetDepth(1);
-    viewButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module89RankCell::OnViewPlayer);
+    viewButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module89RankCell::OnViewPlayer);
     viewButton->gameObject()->SetActive(false);
     if (pendingOwnRow) {
         pendingOwnRow = false;

@@ -103,7 +103,7 @@ void Module90Window::BuildLayout() {
     actionButton = UIFactory::CreateWidget(content, Text(kActionText), kActionX, kActionY, kActionW, kActionH, 24);
     actionButton->SetLabelEffect(0, 1, 1, 1, 1);
     actionButton->gameObject()->SetName(n::kModule90ActionName);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnActionButton);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnActionButton);
     actionButton->SetDepth(1);
     actionButton->spriteName = n::kModule90ActionStyle;
 

@@ -487,7 +487,7 @@ void Module91RulesPopup::BuildContents() {
         button->SetSize(125, 60);
         button->clickSound = true;
         button->gameObject()->SetName(n::kModule91RulesCloseName);
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module91RulesPopup::OnButton);
+        button->onClick = uikit::UIObjectEventHandler::Callback(this, &Module91RulesPopup::OnButton);
     }
     titleLabel->SetText(title);
     contentLabel->SetText(content);

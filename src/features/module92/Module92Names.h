@@ -24,6 +24,9 @@ inline constexpr int32_t kModule92MainShopCommand = 11400133;
 // The purchase's code when the wallet holds less than the price (the
 // connection layer shows its text from the error table).
 inline constexpr int32_t kModule92CodeShortOfMoney = -1201;
+// The purchase's code when the bag holds fewer of a goods' cost items than
+// the count bought needs.
+inline constexpr int32_t kModule92CodeShortOfItems = -1203;
 // The purchase's code when the wallet holds less than the price, by the
 // price's currency kind (0 to 4), whose text names that currency.
 inline constexpr int32_t kModule92CodeShortOfKind0 = -1210;

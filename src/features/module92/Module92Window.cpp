@@ -706,7 +706,7 @@ void Module92PurchasePopup::BuildContents() {
     confirmButton->gameObject()->SetName(n::kModule92PopupConfirmName);
     confirmButton->SetSize(104, 52);
     confirmButton->SetPosition(185, -290, -10);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module92PurchasePopup::OnConfirm);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module92PurchasePopup::OnConfirm);
 }
 
 void Module92PurchasePopup::Refresh() {

@@ -334,7 +334,7 @@ void Module93DetailPanel::Build() {
         UpgradeButton->gameObject()->SetName("UpgradeButton");
         UpgradeButton->SetPosition(239, -97, 0);
         UpgradeButton->SetSize(120, 50);
-        UpgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module93DetailPanel::OnUpgradeClick);
+        UpgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module93DetailPanel::OnUpgradeClick);
         UpgradeButton->SetDepth(uikit::UITools::NextWidgetDepth(self));
         UpgradeButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
     }

@@ -290,7 +290,7 @@ void Module94QuestPanel::Build() {
         uikit::UIObjectEventHandler::Callback(this, &Module94QuestPanel::OnIntroLabelClick);
     auto button = [&](const char* text, int x, int width, void (Module94QuestPanel::*handler)(engine::GameObject*)) {
         auto b = ui::UIFactory::CreateWidget(c, Text(text), x, -223, width, 60, 24);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         b->SetDepth(201);
         return b;
     };
@@ -1046,11 +1046,11 @@ void Module94Popup::Build() {
                                 200, 30, 20);
     ui::UIFactory::CreateLabelB(self, TextTable::GetTextById(110411), -67, 70, 310, 200, 20);
     auto confirm = ui::UIFactory::CreateWidget(self, TextTable::GetTextById(110412), 81, -51, 123, 59, 24);
-    confirm->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnConfirm);
+    confirm->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnConfirm);
     auto close = ui::UIFactory::CreateWidget(self, "", 258, 135, 73, 73, 24);
     close->spriteName = n::kModule94PopupCloseSprite;
     close->SetSingleSprite(true);
-    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnClose);
+    close->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnClose);
 }
 
 void Module94Popup::OnConfirm(engine::GameObject*) {

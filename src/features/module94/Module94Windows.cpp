@@ -155,7 +155,7 @@ void Module94TaskCell::Build() {
     auto button = [&](int width, const char* name, const char* text) {
         auto b = UIFactory::CreateWidget(c, Text(text), 0, -135, width, 55, kButtonFont);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick);
         b->gameObject()->SetActive(false);
         return b;
     };
@@ -280,7 +280,7 @@ void Module94TaskWindow::OnBuilt() {
         320, -48, 500, 50, kFontSize);
     hintLabel = UIFactory::CreateLabelB(root, TextTable::GetTextById(kHintText), 44, -426, 800, 100, kFontSize);
     actionButton = UIFactory::CreateWidget(root, Text(n::kModule94ActionCaption), 843, -465, 220, 60, kButtonFont);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94TaskWindow::OnAction);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94TaskWindow::OnAction);
     const int cellX[kCells] = {186, 498, 810};
     for (int i = 0; i < kCells; ++i) {
         auto cell = UIFactory::AddChildComponent<Module94TaskCell>(root, float(cellX[i]), -247, 0);
@@ -426,17 +426,17 @@ void Module94MainWindow::OnBuilt() {
     UIFactory::CreateLabelB(b, Text(n::kModule94MainFixedTextC), 690, -470, 200, 50, kFontSize);
 
     handInButton = UIFactory::CreateWidget(b, Text(n::kModule94MainHandInCaption), 870, -397, 125, 60, kButtonFont);
-    handInButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnHandIn);
+    handInButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnHandIn);
     handInPlusButton =
         UIFactory::CreateWidget(b, Text(n::kModule94MainHandInPlusCaption), 870, -475, 125, 60, kButtonFont);
-    handInPlusButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnHandInPlus);
+    handInPlusButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnHandInPlus);
     if (auto glow = UIFactory::CreateScaledChild(
             handInPlusButton->gameObject(),
             framework::AssetPaths::BundlePath(n::kModule94HandInEffect, n::kModule94EffectFolder), 0, 0, 0))
         glow->gameObject()->SetName(n::kModule94HandInEffect);
     acceptCaption = Text(n::kModule94MainAcceptCaption);
     acceptButton = UIFactory::CreateWidget(a, acceptCaption, 870, -475, 125, 60, kButtonFont);
-    acceptButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnAccept);
+    acceptButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnAccept);
 
     auto plateLink = UIFactory::CreateLabelB(qualityPlate->gameObject(), Text(n::kModule94MainPlateLink), -60, 8, 200,
                                              50, kFontSize);

@@ -86,7 +86,7 @@ void Module95ItemCell::Build() {
         actionButton = UIFactory::CreateWidget(go, Text(kActionText), 0, kActionY, 125, 60, 24);
         actionButton->SetSize(105, 48);
         actionButton->SetFontSize(20);
-        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module95ItemCell::OnAction);
+        actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module95ItemCell::OnAction);
         actionButton->SetDepth(1);
     }
 }

@@ -364,7 +364,7 @@ void Module95Panel::Build() {
         field->SetSize(105, h);
         field->SetFontSize(font);
         field->SetDepth(2);
-        field->onPress = std::move(handler);
+        field->onClick = std::move(handler);
     };
     action(actionOne, Text(kActionOneText), 84, -393, 48, 20, Cb(this, &Module95Panel::OnActionOne));
     action(actionTwo, Text(kActionTwoText), 310, -393, 48, 20, Cb(this, &Module95Panel::OnOpenOther));

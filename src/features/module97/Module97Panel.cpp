@@ -51,7 +51,12 @@ bool OwnIsLeader() {
 }
 
 engine::Handle<uikit::UILabel> CellLabel(engine::GameObject* root, float x, float y, int32_t depthStep) {
-    const int32_t depth = uikit::UITools::NextWidgetDepth(root) + depthStep;
+    // The next free depth counts the widgets shown; a cell made while its
+    // page is hidden sees none of them, and the portrait's picture is made
+    // only when the cell starts. The labels stand over the portrait either
+    // way: the name's top reaches into its lower edge.
+    const int32_t depth =
+        std::max(uikit::UITools::NextWidgetDepth(root), Module97MemberCell::kPortraitDepth + 1) + depthStep;
     auto label = UIFactory::CreateLabel(root, "", 0, 0, Module97MemberCell::kLabelWidth,
                                         Module97MemberCell::kLabelHeight, Module97MemberCell::kLabelFont);
     label->transform()->SetLocalPosition(Vector3(x, y, -1));

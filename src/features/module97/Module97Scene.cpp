@@ -19,8 +19,9 @@ namespace {
 using scenes::FeatureSceneTicker;
 using scenes::Prepare;
 
-// Module97's party panel with two other members (one of them away, one
-// with half its progress); the list arrives on frame 3.
+// Module97's party panel with two other members (the leader with half its
+// progress, and one offline), each with its class's portrait; the list
+// arrives on frame 3.
 void BuildModule97Scene() {
     Prepare({});
     auto own = std::make_shared<framework::LocalPlayerData>();
@@ -31,12 +32,12 @@ void BuildModule97Scene() {
     panel->SetPosition(130 - 568, -60 + 320, 0);
     FeatureSceneTicker::reply = [] {
         std::vector<features::Module97Member> members(3);
-        const std::tuple<int64_t, const char*, int32_t, int32_t> rows[] = {
-            {30002, "云天行", 1234, 0}, {7, "自己", 50, 0}, {30003, "风无痕", 40, 3}};
+        const std::tuple<int64_t, const char*, int32_t, int32_t, int32_t> rows[] = {
+            {30002, "云天行", 45, 0, 1}, {7, "自己", 50, 0, 3}, {30003, "风无痕", 40, 3, 2}};
         for (size_t i = 0; i < 3; ++i) {
-            auto& [id, name, level, state] = rows[i];
+            auto& [id, name, level, state, job] = rows[i];
             members[i].Id = id, members[i].Name = name, members[i].Level = level, members[i].State = state;
-            members[i].PortraitKey = 1, members[i].IsLeader = i == 0;
+            members[i].PortraitKey = job, members[i].IsLeader = i == 0;
         }
         framework::Send(features::Module97Note::MembersChanged, members);
         features::Module97Member progress;
@@ -49,7 +50,7 @@ void BuildModule97Scene() {
 
 void RegisterModule97Scenes() {
     engine::SceneManager::RegisterScene("Module97", BuildModule97Scene,
-                                        "Module97's party panel with two other members, one away, one halfway");
+                                        "Module97's party panel with two other members, one halfway, one offline");
 }
 
 }  // namespace features

@@ -163,7 +163,7 @@ void Module99ActivityPanel::OnInit() {
     }
     if (!submitButton) {
         submitButton = UIFactory::CreateWidget(go, Text(kTextSubmit), 894, -527, 120, 52, 24);
-        submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module99ActivityPanel::OnSubmitClicked);
+        submitButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module99ActivityPanel::OnSubmitClicked);
         submitButton->gameObject()->SetName(n::kModule99SubmitButtonName);
         submitButton->gameObject()->SetActive(false);
     }

@@ -100,7 +100,7 @@ void Module99EntryCell::Build() {
         b = UIFactory::CreateWidget(go, Text(textId), x > 0 ? 85 : -85, -38, 104, 52, 20);
         b->SetPosition(x, -38, -1);
         b->SetText(Text(textId));
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         b->SetDepth(2);
     };
     button(firstButton, -75, kTextFirstAction, &Module99EntryCell::OnFirstClicked);
@@ -196,7 +196,7 @@ void Module99ListPanel::OnInit() {
         b = UIFactory::CreateWidget(go, "", x, -550, 122, 52, 24);
         b->gameObject()->SetName(key);
         b->SetText(TextTable::GetText(key));
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
         b->SetDepth(1);
     };
     button(allFirstButton, 628, n::kModule99TextAllFirst, &Module99ListPanel::OnAllFirstClicked);

@@ -309,7 +309,7 @@ void Module99MilestonePanel::OnInit() {
     }
     if (!claimButton) {
         claimButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule99TextClaim), 700, -210, 97, 50, 24);
-        claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module99MilestonePanel::OnClaimClicked);
+        claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module99MilestonePanel::OnClaimClicked);
         claimButton->SetDepth(2);
         claimButton->gameObject()->SetName(n::kModule99ClaimButtonName);
     }

@@ -164,7 +164,7 @@ void AnimatedModelView::OnStageLoaded(framework::LoadParam& loaded) {
             ui::UIFactory::CreateWidget(parent, "", int32_t(anchor.x) - 100, int32_t(anchor.y) - 100, 125, 60, 24);
         skipButton->gameObject()->SetName(n::kIntroSkipButtonName);
         skipButton->SetDepth(5);
-        skipButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AnimatedModelView::Finish);
+        skipButton->onClick = uikit::UIObjectEventHandler::Callback(this, &AnimatedModelView::Finish);
         skipButton->atlas = engine::Handle<uikit::UISpriteAtlas>(ui::UIAssets::GetAtlasB());
         skipButton->spriteName = n::kIntroSkipStyle;
         skipButton->SetSize(72, 72);

@@ -81,7 +81,7 @@ void HubChoiceDialog::OnBuilt() {
         b->SetText(caption);
         b->SetPosition(x, kButtonY, -10);
         b->SetSize(w, kButtonH);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, onPress);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, onPress);
         b->SetGroupName("");
         b->SetDepth(2);
         return b;

@@ -58,7 +58,7 @@ void HubDetailPopup::Build() {
     confirmButton->SetText(TextTable::GetText(n::kHubDetailConfirm));
     confirmButton->SetPosition(130, -100, -10);
     confirmButton->SetSize(85, 40);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubDetailPopup::OnConfirm);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &HubDetailPopup::OnConfirm);
     confirmButton->clickSound = false;
     if (entryId != 0) Show(entryId, entryGrade);
 }

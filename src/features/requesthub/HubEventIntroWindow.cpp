@@ -60,7 +60,7 @@ void HubEventIntroWindow::OnBuilt() {
     reward->SetEffectStyle(0);
     joinButton = ui::UIFactory::CreateWidget(self, TextTable::GetText(n::kHubEventIntroJoin), kJoinX, kJoinY, kJoinW,
                                              kJoinH, kJoinFont);
-    joinButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubEventIntroWindow::OnJoinClicked);
+    joinButton->onClick = uikit::UIObjectEventHandler::Callback(this, &HubEventIntroWindow::OnJoinClicked);
     for (size_t i = 0; i < kRewardItems.size(); ++i) {
         auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(content, 0, 0, 0);
         if (!cell) continue;

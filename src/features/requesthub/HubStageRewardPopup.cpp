@@ -151,7 +151,7 @@ void HubStageRewardPopup::Build() {
     const std::string caption = framework::TextTable::GetText(n::kHubStageRewardClaimText);
     claimButton =
         ui::UIFactory::CreateWidget(contentLayer.get(), caption, kClaimX, kClaimY, kClaimW, kClaimH, kClaimFont);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubStageRewardPopup::OnClaimClicked);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &HubStageRewardPopup::OnClaimClicked);
 
     table_ = RewardTable();
     rows_ = ListOrNull(config::NodeAt(table_.get(), n::kHubStageRewardRowPrefix + std::to_string(IndexOfCurrent())));

@@ -156,10 +156,10 @@ void MapResultWindow::Build(engine::GameObject*) {
     }
     closeButton = UIFactory::CreateWidget(root, framework::TextTable::GetText(n::kHubMapResultCloseKey), kCloseX,
                                           kButtonY, kButtonW, kButtonH, kButtonFont);
-    closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &MapResultWindow::OnCloseButton);
+    closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &MapResultWindow::OnCloseButton);
     requestButton = UIFactory::CreateWidget(root, framework::TextTable::GetText(n::kHubMapResultRequestKey), kRequestX,
                                             kButtonY, kButtonW, kButtonH, kButtonFont);
-    requestButton->onPress = uikit::UIObjectEventHandler::Callback(this, &MapResultWindow::OnRequestButton);
+    requestButton->onClick = uikit::UIObjectEventHandler::Callback(this, &MapResultWindow::OnRequestButton);
     built = true;
     if (record) SetResult(record);
 }

@@ -93,14 +93,14 @@ void StageDetailPopup::Build() {
     detailFrame = SizedSprite(go, n::kHubStagePopupDetailSprite, 0, 47, 348, 114, 0);
     enterButton = ui::UIFactory::CreateWidget(go, TextTable::GetTextById(kEnterText), 114, -104, 125, 60, 24);
     enterButton->SetSize(105, 50);
-    enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnEnterClicked);
+    enterButton->onClick = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnEnterClicked);
     closeButton = ui::UIFactory::CreateWidget(go, "", 189, 162, 125, 60, 24);
     closeButton->gameObject()->SetName(ui::LiteralTable::kCloseSkin);
     closeButton->SetSize(73, 72);
     closeButton->SetSingleSprite(true);
     closeButton->spriteName = ui::LiteralTable::kCloseSkin;
     closeButton->SetDepth(2);
-    closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnCloseClicked);
+    closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnCloseClicked);
     built = true;
     RefreshLabels();
     GuideHook();

@@ -209,7 +209,7 @@ void StageMapWindow::Build() {
     prevArrow = arrow(n::kHubStagePrevName, n::kHubStageLeftSprite, kPrevX, &StageMapWindow::OnPrevPage, 34);
     nextArrow = arrow(n::kHubStageNextName, n::kHubStageRightSprite, kNextX, &StageMapWindow::OnNextPage, 33);
     challengeButton = UIFactory::CreateWidget(root, Text(kChallengeText), 100, -500, 103, 50, 24);
-    challengeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageMapWindow::OnChallenge);
+    challengeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &StageMapWindow::OnChallenge);
     for (int32_t i = 0; i < StageMapRules::kChests; ++i) {
         auto chest = UIFactory::CreateIconCell(
             root, std::to_string(i + 1), n::kHubStageChestClosedSprite, n::kHubStageChestClosedSprite,

@@ -71,7 +71,7 @@ void StageRewardPreview::Build() {
     frame = SizedSprite(go, n::kHubStagePopupFrameSprite, 0, 0, 406, 169, 0);
     claimButton = ui::UIFactory::CreateWidget(go, TextTable::GetTextById(kClaimText), -7, -116, 125, 60, 24);
     claimButton->SetSize(105, 50);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnClaimClicked);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnClaimClicked);
     if (notClaimable) claimButton->SetTintFlag(true);
     closeButton = ui::UIFactory::CreateWidget(go, "", 204, 95, 125, 60, 24);
     closeButton->gameObject()->SetName(ui::LiteralTable::kCloseSkin);
@@ -79,7 +79,7 @@ void StageRewardPreview::Build() {
     closeButton->SetSingleSprite(true);
     closeButton->spriteName = ui::LiteralTable::kCloseSkin;
     closeButton->SetDepth(2);
-    closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnCloseClicked);
+    closeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnCloseClicked);
     built = true;
     RefreshLabel();
 }

@@ -105,7 +105,7 @@ void Module22TextEntry::Start() {
     input->SetInitialText(n::kInputPromptPrefix + TextTable::GetText(n::kEntryPromptKey));
     submitButton =
         UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kEntrySubmitKey), 315, -212, 123, 57, 24);
-    submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TextEntry::Submit);
+    submitButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TextEntry::Submit);
     Invoke(n::kEntryValidatorMethod, 1);
 }
 

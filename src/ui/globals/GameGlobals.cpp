@@ -508,6 +508,8 @@ bool IsTeamMember(const framework::PlayerData* player, const framework::LocalPla
 
 bool GameGlobals::IsHostile(const framework::EntityData& entity) {
     const auto own = framework::DataManager::Instance().LocalPlayer;
+    // Picking and targeting can ask before the own character arrives: then
+    // nothing is hostile, rather than the pick failing.
     if (!own) {
         engine::Debug::LogWarning("game globals: hostility asked before the own character exists");
         return false;

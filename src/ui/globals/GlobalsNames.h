@@ -88,10 +88,11 @@ inline constexpr std::array<std::string_view, 5> kModule48FeatureWindows = {
     "Module48Window", "Module48ThirdWindow", "Module48WidgetWindow", "Module48SecondWindow", "Module48FourthWindow",
 };
 
-// Closed when writing is switched off.
-inline constexpr std::array<std::string_view, 6> kWritingWindows = {
-    "Module81SecondWindow", "Module81Window",       "Module75View",
-    "Module48ThirdWindow",  "Module48WidgetWindow", "CodeBuiltPanel",
+// Closed when writing is switched off. The last is the feature-tip suffix
+// itself, kept in the list although no window bears that name.
+inline constexpr std::array<std::string_view, 7> kWritingWindows = {
+    "Module81SecondWindow", "Module81Window", "Module75View",    "Module48ThirdWindow",
+    "Module48WidgetWindow", "CodeBuiltPanel", kFeatureTipSuffix,
 };
 
 }  // namespace ui::globals_names

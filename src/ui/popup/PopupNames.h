@@ -20,10 +20,11 @@ inline constexpr const char* kPromptIconSprite = "dev_prompt_0";
 inline constexpr const char* kPromptMarkSprite = "dev_prompt_mark";
 inline constexpr const char* kMenuBackgroundSprite = "dev_menu_bg";
 // Each button's picture carries its words, in the order of the button
-// names: 查看信息, 私聊, 邀请组队, 加为好友, 加入黑名单, 修改名字.
+// names: 查看信息, 私聊, 邀请组队, 加为好友, 加入黑名单, and 写信 (a letter to
+// the player in the mail compose window).
 inline constexpr std::array<const char*, 6> kActionSprites = {"dev_player_view",  "dev_player_chat",
                                                               "dev_player_party", "dev_player_friend",
-                                                              "dev_player_block", "dev_player_rename"};
+                                                              "dev_player_block", "dev_player_mail"};
 
 inline constexpr std::array kSkinSprites = {kDialogFrameSprite, kHeaderStripSprite,   kPanelSprite,
                                             kPromptIconSprite,  "dev_prompt_1",       "dev_prompt_2",

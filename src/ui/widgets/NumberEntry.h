@@ -70,7 +70,8 @@ public:
 
     static constexpr const char* kRegistryName = "KeypadWindow";
     static constexpr const char* kDisplaySprite = "dev_bar_bg";
-    static constexpr const char* kDeleteIconSprite = "dev_close";
+    // The delete key's mark, a backspace tag (not the close button's cross).
+    static constexpr const char* kDeleteIconSprite = "keypad_delete";
     static constexpr const char* kDeleteName = "Delete";
     static constexpr const char* kConfirmName = "Confirm";
     static constexpr const char* kDisplayName = "Display";

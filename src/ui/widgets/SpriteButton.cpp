@@ -392,14 +392,18 @@ void SpriteButton::OnPress(engine::GameObject* go, bool pressed) {
     }
 }
 
-void SpriteButton::OnClick(engine::GameObject*) {
+void SpriteButton::OnClick(engine::GameObject* go) {
+    // The caller's handler may close the window: it runs last, on a copy.
+    const uikit::UIObjectEventHandler handler = onClick;
     if (!groupName.empty()) {
-        if (singleSprite) return;
-        ToggleGroup::GetOrCreate(groupName)->ClearAll();
-        SetSingleSprite(true);
-        return;
+        if (!singleSprite) {
+            ToggleGroup::GetOrCreate(groupName)->ClearAll();
+            SetSingleSprite(true);
+        }
+    } else if (!singleSprite && clickSound) {
+        PlayClickSound();
     }
-    if (!singleSprite && clickSound) PlayClickSound();
+    if (handler) handler(go);
 }
 
 void SpriteButton::StartRepeat() {

@@ -5,8 +5,8 @@
 //
 //   auto buy = UIFactory::CreateWidget(root, "购买", 0, -200, 125, 60, 24);
 //   buy->spriteName = LiteralTable::kButtonSkin;
-//   buy->onPress = uikit::UIObjectEventHandler::Callback(this, &Shop::OnBuyPressed);
-//   uikit::UIEventRelay::Get(buy->gameObject())->onClick += ...;
+//   buy->onClick = uikit::UIObjectEventHandler::Callback(this, &Shop::OnBuy);
+//   hold->onPress = uikit::UIObjectEventHandler::Callback(this, &Shop::OnHold);
 //
 // The look is a style, not a sprite: spriteName is a skin of the
 // LiteralTable, which gives the sprite for each state (normal, pressed,
@@ -65,6 +65,10 @@ public:
     std::string spriteName = kDefaultStyle;
     std::string groupName;
     uikit::UIObjectEventHandler onPress;
+    // The caller's click handler: runs on the relay's click, which comes on
+    // release only when the touch did not turn into a drag, after the
+    // button's own click handling (group, click sound).
+    uikit::UIObjectEventHandler onClick;
     bool isEnabled = true;
     bool singleSprite = false;
     engine::Handle<engine::BoxCollider> collider;

@@ -63,7 +63,15 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     cells[0]->OnClick(cells[0]->gameObject());
     Pump(2);
     window->tierTabs[1]->OnClicked();
-    window->OnEnter(nullptr);
+    // A press that turns into a drag ends without a click and enters
+    // nothing; the tap enters.
+    uikit::UIEventRelay* enter = uikit::UIEventRelay::Get(window->enterButton->gameObject());
+    enter->OnPress(true);
+    enter->OnPress(false);
+    EXPECT_EQ(hub.Last<std::vector<int32_t>>(Module19Notes::MapEnter.Name()), nullptr);
+    enter->OnPress(true);
+    enter->OnPress(false);
+    enter->OnClick();
     const auto* sent = hub.Last<std::vector<int32_t>>(Module19Notes::MapEnter.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));

@@ -1,5 +1,6 @@
 // The item activation: the jump table's cases with their tests, the way
 // general, directly usable and amount-asking items go, and the use groups.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -371,5 +372,33 @@ TEST_F(Jumps, AnItemBuiltFromAServerRecordCarriesItsStatRecord) {
         EXPECT_EQ(stat.value5, 0) << c.itemId;
         EXPECT_EQ(stat.completeFlag, 0) << c.itemId;
         EXPECT_EQ(stat.atLeastFlag, 0) << c.itemId;
+    }
+}
+
+// The special identifier's item and an item of jump 7400 each go to the one
+// view that takes them: it is made on first use, shown, and keeps the item;
+// nothing is used.
+TEST_F(Jumps, TheSpecialItemAndJump7400AreTakenByTheirViews) {
+    struct Case {
+        const char* what;
+        std::string id;
+        int32_t jumpId;
+        std::function<ItemTakingView*()> view;
+    } cases[] = {
+        {"special", FeatureJumpDispatcher::kSpecialId, 0, [] { return SpecialItemView::Instance(); }},
+        {"jump 7400", "22001", 7400, [] { return JumpView7400::Instance(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemPtr item = Item("22001");
+        item->IdText = c.id;
+        item->jumpId = c.jumpId;
+        recorder.entries.clear();
+        FeatureJumpDispatcher::Instance().Jump(item);
+        ItemTakingView* view = c.view();
+        EXPECT_TRUE(view->gameObject()->activeSelf());
+        EXPECT_EQ(view->item, item);
+        EXPECT_EQ(recorder.Last<BodyTable>(n::RequestMsg0032.Name()), nullptr) << "nothing is used";
+        engine::Object::DestroyImmediate(view->gameObject());
     }
 }

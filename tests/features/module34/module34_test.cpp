@@ -266,8 +266,8 @@ TEST_F(Module34Test, TheBagsActionButtonTidiesOnlyWithAnEmptyOfferAndNothingMark
         view->SetActionEnabled(c.offerEmpty);
         if (c.marked) view->MarkSlot(4, true);
         test::NotificationRecorder recorder({item_names::RequestMsg0030.Name()});
-        ASSERT_TRUE(view->actionButton->onPress);
-        view->actionButton->onPress(view->actionButton->gameObject());
+        ASSERT_TRUE(view->actionButton->onClick);
+        view->actionButton->onClick(view->actionButton->gameObject());
         const int32_t* body = recorder.Last<int32_t>(item_names::RequestMsg0030.Name());
         EXPECT_EQ(body != nullptr, c.request) << c.offerEmpty << c.marked;
         if (body) EXPECT_EQ(*body, Module34BagView::kTidyRequest);

@@ -11,6 +11,7 @@
 #include "net/messages/Msg0061.h"
 #include "net/messages/Msg0364.h"
 #include "net/messages/Msg1051.h"
+#include "scene/state/TextItem.h"
 
 TEST(Module82Rules, GridsOfTheMenuAndTheEntryRow) {
     const engine::Vector2 anchor{-75, -42};
@@ -641,6 +642,20 @@ TEST_F(Module82Hud, TheQuestListAndTrackerComeWithTheQuestViewsAndAreLeftOutWith
     hud.HideHud();
     EXPECT_FALSE(hud.questTracker->activeInHierarchy());
     hud.ShowHud();
+    EXPECT_TRUE(hud.questTracker->activeInHierarchy());
+    // It gives way to the party page, whose panel reaches down over it, and
+    // to a map's side panels (tab set kind 6, the fourth tab alone); the
+    // other pages show it again.
+    hud.ui->OnTabTap(hud.ui->TabButton(2));
+    EXPECT_FALSE(hud.questTracker->activeInHierarchy());
+    hud.ui->OnTabTap(hud.ui->TabButton(3));
+    EXPECT_TRUE(hud.questTracker->activeInHierarchy());
+    scene::TextItem map;
+    map.kind = 6;
+    hud.SetUiTabs(map);
+    EXPECT_FALSE(hud.questTracker->activeInHierarchy());
+    map.kind = 0;
+    hud.SetUiTabs(map);
     EXPECT_TRUE(hud.questTracker->activeInHierarchy());
     // The level quests: only at exactly their level.
     auto own = framework::DataManager::Instance().LocalPlayer;

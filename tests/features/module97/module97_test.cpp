@@ -36,6 +36,7 @@
 #include "net/messages/Msg0740.h"
 #include "net/messages/Msg1045.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/TextureCells.h"
 
 using namespace features;
 namespace n = features::names;
@@ -358,5 +359,28 @@ TEST_F(Module97Rules, TheCreateAndLeaveButtonsCarryTheirPictures) {
         EXPECT_EQ(button->GetText(),
                   framework::AssetPaths::BundlePathMapped(n::kModule97ButtonFolder, image, n::kModule97ImageExtension));
         EXPECT_TRUE(button->sprite) << image << ": the sprite that shows the picture";
+    }
+}
+
+// A member's name reaches into the portrait's lower edge: its labels stand
+// over the portrait's picture whether the cell was made on a shown page or
+// on a hidden one (whose widgets the next free depth does not see).
+TEST_F(Module97Rules, TheCellsLabelsStandOverThePortraitOnAShownOrHiddenPage) {
+    for (bool shown : {true, false}) {
+        auto parent = engine::GameObject::Create("Module97Parent");
+        Module97Manager panel(parent.get());
+        panel.SetVisible(shown);
+        Module97Member other = Member(30002);
+        other.Name = "云天行";
+        other.Level = 40;
+        panel.ShowMembers({Member(7), other});
+        panel.SetVisible(true);
+        engine::test::Step(2);
+        ASSERT_EQ(panel.activeCells.size(), 1u);
+        const Module97MemberCell& cell = *panel.activeCells[0];
+        ASSERT_TRUE(cell.portrait->textureWidget) << "shown " << shown;
+        const int portrait = cell.portrait->textureWidget->GetDepth();
+        for (const auto& label : {cell.levelLabel, cell.nameLabel, cell.percentLabel})
+            EXPECT_GT(label->GetDepth(), portrait) << "shown " << shown << ": " << label->gameObject()->name();
     }
 }

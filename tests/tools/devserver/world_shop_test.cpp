@@ -14,6 +14,8 @@
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0369.h"
+#include "net/messages/Msg0506.h"
+#include "net/messages/Msg0509.h"
 #include "net/messages/Msg1029.h"
 
 namespace {
@@ -85,6 +87,83 @@ TEST_F(WorldShop, APriceLeavesTheAmountOfItsCurrencyKindAndTooLittleNamesIt) {
         EXPECT_EQ(reply->code, step.code);
         p.SendRaw(kSceneReady, {});
         EXPECT_EQ(HoldingsOf(p).wallet, step.wallet);
+    }
+}
+
+// Coins short for a coin price: the refusal, then the offer to exchange the
+// yuan bao that cover the shortfall (1000 coins a unit); the confirmation
+// moves the units into coins, and a second one the wallet no longer covers
+// is refused and moves nothing.
+TEST_F(WorldShop, ShortCoinsBringTheExchangeOfferAndItsConfirmationPays) {
+    constexpr int32_t kSword = 200101;  // shop 11: kind 1 (铜钱) for 20
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-x", "兑换", 1));
+    ASSERT_EQ(HoldingsOf(p).wallet, (std::array<int64_t, 4>{1200, 88, 3600, 52000}));
+    p.Forget();
+    Buy(p, 11, kSword, 250);  // 5000 coins: 1400 short
+    auto refused = p.WaitFor(368);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, fn::kModule92CodeShortOfKind1);
+    auto offer = p.Next<net::Msg0506>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->amount, 2);
+    EXPECT_EQ(offer->flag, 0) << "coins, not bound coins";
+    EXPECT_EQ(offer->offerValue, kSword);
+    struct Step {
+        int32_t amount;
+        int32_t code;
+        std::array<int64_t, 4> wallet;  // after it
+    } steps[] = {{2, 0, {1198, 88, 5600, 52000}}, {1199, fn::kModule92CodeShortOfKind3, {1198, 88, 5600, 52000}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.amount);
+        p.Forget();
+        net::Msg0509 confirm;
+        confirm.amount = step.amount;
+        confirm.flag = 0;
+        confirm.offerValue = offer->offerValue;
+        p.Send(confirm);
+        ASSERT_TRUE(p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
+        if (step.code != 0) {
+            auto no = p.WaitFor(net::Msg0506::kMessageId);
+            ASSERT_TRUE(no);
+            EXPECT_EQ(no->code, step.code);
+        }
+        p.SendRaw(kSceneReady, {});
+        EXPECT_EQ(HoldingsOf(p).wallet, step.wallet);
+    }
+}
+
+// Goods with cost items take them from the bag with the price, a count a
+// unit; a count the bag holds too few of for is refused before the price,
+// with its own code, and nothing moves.
+TEST_F(WorldShop, AGoodsCostItemsLeaveTheBagWithThePriceAndTooFewAreRefused) {
+    constexpr int32_t kStone = 200112, kMaterial = 200022;  // shop 11: 35 of kind 2 and one 200022 a unit
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-d", "备料", 1));
+    const Holdings start = HoldingsOf(p);
+    ASSERT_EQ(start.Count(kMaterial), 5);
+    ASSERT_EQ(start.wallet[1], 88);
+    struct Step {
+        int32_t times, code, materials, stones;
+        int64_t bound;  // the second amount after it
+    } steps[] = {
+        {6, fn::kModule92CodeShortOfItems, 5, 0, 88},
+        {2, 0, 3, 2, 18},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.times) + " stones");
+        p.Forget();
+        Buy(p, 11, kStone, step.times);
+        auto reply = p.WaitFor(368);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->code, step.code);
+        p.SendRaw(kSceneReady, {});
+        const Holdings now = HoldingsOf(p);
+        EXPECT_EQ(now.Count(kMaterial), step.materials);
+        EXPECT_EQ(now.Count(kStone), step.stones);
+        EXPECT_EQ(now.wallet[1], step.bound);
     }
 }
 

@@ -25,6 +25,8 @@
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0199.h"
 #include "net/messages/Msg0300.h"
+#include "net/messages/Msg0326.h"
+#include "net/messages/Msg0327.h"
 #include "net/messages/Msg0330.h"
 #include "net/messages/Msg0584.h"
 #include "net/messages/Msg0725.h"
@@ -284,6 +286,17 @@ TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
         ASSERT_TRUE(scores);
         EXPECT_EQ(scores->ownEntry->id, session->entityId);
         EXPECT_EQ(scores->ownEntry->name, session->name);
+        // The player query of the own id (Module22's own team slot shows
+        // its model from it) is the role's record; another player's is not.
+        for (int64_t asked : {session->entityId, int64_t(42)}) {
+            net::Msg0326 query;
+            query.playerId = asked;
+            p->Send(query);
+            auto record = p->Next<net::Msg0327>();
+            ASSERT_TRUE(record) << asked;
+            EXPECT_EQ(record->playerId, asked);
+            EXPECT_EQ(record->playerName == session->name, asked == session->entityId) << asked;
+        }
     }
 }
 

@@ -10,7 +10,7 @@ import os
 from .common import fail, pack_bundle, read_text, write
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import SRC, WIDGET_NAMES, feature_names, header_names
-from .pictures import png
+from .pictures import class_face, png
 from .skins import pack_atlas, skin_sprites, sprite
 
 
@@ -656,9 +656,9 @@ def instance_card_art_sprites(names):
     """The lobby's member cards' own art, at the size the cards show it: the
     empty slot's picture, the not-ready and ready marks (stamps over the
     picture's middle, where the card puts them) and the pictures of the
-    development world's members (numbers 1 to 3): a standing figure in its
-    own robe before a backdrop of its shade, above the card's name and
-    value lines."""
+    members' portrait keys, the classes of the world's roles (1 to 5): a
+    standing figure in its own robe before a backdrop of its shade, above
+    the card's name and value lines."""
     gold = (150, 140, 110, 255)
     rows = [sprite(names["kInstanceCardEmptySprite"], "frame", 156, 340, (66, 70, 90, 245), (44, 46, 62, 245), gold,
                    radius=10),
@@ -685,7 +685,9 @@ def instance_card_art_sprites(names):
     for k, (top, bottom, robe, trim) in enumerate(
             (((90, 110, 150, 255), (40, 50, 80, 255), (200, 70, 60, 255), (240, 200, 90, 255)),
              ((140, 90, 70, 255), (70, 40, 34, 255), (70, 120, 200, 255), (220, 230, 240, 255)),
-             ((80, 130, 90, 255), (34, 60, 40, 255), (150, 90, 180, 255), (240, 210, 120, 255))), start=1):
+             ((80, 130, 90, 255), (34, 60, 40, 255), (150, 90, 180, 255), (240, 210, 120, 255)),
+             ((120, 90, 140, 255), (50, 36, 64, 255), (60, 150, 90, 255), (230, 230, 200, 255)),
+             ((150, 130, 70, 255), (70, 56, 30, 255), (190, 150, 50, 255), (120, 50, 40, 255))), start=1):
         rows.append(sprite(names["kInstanceCardPicturePrefix"] + str(k), "frame", 156, 340, top, bottom, gold,
                            radius=10, parts=figure(robe, trim)))
     return rows
@@ -1399,12 +1401,12 @@ def build_feature_assets(out, bundletool, src):
             bottom = [int(colour[i] * 0.15 + shade[i] * 0.5) for i in range(3)] + [255]
             files.append((names[prefix] + str(tier) + names["kInstanceTierPictureSuffix"],
                           {"width": 200, "height": 260, "fill": "gradient", "color": top, "color2": bottom}))
-    # Module97's party cells: the portraits of the development players'
-    # portrait keys (1-3), each its own shade.
-    for key, colour in ((1, (170, 120, 80)), (2, (80, 140, 170)), (3, (120, 170, 90))):
+    # Module97's party cells: a member's portrait by its portrait key, the
+    # class (jobs 1-5) of the world's roles and development players: a face
+    # over the class's robe before a backdrop of its own shade.
+    for key in range(1, 6):
         files.append((names["kModule97PortraitPrefix"] + str(key) + names["kModule97PortraitSuffix"],
-                      {"width": 50, "height": 50, "fill": "gradient", "color": list(colour) + [255],
-                       "color2": [c // 3 for c in colour] + [255]}))
+                      class_face(key, 50)))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
     # Module97's create and leave buttons (125 x 31), one atlas bundle named

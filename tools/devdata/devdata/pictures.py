@@ -138,3 +138,30 @@ def png(recipe):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+CLASS_ROBES = ([170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],
+               [190, 150, 50, 255])
+
+
+def class_face(job, size):
+    """A class's portrait, size x size: head and shoulders in the class's
+    robe (jobs 1-5) over a backdrop of the class's shade."""
+    k = size / 90
+    robe = CLASS_ROBES[(job - 1) % len(CLASS_ROBES)]
+    shapes = [("disc", 45, 112, 42, robe), ("rect", 38, 58, 14, 14, [214, 170, 130, 255]),
+              ("disc", 45, 38, 24, [50, 36, 30, 255]), ("disc", 45, 44, 19, [236, 196, 150, 255]),
+              ("rect", 26, 20, 38, 12, [50, 36, 30, 255]), ("disc", 38, 45, 2, [40, 30, 30, 255]),
+              ("disc", 52, 45, 2, [40, 30, 30, 255]), ("rect", 41, 54, 8, 2, [170, 90, 80, 255])]
+    drawn = []
+    for shape in shapes:
+        if shape[0] == "disc":
+            _, x, y, r, colour = shape
+            drawn.append({"kind": "disc", "x": round(x * k), "y": round(y * k), "r": max(1, round(r * k)),
+                          "color": colour})
+        else:
+            _, x, y, w, h, colour = shape
+            drawn.append({"kind": "rect", "x": round(x * k), "y": round(y * k), "w": max(1, round(w * k)),
+                          "h": max(1, round(h * k)), "color": colour})
+    return {"width": size, "height": size, "fill": "gradient", "color": [80 + 30 * job, 150, 200 - 25 * job, 255],
+            "color2": [30 + 10 * job, 50, 80 - 8 * job, 255], "shapes": drawn}

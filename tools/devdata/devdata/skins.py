@@ -114,6 +114,19 @@ def skin(recipe):
                         u, v = px - w / 2 + 0.5, py - h / 2 + 0.5
                         if (abs(u - v) <= t or abs(u + v) <= t) and abs(u) < w / 4 and abs(v) < h / 4:
                             c = b
+                elif kind == "delete":
+                    # the delete key's mark: a tag pointing left (its tip a
+                    # third of the width), edged, with a cross on its body
+                    tip, half = w / 3.0, h / 2.0
+                    u, v = px + 0.5, abs(py + 0.5 - half)
+                    reach = half * min(1.0, u / tip)
+                    if v <= reach and u <= w:
+                        on_edge = v > reach - t * 1.4 or px >= w - t or (u >= tip and v > half - t)
+                        c = edge if on_edge else a
+                        cu, cv = px + 0.5 - (tip + (w - tip) / 2.0), py + 0.5 - half
+                        if not on_edge and (abs(cu - cv) <= t or abs(cu + cv) <= t) and \
+                                abs(cu) < (w - tip) / 4.0 and abs(cv) < h / 4.0:
+                            c = b
                 elif kind == "check":
                     if px < t or py < t or px >= w - t or py >= h - t:
                         c = edge

@@ -25,6 +25,9 @@ def shop_sell_prices(items, shops):
             item, price, kind = str(row["item"]), int(row["price"]), int(row["priceKind"])
             if item not in items:
                 fail("module92.json: the goods item %s is no item" % item)
+            for cost in row.get("costs", []):
+                if len(cost) != 2 or str(cost[0]) not in items or int(cost[1]) < 1:
+                    fail("module92.json: the goods item %s costs %r, not an item and a count" % (item, cost))
             if item not in lowest or price < lowest[item][0]:
                 lowest[item] = (price, kind)
     for item, (price, kind) in lowest.items():

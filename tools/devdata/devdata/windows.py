@@ -14,7 +14,7 @@ from .common import fail, pack_bundle, read_text, write
 from .maps import map_file
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import ASSET_PATHS, SRC, WIDGET_NAMES, feature_names, header_names
-from .pictures import png
+from .pictures import class_face, png
 from .scenes import BEAST_HEAD, FACE, guide_arrow_model, is_beast
 from .skins import pack_atlas, skin_sprites, sprite
 
@@ -860,20 +860,8 @@ def build_window_assets(src, out, bundletool):
     # names a portrait, before a backdrop of its own shade: a beast's head
     # for a beast (the wolf's model or a row marked beast), else a face.
     for job in range(1, 6):
-        robe = [[170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],
-                [190, 150, 50, 255]][job - 1]
         write(os.path.join(out, "res", "file", names["kModule82PortraitPrefix"] + str(job) +
-                           names["kModule82PortraitSuffix"]),
-              png({"width": 90, "height": 90, "fill": "gradient", "color": [80 + 30 * job, 150, 200 - 25 * job, 255],
-                   "color2": [30 + 10 * job, 50, 80 - 8 * job, 255], "shapes": [
-                       {"kind": "disc", "x": 45, "y": 112, "r": 42, "color": robe},
-                       {"kind": "rect", "x": 38, "y": 58, "w": 14, "h": 14, "color": [214, 170, 130, 255]},
-                       {"kind": "disc", "x": 45, "y": 38, "r": 24, "color": [50, 36, 30, 255]},
-                       {"kind": "disc", "x": 45, "y": 44, "r": 19, "color": [236, 196, 150, 255]},
-                       {"kind": "rect", "x": 26, "y": 20, "w": 38, "h": 12, "color": [50, 36, 30, 255]},
-                       {"kind": "disc", "x": 38, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
-                       {"kind": "disc", "x": 52, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
-                       {"kind": "rect", "x": 41, "y": 54, "w": 8, "h": 2, "color": [170, 90, 80, 255]}]}))
+                           names["kModule82PortraitSuffix"]), png(class_face(job, 90)))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
     beasts = {row["portrait"] for row in actors.values() if is_beast(row) and "portrait" in row}
     for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
