@@ -52,9 +52,9 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kWidth = 974, kHeight = 535;
-constexpr int32_t kPriceText = 110079, kHintText = 110054;
-constexpr int32_t kCaptionTexts[3] = {110414, 110415, 110416};
+constexpr int32_t kWindowWidth = 974, kWindowHeight = 535;
+constexpr int32_t kWindowPriceText = 110079, kHintText = 110054;
+constexpr int32_t kWindowCaptionTexts[3] = {110414, 110415, 110416};
 constexpr int32_t kRunX[3] = {414, 629, 848}, kRunY[3] = {-443, -444, -444};
 constexpr int32_t kBadgeId = 1032;
 constexpr int32_t kOfferBCount = 3, kOfferBSize = 90, kOfferBX = 524, kOfferBStep = 108, kOfferBY = -212;
@@ -93,7 +93,7 @@ void Module36Window::Start() {
 void Module36Window::OnBuilt() {
     // The window has no title: no title bar, whatever the feature tips say.
     tipText.clear();
-    Init(kWidth, kHeight);
+    Init(kWindowWidth, kWindowHeight);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     BuildLayout();
 }
@@ -153,7 +153,7 @@ void Module36Window::BuildLayout() {
     // Each run button's picture and caption.
     auto decorate = [&](engine::GameObject* bo, int32_t i) {
         sprites.push_back(ArtSprite(bo, n::kModule36ArtRun, 0, 0, 1, 1, 2));
-        auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kCaptionTexts[i]), -64, 11, 100, 30, 20);
+        auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kWindowCaptionTexts[i]), -64, 11, 100, 30, 20);
         caption->SetEffectStyle(0);
         caption->SetDepth(i == 0 ? 2 : 3);
     };
@@ -303,7 +303,7 @@ void Module36Window::ShowState(std::shared_ptr<const net::Msg0201> shown) {
         if (amountLabels[i]) amountLabels[i]->SetText(std::to_string(ElementOr0(*lists[i], 0)));
         if (priceLabels[i])
             priceLabels[i]->SetText(
-                FormatIndexed(TextTable::GetTextById(kPriceText), {std::to_string(ElementOr0(*lists[i], 1))}));
+                FormatIndexed(TextTable::GetTextById(kWindowPriceText), {std::to_string(ElementOr0(*lists[i], 1))}));
     }
     ShowAmounts();
 }

@@ -13,26 +13,26 @@ namespace variant = detail::variant;
 
 namespace {
 
-void LaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
+void ShakeLaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
     detail::LaunchAs(target, TweenEngine::CleanArgs(args), kind::shake, v);
 }
 
 }  // namespace
 
 void TweenEngine::StartShakePosition(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::position);
+    ShakeLaunchAs(target, std::move(args), variant::position);
 }
 void TweenEngine::StartShakePosition(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartShakePosition(target, BuildArgs({"amount", amount, "duration", duration}));
 }
 void TweenEngine::StartShakeScale(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::scale);
+    ShakeLaunchAs(target, std::move(args), variant::scale);
 }
 void TweenEngine::StartShakeScale(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartShakeScale(target, BuildArgs({"amount", amount, "duration", duration}));
 }
 void TweenEngine::StartShakeRotation(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::rotation);
+    ShakeLaunchAs(target, std::move(args), variant::rotation);
 }
 void TweenEngine::StartShakeRotation(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartShakeRotation(target, BuildArgs({"amount", amount, "duration", duration}));
