@@ -66,7 +66,7 @@ void SetRoot(scene::LocalPlayer& player, engine::Vector2 p) {
     root->transform()->SetLocalPosition(engine::Vector3(p.x, 0, p.y));
 }
 
-void SetAction(const engine::Handle<engine::GameObject>& object, int32_t value) {
+void GuideStepsSetAction(const engine::Handle<engine::GameObject>& object, int32_t value) {
     if (!object) throw std::invalid_argument("guide: no object for the action state");
     auto animator = object->GetComponent<engine::Animator>();
     if (!animator) throw std::invalid_argument("guide: no animator on " + object->name());
@@ -211,7 +211,7 @@ void ActorActionStep::Start() {
     if (!actor) throw std::invalid_argument("action step: no character " + std::to_string(Record->EntityId));
     actor_ = actor;
     actor->SetDirection(Record->Direction);
-    SetAction(actor->GetGameObject(), Record->ActionState);
+    GuideStepsSetAction(actor->GetGameObject(), Record->ActionState);
     Done();
     if (Record->ResetState == 0) return;
     Keep();
@@ -223,7 +223,7 @@ void ActorActionStep::ResetState() {
     Release();
     auto actor = actor_.lock();
     if (!actor) throw std::invalid_argument("action step: the character is gone");
-    SetAction(actor->GetGameObject(), Record->ResetState);
+    GuideStepsSetAction(actor->GetGameObject(), Record->ResetState);
 }
 
 // ---------------------------------------------------------------- position wait

@@ -70,7 +70,7 @@ engine::Handle<ui::IconCell> FramedButton(engine::GameObject* parent, const char
                                      n::kModule53ButtonThirdSprite, x, y, std::move(onClick), "", true);
 }
 
-std::string Picture(const char* name) {
+std::string MemberPagePicture(const char* name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, n::kModule53PictureMapping);
 }
 
@@ -212,13 +212,14 @@ void Module53MemberPage::Build() {
     verticalText->SetSpacingY(5);
     verticalText->SetDimensions(20, 92);
     for (int k = 0; k < 6; ++k) {
-        auto s = UIFactory::CreateSprite(r2, Picture(n::kModule53StripePicture), 507, float(-103 - 33 * k), 0, 330, 29);
+        auto s = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53StripePicture), 507, float(-103 - 33 * k), 0,
+                                         330, 29);
         s->SetSpriteType(uikit::UISpriteType::Sliced);
         s->SetAlpha(0.6784314f);
         s->SetDepth(1);
         stripes.push_back(s);
     }
-    separator = UIFactory::CreateSprite(r2, Picture(n::kModule53StripePicture), 507, -82, 0, 330, 2);
+    separator = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53StripePicture), 507, -82, 0, 330, 2);
     separator->SetSpriteType(uikit::UISpriteType::Sliced);
     separator->SetDepth(1);
     const float xs[] = {455, 535, 615}, ys[] = {-115, -148, -181};
@@ -239,11 +240,11 @@ void Module53MemberPage::Build() {
     modelBackdrop = SizedSprite(r2, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
     modelFrame = SizedSprite(r2, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
     SizedSprite(r2, n::kModule53DividerSprite, 315, -170, 40, 247, 0);
-    statsPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53StatsPicture), 505, -170, 0, 360, 240);
+    statsPicture = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53StatsPicture), 505, -170, 0, 360, 240);
     bottomPanel = SizedSprite(r2, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
     CreateSlotGrid();
-    leftArrowPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53ArrowPicture), 40, -360, 0, 1, 1);
-    rightArrowPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53ArrowPicture), 650, -360, 0, 1, 1);
+    leftArrowPicture = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53ArrowPicture), 40, -360, 0, 1, 1);
+    rightArrowPicture = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53ArrowPicture), 650, -360, 0, 1, 1);
     built = true;
     if (selectPending && Module53Data::currentId != 0) SendNote(N::RequestMsg0098);
     if (record) Refresh(record);

@@ -68,7 +68,7 @@ engine::Handle<uikit::UILabel> CardLabel(engine::GameObject* parent, const char*
     return l;
 }
 
-engine::Handle<ui::IconCell> Button(engine::GameObject* parent, const char* name, int x, int y, CB onClick) {
+engine::Handle<ui::IconCell> PairPageButton(engine::GameObject* parent, const char* name, int x, int y, CB onClick) {
     return UIFactory::CreateIconCell(parent, name, n::kModule53ButtonSprite, n::kModule53ButtonSprite,
                                      n::kModule53ButtonSprite, x, y, std::move(onClick), "", false);
 }
@@ -166,7 +166,7 @@ void Module53PairCard::Build() {
     for (auto* l : {&valueLabel, &scoreLabel, &statALabel, &statBLabel, &statCLabel}) (*l)->SetEffectStyle(0);
     auto button = [&](engine::Handle<ui::IconCell>& b, const char* name, const char* caption, int y,
                       void (Module53PairCard::*handler)(engine::GameObject*)) {
-        b = Button(go, name, 115, y, CB(this, handler));
+        b = PairPageButton(go, name, 115, y, CB(this, handler));
         b->SetText(PairPageText(caption), true);
         b->SetSize(116, 35);
         b->SetPartPosition(0, 0, 0);

@@ -97,8 +97,9 @@ void Load(const std::string& path, framework::LoadCallback callback) {
 
 // The asset named after its bundle, placed under the parent; none when the
 // load brought nothing.
-engine::Handle<engine::GameObject> Place(framework::LoadParam& loaded, const std::string& name,
-                                         engine::Transform* parent, Vector3 position, Vector3 euler, Vector3 scale) {
+engine::Handle<engine::GameObject> UpgradePagePlace(framework::LoadParam& loaded, const std::string& name,
+                                                    engine::Transform* parent, Vector3 position, Vector3 euler,
+                                                    Vector3 scale) {
     if (!loaded.bundle) return {};
     auto go = scene::InstantiateAsset(loaded.bundle, name);
     if (!go) return {};
@@ -789,7 +790,8 @@ void Module53View::StopShow() {
 
 void Module53View::OnModelLoaded(framework::LoadParam& loaded) {
     UpgradePageDestroyObject(memberModel);
-    memberModel = Place(loaded, modelName, transform(), Vector3(200, -188, -40), Vector3(0, 120, 0), Vector3(1, 1, 1));
+    memberModel =
+        UpgradePagePlace(loaded, modelName, transform(), Vector3(200, -188, -40), Vector3(0, 120, 0), Vector3(1, 1, 1));
     framework::ResourceLoader::Instance().Release(loaded.path);
     if (!memberModel) {
         // Without the model there is no show to wait for.
@@ -808,8 +810,8 @@ void Module53View::OnModelLoaded(framework::LoadParam& loaded) {
 
 void Module53View::OnSwapEffectLoaded(framework::LoadParam& loaded) {
     UpgradePageDestroyObject(swapEffect);
-    swapEffect =
-        Place(loaded, n::kModule53SwapEffect, transform(), Vector3(200, -180, -10), Vector3(0, 0, 0), Vector3(1, 1, 1));
+    swapEffect = UpgradePagePlace(loaded, n::kModule53SwapEffect, transform(), Vector3(200, -180, -10),
+                                  Vector3(0, 0, 0), Vector3(1, 1, 1));
     framework::ResourceLoader::Instance().Release(loaded.path);
     if (!swapEffect) {
         ready = true;
@@ -830,15 +832,16 @@ void Module53View::OnStageBaseLoaded(framework::LoadParam& loaded) {
     UpgradePageDestroyObject(stageBase);
     const std::string name =
         stageIndex >= 0 && size_t(stageIndex) < stageBaseNames.size() ? stageBaseNames[size_t(stageIndex)] : "";
-    stageBase = Place(loaded, name, transform(), Vector3(stageX, -338, -10), Vector3(45, 180, 180), Vector3(1, 1, 1));
+    stageBase = UpgradePagePlace(loaded, name, transform(), Vector3(stageX, -338, -10), Vector3(45, 180, 180),
+                                 Vector3(1, 1, 1));
     Show(stageBase, false);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
 void Module53View::OnStageModelLoaded(framework::LoadParam& loaded) {
     UpgradePageDestroyObject(stageModel);
-    stageModel =
-        Place(loaded, stageModelName, transform(), Vector3(stageX, -338, -10), Vector3(0, 180, 0), Vector3(1, 1, 1));
+    stageModel = UpgradePagePlace(loaded, stageModelName, transform(), Vector3(stageX, -338, -10), Vector3(0, 180, 0),
+                                  Vector3(1, 1, 1));
     Show(stageModel, false);
     stageModelName.clear();
     framework::ResourceLoader::Instance().Release(loaded.path);
@@ -891,8 +894,8 @@ void Module53View::HideBarEffect() { Show(barEffect, false); }
 void Module53View::OnButtonEffectLoaded(framework::LoadParam& loaded) {
     if (!upgradeButton) return;
     UpgradePageDestroyObject(buttonEffect);
-    buttonEffect = Place(loaded, n::kModule53ButtonEffect, upgradeButton->transform(), Vector3(0, 2, 0),
-                         Vector3(45, 180, 180), Vector3(0.75f, 1, 1));
+    buttonEffect = UpgradePagePlace(loaded, n::kModule53ButtonEffect, upgradeButton->transform(), Vector3(0, 2, 0),
+                                    Vector3(45, 180, 180), Vector3(0.75f, 1, 1));
     if (!buttonEffect) return;
     engine::Transform* glow = buttonEffect->transform()->Find(n::kModule53ButtonEffectChild);
     if (glow == nullptr) return;
@@ -905,39 +908,39 @@ void Module53View::OnButtonEffectLoaded(framework::LoadParam& loaded) {
 void Module53View::OnClickEffectLoaded(framework::LoadParam& loaded) {
     if (!upgradeButton) return;
     UpgradePageDestroyObject(clickEffect);
-    clickEffect = Place(loaded, n::kModule53ClickEffect, upgradeButton->transform(), Vector3(0, 0, 0),
-                        Vector3(45, 180, 180), Vector3(1, 1, 1));
+    clickEffect = UpgradePagePlace(loaded, n::kModule53ClickEffect, upgradeButton->transform(), Vector3(0, 0, 0),
+                                   Vector3(45, 180, 180), Vector3(1, 1, 1));
     Show(clickEffect, false);
 }
 
 void Module53View::OnMarkerLoaded(framework::LoadParam& loaded) {
     if (!expBar) return;
     UpgradePageDestroyObject(barMarker);
-    barMarker = Place(loaded, n::kModule53BarMarker, expBar->transform(), Vector3(3, 0, 0), Vector3(45, 180, 180),
-                      Vector3(1, 1, 1));
+    barMarker = UpgradePagePlace(loaded, n::kModule53BarMarker, expBar->transform(), Vector3(3, 0, 0),
+                                 Vector3(45, 180, 180), Vector3(1, 1, 1));
     MoveMarker();
 }
 
 void Module53View::OnBarEffectLoaded(framework::LoadParam& loaded) {
     if (!frontRoot) return;
     UpgradePageDestroyObject(barEffect);
-    barEffect = Place(loaded, n::kModule53ExpBarEffect, frontRoot->transform(), Vector3(344, -228, 0),
-                      Vector3(45, 180, 180), Vector3(1, 1, 1));
+    barEffect = UpgradePagePlace(loaded, n::kModule53ExpBarEffect, frontRoot->transform(), Vector3(344, -228, 0),
+                                 Vector3(45, 180, 180), Vector3(1, 1, 1));
     Show(barEffect, false);
 }
 
 void Module53View::OnResultEffectLoaded(framework::LoadParam& loaded) {
     UpgradePageDestroyObject(resultEffectA);
-    resultEffectA = Place(loaded, n::kModule53UpgradeResultA, transform(), Vector3(40, -218, -10), Vector3(45, 0, 180),
-                          Vector3(1, 1, 1));
+    resultEffectA = UpgradePagePlace(loaded, n::kModule53UpgradeResultA, transform(), Vector3(40, -218, -10),
+                                     Vector3(45, 0, 180), Vector3(1, 1, 1));
     if (resultEffectA) framework::SoundFacade::Play(n::kModule53ResultSound, false);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
 void Module53View::OnResultEffectBLoaded(framework::LoadParam& loaded) {
     UpgradePageDestroyObject(resultEffectB);
-    resultEffectB = Place(loaded, n::kModule53UpgradeResultB, transform(), Vector3(160, -180, -10), Vector3(0, 0, 0),
-                          Vector3(1, 1, 1));
+    resultEffectB = UpgradePagePlace(loaded, n::kModule53UpgradeResultB, transform(), Vector3(160, -180, -10),
+                                     Vector3(0, 0, 0), Vector3(1, 1, 1));
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 

@@ -70,7 +70,8 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const st
     return SizedSprite(parent, name, x, y, w, h, depth);
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
+engine::Handle<uikit::UILabel> WindowLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                           int depth) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->SetDepth(depth);
     return l;
@@ -88,7 +89,7 @@ engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char*
 void Module53PageBase::OnShow() {
     ++selections;
     if (!caption) {
-        caption = Label(gameObject(), GetTitle(), 20, -20, 3);
+        caption = WindowLabel(gameObject(), GetTitle(), 20, -20, 3);
         info = UIFactory::CreateLabelC(gameObject(), "", 20, -60, 600, 30, 20);
         info->SetDepth(3);
     }
@@ -513,7 +514,7 @@ void Module53Tab2Page::Build() {
     // The slots draw in the window's panel: a panel of their own at the
     // blocker depth draws under the window's.
     content->transform()->SetLocalPosition(Vector3(0, 10.6f, 0));
-    hintLabel = Label(content.get(), WindowText(n::kModule53TextHint), 326, -421, 2);
+    hintLabel = WindowLabel(content.get(), WindowText(n::kModule53TextHint), 326, -421, 2);
     struct SlotSpec {
         engine::Handle<Module53LevelSlotView>* field;
         const char* bundle;
@@ -533,7 +534,7 @@ void Module53Tab2Page::Build() {
         (*spec.field)->SetTitle(WindowText(spec.title));
         (*spec.field)->slotIndex = spec.index;
     }
-    costLabel = Label(content.get(), "", 50, -390, 2);
+    costLabel = WindowLabel(content.get(), "", 50, -390, 2);
     costLabel->SetAlignment(1);
     costLabel->SetEffectStyle(0);
     costView = UIFactory::AddChildComponent<ui::RebuildWidget>(content.get(), 275, -390, -0.01f);
@@ -778,7 +779,7 @@ void Module53LevelSlotView::Build() {
         frame = UIFactory::CreateSprite(inner.get(), SlotPicture(n::kModule53SlotFrameSprite), 0, 0, 0, 215, 350);
     if (frame) frame->SetDepth(1);
     if (!titleLabel) {
-        titleLabel = Label(inner.get(), title, 0, 150, 2);
+        titleLabel = WindowLabel(inner.get(), title, 0, 150, 2);
         titleLabel->gameObject()->SetName(n::kModule53SlotTitleName);
         titleLabel->SetDimensions(95, 20);
         titleLabel->SetOverflowMethod(0);
@@ -806,12 +807,12 @@ void Module53LevelSlotView::Build() {
         }
     }
     if (!ratioLabel) {
-        ratioLabel = Label(go, n::kModule53RatioInitialText, 0, -50, 2);
+        ratioLabel = WindowLabel(go, n::kModule53RatioInitialText, 0, -50, 2);
         ratioLabel->SetPivot(4);
         ratioLabel->transform()->SetLocalPosition(Vector3(0, -50, 0));
     }
     if (!progressLabel) {
-        progressLabel = Label(go, "", 0, 110, 2);
+        progressLabel = WindowLabel(go, "", 0, 110, 2);
         progressLabel->SetPivot(1);
         progressLabel->transform()->SetLocalPosition(Vector3(0, 110, 0));
     }

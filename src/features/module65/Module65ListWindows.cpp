@@ -90,8 +90,8 @@ const Module65State* ListWindowsOwnState() {
     return own ? &Module65StateOf(*own) : nullptr;
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
-                                     const char* name) {
+engine::Handle<uikit::UILabel> ListWindowsLabel(engine::GameObject* parent, const std::string& text, float x, float y,
+                                                const char* name) {
     auto label = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
     label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
     label->gameObject()->SetName(name);
@@ -108,9 +108,10 @@ engine::Handle<uikit::UIAtlasSprite> ListSprite(engine::GameObject* parent, cons
     return s;
 }
 
-engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, const char* name,
-                                        int32_t x, int32_t y, int32_t z, int32_t w, int32_t h,
-                                        uikit::UIObjectEventHandler::Callback onPress, int32_t labelEffect = 0) {
+engine::Handle<ui::SpriteButton> ListWindowsButton(engine::GameObject* parent, const std::string& caption,
+                                                   const char* name, int32_t x, int32_t y, int32_t z, int32_t w,
+                                                   int32_t h, uikit::UIObjectEventHandler::Callback onPress,
+                                                   int32_t labelEffect = 0) {
     auto b = UIFactory::CreateWidget(parent, caption, 0, 0, 125, 60, 24);
     b->SetPosition(x, y, z);
     b->SetSize(w, h);
@@ -156,29 +157,29 @@ void Module65PopupListWindow::OnBuilt() {
                                kPopupBarH);
     }
     if (!openMainButton) {
-        openMainButton =
-            Button(go, ListWindowsText(n::kModule65TextOpenMain), n::kModule65OpenMainButtonName, kOpenMainX,
-                   kOpenMainY, 0, kOpenMainW, kOpenMainH,
-                   uikit::UIObjectEventHandler::Callback(this, &Module65PopupListWindow::OnOpenMainClicked), 2);
+        openMainButton = ListWindowsButton(
+            go, ListWindowsText(n::kModule65TextOpenMain), n::kModule65OpenMainButtonName, kOpenMainX, kOpenMainY, 0,
+            kOpenMainW, kOpenMainH,
+            uikit::UIObjectEventHandler::Callback(this, &Module65PopupListWindow::OnOpenMainClicked), 2);
         openMainButton->SetDepth(2);
     }
     if (!captionLabel) {
-        captionLabel =
-            Label(go, ListWindowsText(n::kModule65TextOwnCaption), kCaptionX, kCaptionY, n::kModule65CaptionName);
+        captionLabel = ListWindowsLabel(go, ListWindowsText(n::kModule65TextOwnCaption), kCaptionX, kCaptionY,
+                                        n::kModule65CaptionName);
         captionLabel->SetDimensions(kCaptionW, 30);
         captionLabel->SetEffectStyle(0);
         captionLabel->SetColor(kTextColour);
     }
     if (!ownValueLabel) {
         const Module65State* own = ListWindowsOwnState();
-        ownValueLabel =
-            Label(go, own ? std::to_string(own->Number) : "", kOwnValueX, kOwnValueY, n::kModule65OwnValueName);
+        ownValueLabel = ListWindowsLabel(go, own ? std::to_string(own->Number) : "", kOwnValueX, kOwnValueY,
+                                         n::kModule65OwnValueName);
         ownValueLabel->SetEffectStyle(0);
         ownValueLabel->SetColor(kTextColour);
     }
     if (!headerLabel) {
-        headerLabel = Label(go, ListWindowsText(n::kModule65TextListHeader), kPopupHeaderX, kPopupHeaderY,
-                            n::kModule65HeaderName);
+        headerLabel = ListWindowsLabel(go, ListWindowsText(n::kModule65TextListHeader), kPopupHeaderX, kPopupHeaderY,
+                                       n::kModule65HeaderName);
         headerLabel->SetColor(kWhite);
         TextTable::BuildLabelBlock(headerLabel.get(), go);
     }
@@ -236,20 +237,20 @@ void Module65FilteredListWindow::OnBuilt() {
         innerPanel = ListSprite(back, n::kModule65ListInnerSprite, kInnerX, kInnerY, kInnerW, kInnerH);
     }
     if (!actionButtonA)
-        actionButtonA = Button(
+        actionButtonA = ListWindowsButton(
             go, ListWindowsText(n::kModule65TextActionA), n::kModule65ActionAName, kActionAX, kActionY, 0, kActionW,
             kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::OpenOtherWindow));
     if (!actionButtonB)
-        actionButtonB = Button(go, ListWindowsText(n::kModule65TextActionB), n::kModule65ActionBName, kActionBX,
-                               kActionY, -10, kActionW, kActionH,
-                               uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::SendSelected));
+        actionButtonB = ListWindowsButton(
+            go, ListWindowsText(n::kModule65TextActionB), n::kModule65ActionBName, kActionBX, kActionY, -10, kActionW,
+            kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::SendSelected));
     if (!filterToggle) {
         filterToggle = UIFactory::CreateGroupedToggle(go, ListWindowsText(n::kModule65TextFilter), kFilterX, kFilterY);
         filterToggle->stateHandler = engine::Callback<void(bool)>(this, &Module65FilteredListWindow::OnFilterChanged);
     }
     if (!headerLabel) {
-        headerLabel = Label(go, ListWindowsText(n::kModule65TextEntryHeader), kFilteredHeaderX, kFilteredHeaderY,
-                            n::kModule65HeaderName);
+        headerLabel = ListWindowsLabel(go, ListWindowsText(n::kModule65TextEntryHeader), kFilteredHeaderX,
+                                       kFilteredHeaderY, n::kModule65HeaderName);
         headerLabel->SetColor(kWhite);
         TextTable::BuildLabelBlock(headerLabel.get(), go);
     }

@@ -75,7 +75,7 @@ std::string CurrencyName(int32_t kind) {
     return TextTable::GetText(scene::CostCheck::kNameKeys[kind]);
 }
 
-const Module65State* OwnState() {
+const Module65State* ShopOwnState() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? &Module65StateOf(*own) : nullptr;
 }
@@ -94,8 +94,8 @@ int32_t ShopPoints() {
     return shop ? shop->points : 0;
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y,
-                                     const char* name = nullptr) {
+engine::Handle<uikit::UILabel> ShopLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                         const char* name = nullptr) {
     auto label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     if (name) label->gameObject()->SetName(name);
     return label;
@@ -143,7 +143,7 @@ void Module65ShopStock::TryBuy(const std::string& itemId) {
     if (it == Entries->end()) return;
     const Module65ShopEntry& entry = it->second;
     if (entry.Remaining == 0) return ShopNotice(n::kModule65TextSoldOut);
-    const Module65State* own = OwnState();
+    const Module65State* own = ShopOwnState();
     if ((own ? own->Level : 0) < entry.LevelRequired) return ShopNotice(n::kModule65TextLevelLow);
     if (entry.Kind == Module65ShopEntry::kExchangeKind) {
         // Only the first pair is checked.
@@ -196,7 +196,7 @@ void Module65BuyDialog::Build() {
         backdrop->SetDimensions(305, 150);
     }
     auto caption = [&](int32_t text, int y) {
-        auto label = Label(root, ShopText(text), 45, y);
+        auto label = ShopLabel(root, ShopText(text), 45, y);
         label->SetDepth(1);
         return label;
     };
@@ -204,7 +204,7 @@ void Module65BuyDialog::Build() {
     if (!quantityCaption) quantityCaption = caption(12, -35);
     if (!totalCaption) totalCaption = caption(100711, -80);
     if (!unitPriceLabel) {
-        unitPriceLabel = Label(root, "", 168, 0, n::kModule65BuyUnitName);
+        unitPriceLabel = ShopLabel(root, "", 168, 0, n::kModule65BuyUnitName);
         unitPriceLabel->SetPivot(3);
     }
     if (!quantityInput) {
@@ -215,7 +215,7 @@ void Module65BuyDialog::Build() {
         quantityInput->SetInt(kMaxQuantity);
     }
     if (!totalLabel) {
-        totalLabel = Label(root, "", 168, -82, n::kModule65BuyTotalName);
+        totalLabel = ShopLabel(root, "", 168, -82, n::kModule65BuyTotalName);
         totalLabel->SetPivot(3);
     }
     auto confirm = UIFactory::CreateWidget(root, ShopText(11), 185, -143, 125, 60, 24);

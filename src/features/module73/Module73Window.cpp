@@ -114,7 +114,7 @@ void Post(const framework::NotificationDef<T>& def, B&& body) {
     framework::Send(AppFacade::Instance(), def, T(std::forward<B>(body)));
 }
 
-void WindowOpenWindow(const std::string& name, int32_t argument, int32_t mode) {
+void OpenNamedWindow(const std::string& name, int32_t argument, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, argument, mode, {}});
 }
@@ -366,7 +366,7 @@ void Module73EntryCell::OnIconClick(engine::GameObject*) {
 
 void Module73EntryCell::OpenDetail(engine::GameObject*) {
     Module73Controller::selectedItem = item;
-    WindowOpenWindow(n::kModule73ItemWindowName, 0, 0);
+    OpenNamedWindow(n::kModule73ItemWindowName, 0, 0);
 }
 
 void Module73EntryCell::HookC() {
@@ -566,7 +566,7 @@ void Module73DataCell::OnToggleClick(bool) {
 
 void Module73DataCell::OpenPopup() {
     if (!data || data->Owned != 1 || data->Current != 0) return;
-    WindowOpenWindow(n::kModule73DataPopupName, 0, 0);
+    OpenNamedWindow(n::kModule73DataPopupName, 0, 0);
     Module73DataPopup::AddNotice(data);
     if (Module73DataPage* page = Module73DataPage::Instance()) page->ResetCurrent();
     SetToggle(data->Owned == 1);

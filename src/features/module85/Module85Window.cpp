@@ -95,8 +95,8 @@ std::string ListText(const std::string& path, size_t i) {
     return "";
 }
 
-uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text, int x,
-                      int y) {
+uikit::UILabel* WindowLabel(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text,
+                            int x, int y) {
     field = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     field->SetDepth(3);
     return field.get();
@@ -148,7 +148,7 @@ void Module85Panel::Setup() {
     contentRoot = UIFactory::AddChildAt(go, 0, 0, 0);
     modelRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
     engine::GameObject* c = contentRoot.get();
-    Label(hintLabel, c, T(n::kModule85TextHint), 412, -534);
+    WindowLabel(hintLabel, c, T(n::kModule85TextHint), 412, -534);
     auto arrow = [&](engine::Handle<ui::IconCell>& cell, const char* name, int x) {
         cell = UIFactory::CreateIconCell(c, name, n::kModule85ArrowSprite, n::kModule85ArrowSprite, "", x, -236,
                                          uikit::UIObjectEventHandler::Callback(this, &Module85Panel::OnArrowClick), "",
@@ -171,16 +171,16 @@ void Module85Panel::Setup() {
     descLabel = UIFactory::CreateLabelStyled(c, T(n::kModule85TextDescription), 188, -80, 100, 30, 20);
     descLabel->SetDepth(3);
     descLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    Label(costLabel, c, T(n::kModule85TextCost), 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
+    WindowLabel(costLabel, c, T(n::kModule85TextCost), 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
     costLabel->SetEffectStyle(0);
-    Label(stageLabel, c, T(n::kModule85TextStage), 500, -500)->SetPivot(uikit::UIElementPivot::Center);
+    WindowLabel(stageLabel, c, T(n::kModule85TextStage), 500, -500)->SetPivot(uikit::UIElementPivot::Center);
     stageLabel->SetEffectStyle(0);
-    Label(unlockLabel, c, T(n::kModule85TextLocked), 355, -325)->SetPivot(uikit::UIElementPivot::Top);
+    WindowLabel(unlockLabel, c, T(n::kModule85TextLocked), 355, -325)->SetPivot(uikit::UIElementPivot::Top);
     unlockLabel->SetDepth(4);
     currencyToggle = UIFactory::CreateGroupedToggle(c, T(n::kModule85TextCurrency), 60, -535);
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
     currencyToggle->gameObject()->SetActive(false);
-    Label(currencyLabel, c, T(n::kModule85TextCurrency), 340, -535)->gameObject()->SetActive(false);
+    WindowLabel(currencyLabel, c, T(n::kModule85TextCurrency), 340, -535)->gameObject()->SetActive(false);
     priceWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 400, -535, -0.01f);
     priceWidget->SetKind(3);
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 600, -535, -0.01f);
@@ -199,8 +199,8 @@ void Module85Panel::Setup() {
     };
     frame(go, 815, -93, 315, 31, 1)->SetSpriteName(n::kModule85StripSprite);
     frame(go, 815, -262, 290, 295, 1);
-    Label(powerCaption, go, T(n::kModule85TextPower), 700, -93);
-    Label(powerValue, go, T(n::kModule85TextPowerValue), 855, -93);
+    WindowLabel(powerCaption, go, T(n::kModule85TextPower), 700, -93);
+    WindowLabel(powerValue, go, T(n::kModule85TextPowerValue), 855, -93);
     engine::GameObject* m = modelRoot.get();
     statTitles.clear();
     for (const char* key : {n::kModule85TextStat0, n::kModule85TextStat1, n::kModule85TextStat2, n::kModule85TextStat3,
@@ -211,8 +211,8 @@ void Module85Panel::Setup() {
     for (int32_t i = 0; i < kStatRows; ++i) {
         engine::Handle<uikit::UILabel> name, value;
         const float y = kStatY - kStatStep * float(i);
-        Label(name, m, "-", int(kStatNameX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
-        Label(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        WindowLabel(name, m, "-", int(kStatNameX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        WindowLabel(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
         statNameLabels.push_back(name);
         statValueLabels.push_back(value);
         // The lines come from the window's own bundle, which its close

@@ -73,14 +73,15 @@ std::string Format(const std::string& format, std::initializer_list<std::string>
     return framework::FormatIndexedSafe(format, values);
 }
 
-engine::Handle<ui::GameSprite> Sprite(engine::GameObject* parent, const char* name, int x, int y, int width = 1,
-                                      int height = 1, int depth = 0) {
+engine::Handle<ui::GameSprite> WindowsSprite(engine::GameObject* parent, const char* name, int x, int y, int width = 1,
+                                             int height = 1, int depth = 0) {
     auto sprite = UIFactory::CreateSprite(parent, Module94Sprite(name), float(x), float(y), 0, width, height);
     sprite->SetDepth(depth);
     return sprite;
 }
 
-void Clickable(engine::GameObject* go, Vector3 centre, Vector3 size, uikit::UIObjectEventHandler::Callback onClick) {
+void WindowsClickable(engine::GameObject* go, Vector3 centre, Vector3 size,
+                      uikit::UIObjectEventHandler::Callback onClick) {
     auto collider = uikit::UITools::AddBoxCollider(go);
     collider->SetCenter(centre);
     collider->SetSize(size);
@@ -123,32 +124,32 @@ void Module94TaskCell::Build() {
     if (built) return;
     built = true;
     engine::GameObject* c = gameObject();
-    Sprite(c, n::kModule94CellFrameSprite, 0, 0, 285, 350);
-    Sprite(c, n::kModule94TitleBarSprite, 0, 140, 211, 32);
-    Sprite(c, n::kModule94StatePlateSprite, 41, -96);
-    Sprite(c, n::kModule94TitlePictureSprite, 23, 140, 1, 1, 1);
-    Sprite(c, n::kModule94IconSprite, -100, -96, 1, 1, 1);
-    Sprite(c, n::kModule94LineSprite, 0, -75, 249, 3, 1);
+    WindowsSprite(c, n::kModule94CellFrameSprite, 0, 0, 285, 350);
+    WindowsSprite(c, n::kModule94TitleBarSprite, 0, 140, 211, 32);
+    WindowsSprite(c, n::kModule94StatePlateSprite, 41, -96);
+    WindowsSprite(c, n::kModule94TitlePictureSprite, 23, 140, 1, 1, 1);
+    WindowsSprite(c, n::kModule94IconSprite, -100, -96, 1, 1, 1);
+    WindowsSprite(c, n::kModule94LineSprite, 0, -75, 249, 3, 1);
     // The grade picture of the cell's place (TaskCell2: grade 2) until the
     // first entry names its own.
     std::string pictureName = c->name();
     const std::string cellPrefix = n::kModule94TaskCellPrefix;
     if (pictureName.compare(0, cellPrefix.size(), cellPrefix) == 0)
         pictureName = n::kModule94GradeSpritePrefix + pictureName.substr(cellPrefix.size());
-    picture = Sprite(c, pictureName.c_str(), -41, 140, 1, 1, 1);
+    picture = WindowsSprite(c, pictureName.c_str(), -41, 140, 1, 1, 1);
     taskLabel = UIFactory::CreateLabelB(c, "", -100, -10, 210, 60, kWindowsFontSize);
     taskLabel->SetColor(kBlack);
-    Clickable(taskLabel->gameObject(), Vector3(100, -25, 0), Vector3(200, 50, 1),
-              uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnTravel));
+    WindowsClickable(taskLabel->gameObject(), Vector3(100, -25, 0), Vector3(200, 50, 1),
+                     uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnTravel));
     UIFactory::CreateLabelB(c, WindowsText(n::kModule94TaskCaption), -121, -51, 100, 30, kWindowsFontSize);
     valueLabel = UIFactory::CreateLabelB(c, "", -77, -88, 100, 30, kWindowsFontSize);
     sumLabel = UIFactory::CreateLabelB(c, "", 57, -88, 100, 30, kWindowsFontSize);
     auto tip = [&](int x, const char* name, const char* text) {
-        auto panel = Sprite(c, n::kModule94TipSprite, x, -136, 86, 36);
+        auto panel = WindowsSprite(c, n::kModule94TipSprite, x, -136, 86, 36);
         auto label = UIFactory::CreateLabelB(panel->gameObject(), WindowsText(text), -40, 8, 100, 30, kWindowsFontSize);
         label->gameObject()->SetName(name);
-        Clickable(label->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
-                  uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick));
+        WindowsClickable(label->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
+                         uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick));
         panel->gameObject()->SetActive(false);
         return engine::Handle<engine::GameObject>(panel->gameObject());
     };
@@ -275,7 +276,7 @@ void Module94TaskWindow::OnBuilt() {
     Init(kStandardWidth, kStandardHeight);
     gameObject()->SetName(n::kModule94TaskWindowName);
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, n::kModule94PanelSprite, 499, -277, 935, 467);
+    WindowsSprite(root, n::kModule94PanelSprite, 499, -277, 935, 467);
     countLabel = UIFactory::CreateLabelB(
         root,
         Format(TextTable::GetTextById(kCountStartText), {std::to_string(kCountStartA), std::to_string(kCountStartB)}),
@@ -370,16 +371,16 @@ void Module94MainWindow::OnBuilt() {
     engine::GameObject* a = groupA.get();
     engine::GameObject* b = groupB.get();
 
-    Sprite(root, n::kModule94PanelSprite, 243, -282, 426, 468);
-    Sprite(root, n::kModule94InnerSprite, 242, -372, 395, 240);
-    Sprite(root, n::kModule94PanelSprite, 717, -282, 494, 464);
-    Sprite(root, n::kModule94InnerSprite, 723, -269, 457, 343);
-    Sprite(root, n::kModule94DividerSprite, 503, -268, 36, 350);
-    Sprite(root, n::kModule94TitleBarSprite, 237, -84, 366, 33);
-    Sprite(root, n::kModule94TitleBarSprite, 720, -76, 366, 33);
-    Sprite(root, n::kModule94RightPlateSprite, 720, -250);
-    Sprite(a, n::kModule94PlateSprite, 647, -412, 1, 1, 2);
-    Sprite(root, n::kModule94PlateSprite, 198, -426, 1, 1, 2);
+    WindowsSprite(root, n::kModule94PanelSprite, 243, -282, 426, 468);
+    WindowsSprite(root, n::kModule94InnerSprite, 242, -372, 395, 240);
+    WindowsSprite(root, n::kModule94PanelSprite, 717, -282, 494, 464);
+    WindowsSprite(root, n::kModule94InnerSprite, 723, -269, 457, 343);
+    WindowsSprite(root, n::kModule94DividerSprite, 503, -268, 36, 350);
+    WindowsSprite(root, n::kModule94TitleBarSprite, 237, -84, 366, 33);
+    WindowsSprite(root, n::kModule94TitleBarSprite, 720, -76, 366, 33);
+    WindowsSprite(root, n::kModule94RightPlateSprite, 720, -250);
+    WindowsSprite(a, n::kModule94PlateSprite, 647, -412, 1, 1, 2);
+    WindowsSprite(root, n::kModule94PlateSprite, 198, -426, 1, 1, 2);
     struct Picture {
         const char* sprite;
         int x, y;
@@ -389,26 +390,26 @@ void Module94MainWindow::OnBuilt() {
         {n::kModule94GoalHeadingSprite, 633, -123}, {n::kModule94BulletSprite, 571, -123},
         {n::kModule94BulletSprite, 571, -210},      {n::kModule94TitleTextSprite, 233, -84},
         {n::kModule94IconSprite, 314, -84},         {n::kModule94RewardHeadingSprite, 633, -210}};
-    for (const Picture& p : pictures) Sprite(root, p.sprite, p.x, p.y, 1, 1, 1);
-    Sprite(root, n::kModule94BarSprite, 252, -426, 151, 27, 1);
-    Sprite(a, n::kModule94BarSprite, 704, -411, 151, 27, 1);
-    Sprite(root, n::kModule94LineSprite, 241, -402, 366, 3, 1);
-    for (int y : {-143, -230, -355}) Sprite(root, n::kModule94LineSprite, 734, y, 378, 3, 1);
-    finishedMark = Sprite(root, n::kModule94FinishedSprite, 850, -300, 1, 1, 1);
+    for (const Picture& p : pictures) WindowsSprite(root, p.sprite, p.x, p.y, 1, 1, 1);
+    WindowsSprite(root, n::kModule94BarSprite, 252, -426, 151, 27, 1);
+    WindowsSprite(a, n::kModule94BarSprite, 704, -411, 151, 27, 1);
+    WindowsSprite(root, n::kModule94LineSprite, 241, -402, 366, 3, 1);
+    for (int y : {-143, -230, -355}) WindowsSprite(root, n::kModule94LineSprite, 734, y, 378, 3, 1);
+    finishedMark = WindowsSprite(root, n::kModule94FinishedSprite, 850, -300, 1, 1, 1);
 
-    qualityPlate = Sprite(root, n::kModule94QualitySprite, 254, -311, 150, 59, 1);
+    qualityPlate = WindowsSprite(root, n::kModule94QualitySprite, 254, -311, 150, 59, 1);
     qualityPlate->gameObject()->SetName(n::kModule94MainPlateName);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     // The tier value is the own character record's VIP value.
     if (own && own->Field21 <= kPlateTierLimit) qualityPlate->SetColor(kCyan);
 
-    upgradeMark = Sprite(a, n::kModule94UpgradeSprite, 882, -382, 86, 36, 1);
+    upgradeMark = WindowsSprite(a, n::kModule94UpgradeSprite, 882, -382, 86, 36, 1);
     upgradeMark->gameObject()->SetName(n::kModule94MainUpgradeName);
     Effect(upgradeMark->gameObject(), n::kModule94UpgradeEffect);
     upgradeEffect = Effect(upgradeMark->gameObject(), n::kModule94UpgradeEffect);
 
     for (int i = 0; i < kStars; ++i) {
-        auto star = Sprite(root, n::kModule94StarSprite, 643 + 27 * i, -376, 1, 1, 1);
+        auto star = WindowsSprite(root, n::kModule94StarSprite, 643 + 27 * i, -376, 1, 1, 1);
         star->SetColor(kCyan);
         stars.push_back(star);
         starEffects.push_back(Effect(star->gameObject(), n::kModule94StarEffect));
@@ -448,13 +449,13 @@ void Module94MainWindow::OnBuilt() {
     auto plateLink = UIFactory::CreateLabelB(qualityPlate->gameObject(), WindowsText(n::kModule94MainPlateLink), -60, 8,
                                              200, 50, kWindowsFontSize);
     plateLink->SetDepth(2);
-    Clickable(plateLink->gameObject(), Vector3(60, -6, 0), Vector3(150, 50, 0),
-              uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnPlateLink));
+    WindowsClickable(plateLink->gameObject(), Vector3(60, -6, 0), Vector3(150, 50, 0),
+                     uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnPlateLink));
     auto upgradeLink = UIFactory::CreateLabelB(upgradeMark->gameObject(), WindowsText(n::kModule94MainUpgradeLink), -40,
                                                8, 100, 30, kWindowsFontSize);
     upgradeLink->SetDepth(2);
-    Clickable(upgradeLink->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
-              uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnUpgrade));
+    WindowsClickable(upgradeLink->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
+                     uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnUpgrade));
 
     RequestData();
 }

@@ -65,7 +65,7 @@ engine::Handle<MapRankPanel>& RankPanelSlot() {
     return slot;
 }
 
-framework::ChannelListener TickListener(MapRankPanel* panel) {
+framework::ChannelListener MapRankPanelTickListener(MapRankPanel* panel) {
     return framework::ChannelListener(panel, &MapRankPanel::TickCountdown);
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<framework::TimerChannel> Timer() {
     return framework::EventChannels::GetTimer(framework::kMainChannelName);
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float y, int32_t pivot) {
+engine::Handle<uikit::UILabel> MapRankPanelLabel(engine::GameObject* parent, float x, float y, int32_t pivot) {
     auto label = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
     label->SetPivot(pivot);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
@@ -165,10 +165,10 @@ void MapRankPanel::Build() {
     background->SetDepth(-1);
     background->transform()->SetLocalPosition(Vector3(0, 43, 0));
 
-    titleLabel = Label(go, 115, 15, kPivotCentre);
+    titleLabel = MapRankPanelLabel(go, 115, 15, kPivotCentre);
     titleLabel->SetDepth(2);
-    footerValueLabel = Label(go, 151, -234, kMapRankPanelPivotLeft);
-    footerTextLabel = Label(go, 22, -234, kMapRankPanelPivotLeft);
+    footerValueLabel = MapRankPanelLabel(go, 151, -234, kMapRankPanelPivotLeft);
+    footerTextLabel = MapRankPanelLabel(go, 22, -234, kMapRankPanelPivotLeft);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     footerTextLabel->SetText(own ? own->ExtraText.value_or("") : std::string());
 
@@ -218,12 +218,12 @@ void MapRankPanel::SetCountdown(int64_t seconds, bool restart) {
     } else if (tabState == kThirdTabState) {
         SetFooterVisible(false);
     }
-    if (restart) Timer()->Add(1, 0, TickListener(this));
+    if (restart) Timer()->Add(1, 0, MapRankPanelTickListener(this));
 }
 
 void MapRankPanel::TickCountdown() {
     if (countdownSeconds - 1 < 0) {
-        Timer()->Remove(TickListener(this));
+        Timer()->Remove(MapRankPanelTickListener(this));
         return;
     }
     countdownSeconds -= 1;
@@ -283,7 +283,7 @@ void MapRankPanel::ShowBanner() {
 
 void MapRankPanel::OnDestroy() {
     // The countdown ends with the panel.
-    Timer()->Remove(TickListener(this));
+    Timer()->Remove(MapRankPanelTickListener(this));
     if (list) list->Destroy();
     if (RankPanelSlot().get() == this) RankPanelSlot() = {};
 }

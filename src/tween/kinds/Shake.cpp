@@ -61,7 +61,7 @@ namespace {
 
 // One draw per axis between -(s x amount) and s x amount, s the part of the
 // run still to come.
-Vector3 Offset(const Vector3& amount, float progress) {
+Vector3 ShakeOffset(const Vector3& amount, float progress) {
     const float s = 1.0f - progress;
     const float x = engine::Random::Range(-(s * amount.x), s * amount.x);
     const float y = engine::Random::Range(-(s * amount.y), s * amount.y);
@@ -78,7 +78,7 @@ void TweenEngine::ApplyShakePositionTargets() {
         tr.SetLocalPosition(workVector3[0]);
     else
         tr.SetPosition(workVector3[0]);
-    workVector3[2] = Offset(workVector3[1], progress);
+    workVector3[2] = ShakeOffset(workVector3[1], progress);
     if (isLocal)
         tr.SetLocalPosition(tr.localPosition() + workVector3[2]);
     else
@@ -89,7 +89,7 @@ void TweenEngine::ApplyShakePositionTargets() {
 void TweenEngine::ApplyShakeScaleTargets() {
     engine::Transform& tr = Own();
     tr.SetLocalScale(workVector3[0]);
-    workVector3[2] = Offset(workVector3[1], progress);
+    workVector3[2] = ShakeOffset(workVector3[1], progress);
     tr.SetLocalScale(tr.localScale() + workVector3[2]);
 }
 
@@ -97,7 +97,7 @@ void TweenEngine::ApplyShakeRotationTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.eulerAngles();
     tr.SetEulerAngles(workVector3[0]);
-    workVector3[2] = Offset(workVector3[1], progress);
+    workVector3[2] = ShakeOffset(workVector3[1], progress);
     tr.Rotate(workVector3[2], coordinateSpace);
     HandOverRotation();
 }
