@@ -15,8 +15,10 @@ case "$kind" in
   run)  dir=build;      flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_SANITIZE=OFF) ;;
   # The test tree is built by clang, so that the libFuzzer targets build with it;
   # it builds the benchmarks too (not run), so that a change that breaks one fails.
+  # It compiles its files in batches (the unity build, CMakeLists.txt).
   test) dir=build-test; flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
                                -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=ON -DCLIENT_FUZZ=ON -DBUILD_SHARED_LIBS=ON
+                               -DCLIENT_UNITY_BUILD=ON
                                -DCLIENT_LINE_TABLES_ONLY=${CLIENT_LINE_TABLES_ONLY:-OFF}) ;;
   *) echo "build.sh: unknown build kind '$kind' (run or test)" >&2; exit 2 ;;
 esac

@@ -87,8 +87,8 @@ Handle<uikit::UIAtlasSprite> Box(engine::GameObject* parent, uikit::UISpriteAtla
     return s;
 }
 
-void Label(engine::GameObject* parent, engine::Font* font, const std::string& text, int size, float x, float y,
-           Color color) {
+void ScrollSceneLabel(engine::GameObject* parent, engine::Font* font, const std::string& text, int size, float x,
+                      float y, Color color) {
     if (font == nullptr) return;
     Handle<uikit::UILabel> l = uikit::UITools::CreateWidget<uikit::UILabel>(parent);
     l->SetTrueTypeFont(font);
@@ -129,9 +129,11 @@ void BuildScrollListScene() {
                                                 56, 0, y, Color(shade, shade + 0.04f, shade + 0.1f, 1), 2);
         Box(cell->gameObject(), atlas.get(), "Icon", 40, 40, -82, 0, Color(0.9f, 0.45f + 0.025f * float(i), 0.2f, 1),
             3);
-        Label(cell->gameObject(), font.get(), "条目 " + std::to_string(i + 1), 18, -52, 10, Color(1, 0.9f, 0.6f, 1));
-        Label(cell->gameObject(), font.get(), "Item " + std::to_string(i + 1) + " of " + std::to_string(kCells), 14,
-              -52, -12, Color(0.75f, 0.8f, 0.9f, 1));
+        ScrollSceneLabel(cell->gameObject(), font.get(), "条目 " + std::to_string(i + 1), 18, -52, 10,
+                         Color(1, 0.9f, 0.6f, 1));
+        ScrollSceneLabel(cell->gameObject(), font.get(),
+                         "Item " + std::to_string(i + 1) + " of " + std::to_string(kCells), 14, -52, -12,
+                         Color(0.75f, 0.8f, 0.9f, 1));
         uikit::UITools::AddBoxCollider(cell->gameObject());
         cell->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
     }

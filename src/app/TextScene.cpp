@@ -24,8 +24,8 @@ using engine::Color;
 using engine::Handle;
 using engine::Vector3;
 
-Handle<uikit::UILabel> Label(engine::GameObject* parent, engine::Font* font, const std::string& text, int size, int w,
-                             int h, float x, float y) {
+Handle<uikit::UILabel> TextSceneLabel(engine::GameObject* parent, engine::Font* font, const std::string& text, int size,
+                                      int w, int h, float x, float y) {
     Handle<uikit::UILabel> l = uikit::UITools::CreateWidget<uikit::UILabel>(parent);
     l->SetTrueTypeFont(font);
     l->SetFontSize(size);
@@ -53,14 +53,14 @@ void BuildTextInputScene() {
     back->SetDimensions(600, 260);
     back->SetColor(Color(0.13f, 0.16f, 0.24f, 1));
     Handle<uikit::UILabel> title =
-        Label(window.get(), font.get(), "[ffd060]请输入你的名字[-] (your name)", 30, 560, 40, 0, 70);
+        TextSceneLabel(window.get(), font.get(), "[ffd060]请输入你的名字[-] (your name)", 30, 560, 40, 0, 70);
     title->SetEffectStyle(uikit::UILabel::Effect::Shadow);
 
     Handle<uikit::UIAtlasSprite> box = uikit::UITools::AddSprite(window.get(), atlas.get(), "plain");
     box->SetDimensions(460, 50);
     box->SetColor(Color(0.26f, 0.29f, 0.38f, 1));
     box->transform()->SetLocalPosition(Vector3(0, -20, 0));
-    Handle<uikit::UILabel> field = Label(box->gameObject(), font.get(), "点这里输入", 26, 440, 40, -220, 0);
+    Handle<uikit::UILabel> field = TextSceneLabel(box->gameObject(), font.get(), "点这里输入", 26, 440, 40, -220, 0);
     field->SetRawPivot(uikit::UIElementPivot::Left);
     field->SetColor(Color(0.6f, 0.6f, 0.65f, 1));
     Handle<uikit::UIInput> input = box->gameObject()->AddComponent<uikit::UIInput>();

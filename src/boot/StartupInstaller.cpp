@@ -27,11 +27,11 @@ namespace boot {
 
 namespace {
 
-std::vector<std::string> Lines(std::string_view text) { return SplitFields(text, '\n'); }
+std::vector<std::string> TextLines(std::string_view text) { return SplitFields(text, '\n'); }
 
 std::string Trimmed(std::string_view text) { return std::string(framework::TrimWhiteSpace(text)); }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+std::string ReplacedText(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
@@ -45,7 +45,7 @@ std::vector<ShippedTask> StartupInstaller::ParseShippedList(std::string_view tex
                                                             int* refused) {
     std::vector<ShippedTask> out;
     int bad = 0;
-    for (const auto& raw : Lines(text)) {
+    for (const auto& raw : TextLines(text)) {
         std::string line = CleanLine(raw);
         auto f = SplitFields(line);
         if (f.size() < 3) continue;
@@ -74,7 +74,7 @@ std::vector<ShippedTask> StartupInstaller::ParseShippedList(std::string_view tex
 UnpackResult StartupInstaller::UnpackIndex(std::string_view indexText, std::span<const uint8_t> archive,
                                            const std::string& root, int64_t shippedVersion) {
     UnpackResult r;
-    for (const auto& raw : Lines(indexText)) {
+    for (const auto& raw : TextLines(indexText)) {
         std::string line = CleanLine(raw);
         if (line.empty()) continue;
         auto f = SplitFields(line);
@@ -106,7 +106,7 @@ UnpackResult StartupInstaller::UnpackIndex(std::string_view indexText, std::span
 }
 
 int64_t StartupInstaller::ReadVersionText(std::string_view text) {
-    std::string line = CleanLine(Lines(text).front());
+    std::string line = CleanLine(TextLines(text).front());
     if (size_t eq = line.find('='); eq != std::string::npos) line = line.substr(eq + 1);
     int64_t v = -1;
     return ParseInt64(Trimmed(line), v) && v >= 0 ? v : -1;
@@ -121,7 +121,7 @@ int64_t StartupInstaller::KeyedNumber(std::string_view line) {
 }
 
 void StartupInstaller::ReadRemoteVersion(std::string_view text) {
-    const auto lines = Lines(text);
+    const auto lines = TextLines(text);
     auto keyed = [&](size_t i, int64_t& into) {
         if (i >= lines.size() || lines[i].find('=') == std::string::npos) return;
         // A value that is no number leaves the version unknown.
@@ -292,7 +292,7 @@ engine::IEnumerator StartupInstaller::InstallShippedRoutine() {
         auto dl = engine::Download::Get(ShippedVersionPath);
         co_yield dl;
         if (dl->error().empty()) {
-            const std::string line = CleanLine(Lines(dl->text()).front());
+            const std::string line = CleanLine(TextLines(dl->text()).front());
             // The number after "=", the version unchanged without one.
             if (line.find('=') != std::string::npos) ShippedVersion = KeyedNumber(line);
             if (ShippedVersion < 0) ShippedVersion = 0;
@@ -326,7 +326,7 @@ void StartupInstaller::CompareVersions() {
 }
 
 void StartupInstaller::OnShippedListLoaded(const std::string& text) {
-    const auto lines = Lines(text);
+    const auto lines = TextLines(text);
     if (lines.empty()) {
         FinishInstall(false);
         return;
@@ -385,8 +385,8 @@ engine::IEnumerator StartupInstaller::CopyFile(CopyTask task) {
     Fraction = TaskCount > 0 ? float(NextTask) / float(TaskCount) : 1.0f;
     if (ProgressMeter) ProgressMeter->SetValue(Fraction);
     const int32_t percent = Percent(NextTask, TaskCount);
-    std::string line = Replaced(installer::kOverlayFormat, "{1}", std::to_string(percent));
-    line = Replaced(std::move(line), "{2}", framework::BuiltinText::Get(installer::kOverlayKey));
+    std::string line = ReplacedText(installer::kOverlayFormat, "{1}", std::to_string(percent));
+    line = ReplacedText(std::move(line), "{2}", framework::BuiltinText::Get(installer::kOverlayKey));
     ui::LoadingOverlay::Instance()->SetProgress(line, percent);
     // An archive being unpacked goes on by itself when its files are in.
     if (!Paused) CopyNext();

@@ -22,7 +22,7 @@ std::string TextOf(const platform::Value& game, const char* key) {
     return v && !v->isNull() ? v->Description() : std::string();
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> MoreGamesSplit(const std::string& text, char separator) {
     std::vector<std::string> parts;
     size_t from = 0;
     while (true) {
@@ -97,7 +97,7 @@ void MoreTableViewCell::setMsg(const platform::Value& game) {
     while (!typeImageView->subviews().empty()) typeImageView->subviews().back()->removeFromSuperview();
     const platform::Value* type = game.find("type");
     if (type == nullptr || type->isNull()) return;
-    const std::vector<std::string> parts = Split(type->Description(), ',');
+    const std::vector<std::string> parts = MoreGamesSplit(type->Description(), ',');
     for (size_t i = 0; i < parts.size(); ++i)
         typeImageView->addSubview(
             std::make_shared<platform::UIImageView>(CGRect{44.0 * double(i), 0, 44, 30}, TypePicture(parts[i])));

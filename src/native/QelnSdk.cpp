@@ -6,67 +6,69 @@
 namespace native {
 
 namespace {
-QelnSdkImp& Imp() { return QelnSdkImp::sharedInstance(); }
+QelnSdkImp& SharedSdk() { return QelnSdkImp::sharedInstance(); }
 }  // namespace
 
 void QelnSdk::init(uint8_t orientation, QelnSuccess success, QelnFailure failed) {
-    Imp().init(orientation, std::move(success), std::move(failed));
+    SharedSdk().init(orientation, std::move(success), std::move(failed));
 }
 
-void QelnSdk::destroy() { Imp().destroy(); }
+void QelnSdk::destroy() { SharedSdk().destroy(); }
 
 void QelnSdk::checkUpdate(platform::UIView* view, QelnSuccess success, QelnFailure failed, uint8_t landscape) {
-    Imp().checkUpdate(view, std::move(success), std::move(failed), landscape);
+    SharedSdk().checkUpdate(view, std::move(success), std::move(failed), landscape);
 }
 
 void QelnSdk::login(platform::UIView* view, uint8_t landscape, QelnSuccess success, QelnFailure failed) {
-    Imp().login(view, landscape, std::move(success), std::move(failed));
+    SharedSdk().login(view, landscape, std::move(success), std::move(failed));
 }
 
 void QelnSdk::logout(platform::UIView* view, QelnSuccess success, QelnFailure failed) {
-    Imp().logout(view, std::move(success), std::move(failed));
+    SharedSdk().logout(view, std::move(success), std::move(failed));
 }
 
 void QelnSdk::execute(platform::UIViewController* controller, uint8_t landscape) {
     auto list = QelnTokenList::read();
     if (!list) {
-        Imp().showToast("Token错误");
+        SharedSdk().showToast("Token错误");
         return;
     }
-    Imp().execute(controller, landscape != 0, list->getString(QelnTokenList::kAccessToken));
+    SharedSdk().execute(controller, landscape != 0, list->getString(QelnTokenList::kAccessToken));
 }
 
-void QelnSdk::hideFloat() { Imp().hideFloat(); }
-std::optional<std::string> QelnSdk::getImei() { return Imp().imei(); }
-std::optional<std::string> QelnSdk::getChannel() { return Imp().channel(); }
+void QelnSdk::hideFloat() { SharedSdk().hideFloat(); }
+std::optional<std::string> QelnSdk::getImei() { return SharedSdk().imei(); }
+std::optional<std::string> QelnSdk::getChannel() { return SharedSdk().channel(); }
 
-void QelnSdk::loading(QelnSuccess success, QelnFailure failed) { Imp().loading(std::move(success), std::move(failed)); }
+void QelnSdk::loading(QelnSuccess success, QelnFailure failed) {
+    SharedSdk().loading(std::move(success), std::move(failed));
+}
 
 void QelnSdk::active(const std::string& gateway, const std::string& userId, QelnSuccess success, QelnFailure failed) {
-    Imp().active(gateway, userId, std::move(success), std::move(failed));
+    SharedSdk().active(gateway, userId, std::move(success), std::move(failed));
 }
 
 void QelnSdk::create(const std::string& gateway, const std::string& userId, QelnSuccess success, QelnFailure failed) {
-    Imp().create(gateway, userId, std::move(success), std::move(failed));
+    SharedSdk().create(gateway, userId, std::move(success), std::move(failed));
 }
 
 void QelnSdk::loginStat(const std::string& gateway, const std::string& userId, QelnSuccess success,
                         QelnFailure failed) {
-    Imp().loginStat(gateway, userId, std::move(success), std::move(failed));
+    SharedSdk().loginStat(gateway, userId, std::move(success), std::move(failed));
 }
 
 void QelnSdk::logoutStat(const std::string& gateway, const std::string& userId, QelnSuccess success,
                          QelnFailure failed) {
-    Imp().logoutStat(gateway, userId, std::move(success), std::move(failed));
+    SharedSdk().logoutStat(gateway, userId, std::move(success), std::move(failed));
 }
 
 void QelnSdk::level(const std::string& level, const std::string& serverId, const std::string& userId,
                     QelnSuccess success, QelnFailure failed) {
-    Imp().level(level, serverId, userId, std::move(success), std::move(failed));
+    SharedSdk().level(level, serverId, userId, std::move(success), std::move(failed));
 }
 
 void QelnSdk::error(const std::string& log, QelnSuccess success, QelnFailure failed) {
-    Imp().error(log, std::move(success), std::move(failed));
+    SharedSdk().error(log, std::move(success), std::move(failed));
 }
 
 }  // namespace native

@@ -30,7 +30,7 @@ constexpr const char* kSecretKeys[] = {"QELN_APPSECRET", "QELN_APPPRIVATEKEY"};
 
 std::filesystem::path CopyPath() { return platform::Paths::Documents() / "qeln_inner.plist"; }
 
-std::string Text(const platform::Value& v) { return v.isNull() ? std::string() : v.Description(); }
+std::string QelnSdkImpText(const platform::Value& v) { return v.isNull() ? std::string() : v.Description(); }
 
 // The error table, in the order it is filled.
 const std::pair<const char*, const char*> kErrorTexts[] = {
@@ -104,9 +104,10 @@ void QelnSdkImp::init(uint8_t, QelnSuccess success, QelnFailure failed) {
                 // Lost secrets are derived again from the bundle configuration.
                 auto bundle = platform::Bundle::mainBundle().propertyListResource("qeln");
                 if (bundle && bundle->isDictionary() && bundle->contains("QELN_APPSECRET")) {
-                    std::string secret = Text(bundle->get("QELN_APPSECRET"));
+                    std::string secret = QelnSdkImpText(bundle->get("QELN_APPSECRET"));
                     setting.set("QELN_APPSECRET", secret);
-                    setting.set("QELN_APPPRIVATEKEY", Md5Lower(Text(setting.get("QELN_APPKEY")) + "#" + secret));
+                    setting.set("QELN_APPPRIVATEKEY",
+                                Md5Lower(QelnSdkImpText(setting.get("QELN_APPKEY")) + "#" + secret));
                 }
             }
             database = std::make_shared<QelnDataBase>();
@@ -124,11 +125,11 @@ void QelnSdkImp::init(uint8_t, QelnSuccess success, QelnFailure failed) {
         Call(failed, -10001);
         return;
     }
-    std::string appIdText = Text(bundle->get("QELN_APPID"));
-    std::string appKeyText = Text(bundle->get("QELN_APPKEY"));
-    std::string secret = Text(bundle->get("QELN_APPSECRET"));
-    std::string channelText = Text(bundle->get("QELN_CHANNEL"));
-    std::string gameNameText = Text(bundle->get("QELN_GAMENAME"));
+    std::string appIdText = QelnSdkImpText(bundle->get("QELN_APPID"));
+    std::string appKeyText = QelnSdkImpText(bundle->get("QELN_APPKEY"));
+    std::string secret = QelnSdkImpText(bundle->get("QELN_APPSECRET"));
+    std::string channelText = QelnSdkImpText(bundle->get("QELN_CHANNEL"));
+    std::string gameNameText = QelnSdkImpText(bundle->get("QELN_GAMENAME"));
     std::string privateKey = Md5Lower(appKeyText + "#" + secret);
     std::string deviceId = platform::Device::deviceIdentifier();
     std::string model = platform::Device::model();
@@ -158,7 +159,8 @@ void QelnSdkImp::init(uint8_t, QelnSuccess success, QelnFailure failed) {
                 bool secretsKept = true;
                 for (const char* key : kSecretKeys) {
                     secretsKept =
-                        platform::CredentialStore::Set(kConfigService, key, Text(setting.get(key))) && secretsKept;
+                        platform::CredentialStore::Set(kConfigService, key, QelnSdkImpText(setting.get(key))) &&
+                        secretsKept;
                     copy.erase(key);
                 }
                 std::string error;
@@ -196,8 +198,8 @@ std::string QelnSdkImp::translate(const platform::Value& error) const {
 void QelnSdkImp::checkUpdate(platform::UIView* view, QelnSuccess success, QelnFailure failed, uint8_t landscapeByte) {
     platform::Value info = platform::Bundle::mainBundle().infoDictionary();
     QelnCommonApi::sharedInstance().checkUpdate(
-        appKey().value_or(""), Text(info.get("CFBundleIdentifier")), Text(info.get("CFBundleVersion")), "1",
-        channel().value_or(""),
+        appKey().value_or(""), QelnSdkImpText(info.get("CFBundleIdentifier")),
+        QelnSdkImpText(info.get("CFBundleVersion")), "1", channel().value_or(""),
         [this, view, success, failed, landscapeByte](const std::string& reply, const ReplyHeaders&) {
             try {
                 auto json = platform::JSONSerialization::Parse(reply);
@@ -208,7 +210,7 @@ void QelnSdkImp::checkUpdate(platform::UIView* view, QelnSuccess success, QelnFa
                 Call(success, platform::Value(reply));
                 if (json->get("result").Description() != "1") return;
                 ForcedUpdate() = true;
-                std::string url = Text(json->get("url"));
+                std::string url = QelnSdkImpText(json->get("url"));
                 if (!updateView) updateView = Screens().makeCheckUpdate(landscapeByte != 0, url);
                 if (updateView) updateView->show(view);
             } catch (const std::exception& e) {
@@ -441,7 +443,7 @@ void QelnSdkImp::error(const std::string& log, QelnSuccess success, QelnFailure 
         return;
     }
     Report(&QelnCommonApi::erro,
-           {{"appId", Text(bundle->get("QELN_APPID"))},
+           {{"appId", QelnSdkImpText(bundle->get("QELN_APPID"))},
             {"deviceName", platform::Device::name()},
             {"phoneVersion", platform::Device::systemVersion()},
             {"phoneModel", platform::Device::model()},

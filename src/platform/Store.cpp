@@ -34,7 +34,7 @@ StoreState& St() {
 
 std::filesystem::path QueueFile() { return Paths::Library() / "StoreKit" / "transactions.plist"; }
 
-Value ToValue(const SKPaymentTransaction& t) {
+Value StoreToValue(const SKPaymentTransaction& t) {
     Value v = Value::Dictionary();
     v.set("transactionIdentifier", t.transactionIdentifier);
     v.set("productIdentifier", t.payment.productIdentifier);
@@ -77,7 +77,7 @@ void Load(StoreState& s) {
 void Save(StoreState& s) {
     Value a = Value::Array();
     for (const auto& t : s.queue)
-        if (t.transactionState != SKPaymentTransactionState::Purchasing) a.push_back(ToValue(t));
+        if (t.transactionState != SKPaymentTransactionState::Purchasing) a.push_back(StoreToValue(t));
     std::string error;
     // Transactions carry receipts: readable by the user only.
     if (!PropertyList::WriteFile(QueueFile(), a, &error, 0600))

@@ -24,7 +24,7 @@ DefaultsState& D() {
 std::filesystem::path DefaultsFile() { return Paths::Preferences() / "standard.plist"; }
 
 // Caller holds the lock.
-void Load(DefaultsState& d) {
+void UserDefaultsLoad(DefaultsState& d) {
     if (d.loaded) return;
     d.loaded = true;
     std::error_code ec;
@@ -37,7 +37,7 @@ void Load(DefaultsState& d) {
         PropertyList::SetAsideUnreadable(file, "UserDefaults", "preferences file");
 }
 
-bool Save(DefaultsState& d) {
+bool UserDefaultsSave(DefaultsState& d) {
     std::string error;
     if (!PropertyList::WriteFile(DefaultsFile(), d.values, &error)) {
         NSLog("UserDefaults: cannot write preferences: " + error);
@@ -55,7 +55,7 @@ UserDefaults& UserDefaults::standardUserDefaults() {
 
 Value UserDefaults::objectForKey(std::string_view key) {
     std::lock_guard<std::mutex> lock(D().mutex);
-    Load(D());
+    UserDefaultsLoad(D());
     return D().values.get(key);
 }
 
@@ -71,21 +71,21 @@ int64_t UserDefaults::integerForKey(std::string_view key) { return objectForKey(
 
 void UserDefaults::setObject(std::string_view key, Value value) {
     std::lock_guard<std::mutex> lock(D().mutex);
-    Load(D());
+    UserDefaultsLoad(D());
     D().values.set(key, std::move(value));
-    Save(D());
+    UserDefaultsSave(D());
 }
 
 void UserDefaults::removeObjectForKey(std::string_view key) {
     std::lock_guard<std::mutex> lock(D().mutex);
-    Load(D());
-    if (D().values.erase(key)) Save(D());
+    UserDefaultsLoad(D());
+    if (D().values.erase(key)) UserDefaultsSave(D());
 }
 
 bool UserDefaults::synchronize() {
     std::lock_guard<std::mutex> lock(D().mutex);
-    Load(D());
-    return Save(D());
+    UserDefaultsLoad(D());
+    return UserDefaultsSave(D());
 }
 
 void UserDefaults::ResetForTesting() {

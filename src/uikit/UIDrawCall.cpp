@@ -45,7 +45,7 @@ Pools& P() {
     return p;
 }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+void DrawCallReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     if (from.empty()) return;
     for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
         s.replace(pos, from.size(), to);
@@ -290,11 +290,11 @@ void UIDrawCall::UpdateGeometry() {
 // --- materials ----------------------------------------------------------------
 
 std::string UIDrawCall::NormalizeShaderName(std::string name) {
-    ReplaceAll(name, kReplacedSubstring, kReplacement);
+    DrawCallReplaceAll(name, kReplacedSubstring, kReplacement);
     const size_t len = name.size();
     if (len >= 3 && name[len - 2] == ' ' && name[len - 1] >= '1' && name[len - 1] <= '9') name.resize(len - 2);
     if (name.rfind(kClipPrefix, 0) == 0) name.erase(0, 7);
-    ReplaceAll(name, kLegacySuffix, "");
+    DrawCallReplaceAll(name, kLegacySuffix, "");
     return name;
 }
 

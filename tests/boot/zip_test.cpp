@@ -17,7 +17,7 @@ using boot::test::ZipWriter;
 
 namespace {
 
-std::string Read(const fs::path& p) {
+std::string ZipRead(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -47,10 +47,10 @@ TEST_F(Zip, EmptyEntriesDoNotEndTheExtraction) {
     auto r = ZipExtractor::ExtractBytes(w.Finish(), out_);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.written, 3);
-    EXPECT_EQ(Read(fs::path(out_) / "a.txt"), "first");
+    EXPECT_EQ(ZipRead(fs::path(out_) / "a.txt"), "first");
     EXPECT_TRUE(fs::is_regular_file(fs::path(out_) / "empty.txt"));
     EXPECT_EQ(fs::file_size(fs::path(out_) / "empty.txt"), 0u);
-    EXPECT_EQ(Read(fs::path(out_) / "sub/b.txt"), "second");
+    EXPECT_EQ(ZipRead(fs::path(out_) / "sub/b.txt"), "second");
 }
 
 // Entry by entry, an entry that packs to nothing is left out and the
@@ -68,8 +68,8 @@ TEST_F(Zip, EntryByEntryLeavesOutWhatPacksToNothingAndGoesOn) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.files, (std::vector<std::string>{"a.txt", "sub/b.txt"}));
     EXPECT_EQ(r.refused, 1);
-    EXPECT_EQ(Read(fs::path(out_) / "a.txt"), "first");
-    EXPECT_EQ(Read(fs::path(out_) / "sub/b.txt"), "second");
+    EXPECT_EQ(ZipRead(fs::path(out_) / "a.txt"), "first");
+    EXPECT_EQ(ZipRead(fs::path(out_) / "sub/b.txt"), "second");
     EXPECT_FALSE(fs::exists(fs::path(out_) / "empty.txt"));
     EXPECT_FALSE(fs::exists(dir_ / "outside.txt"));
     EXPECT_FALSE(ZipExtractor::Extracting());
@@ -96,8 +96,8 @@ TEST_F(Zip, DataDescriptorEntriesReadAndReplaceExistingFiles) {
     w.Add("deep/e.bin", big, true, true);
     auto r = ZipExtractor::ExtractBytes(w.Finish(), out_);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(Read(fs::path(out_) / "d.bin"), "new");
-    EXPECT_EQ(Read(fs::path(out_) / "deep/e.bin"), big);
+    EXPECT_EQ(ZipRead(fs::path(out_) / "d.bin"), "new");
+    EXPECT_EQ(ZipRead(fs::path(out_) / "deep/e.bin"), big);
     EXPECT_EQ(r.bytes, int64_t(3 + big.size()));
 }
 
@@ -110,7 +110,7 @@ TEST_F(Zip, ABombOverTheCapStopsWithoutAHalfFile) {
     auto r = ZipExtractor::ExtractBytes(archive, out_, 1 << 20);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("more than"), std::string::npos) << r.error;
-    EXPECT_EQ(Read(fs::path(out_) / "ok.txt"), "fine");
+    EXPECT_EQ(ZipRead(fs::path(out_) / "ok.txt"), "fine");
     EXPECT_FALSE(fs::exists(fs::path(out_) / "bomb.bin"));
     EXPECT_FALSE(fs::exists(fs::path(out_) / "bomb.bin.tmp"));
 }

@@ -37,12 +37,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int W = 64, H = 48;
+constexpr int RenderSceneW = 64, RenderSceneH = 48;
 
 bool Same(Color32 a, Color32 b, int tol = 1) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
-std::string Str(Color32 c) {
+std::string RenderSceneStr(Color32 c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
            std::to_string(c.a) + ")";
 }
@@ -53,7 +53,7 @@ class RenderScene : public ::testing::TestWithParam<RendererKind> {
 protected:
     void SetUp() override {
         test::Reset();
-        Screen::SetResolution(W, H, true);
+        Screen::SetResolution(RenderSceneW, RenderSceneH, true);
         Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());
     }
@@ -71,7 +71,7 @@ protected:
         go->transform()->SetPosition(Vector3(0, 0, -10));
         auto cam = go->AddComponent<Camera>();
         cam->SetOrthographic(true);
-        cam->SetOrthographicSize(H / 2.0f);
+        cam->SetOrthographicSize(RenderSceneH / 2.0f);
         cam->SetDepth(depth);
         cam->SetCullingMask(mask);
         cam->SetClearFlags(clear);
@@ -85,7 +85,7 @@ protected:
         auto go = GameObject::Create(name);
         go->SetLayer(layer);
         auto mesh = Mesh::Create(name);
-        float ox = -W / 2.0f, oy = -H / 2.0f;
+        float ox = -RenderSceneW / 2.0f, oy = -RenderSceneH / 2.0f;
         std::vector<Vector3> v = {
             {x0 + ox, y0 + oy, 0}, {x0 + ox, y1 + oy, 0}, {x1 + ox, y1 + oy, 0}, {x1 + ox, y0 + oy, 0}};
         std::vector<Vector2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -132,8 +132,8 @@ public:
 
 TEST_P(RenderScene, NoCameraGivesABlackFrameOfTheScreenSize) {
     test::Step();
-    EXPECT_EQ(Display::frame().width(), W);
-    EXPECT_EQ(Display::frame().height(), H);
+    EXPECT_EQ(Display::frame().width(), RenderSceneW);
+    EXPECT_EQ(Display::frame().height(), RenderSceneH);
     EXPECT_TRUE(Same(Pixel(5, 5), kBlack));
 }
 
@@ -148,7 +148,7 @@ TEST_P(RenderScene, CamerasDrawInOrderOfDepth) {
         MakeQuad("red", 10, 10, 30, 30, kRed, UIMaterial(), 8);
         MakeQuad("green", 20, 20, 40, 40, kGreen, UIMaterial(), 9);
         test::Step();
-        EXPECT_TRUE(Same(Pixel(25, 25), aFirst ? kGreen : kRed)) << aFirst << " got " << Str(Pixel(25, 25));
+        EXPECT_TRUE(Same(Pixel(25, 25), aFirst ? kGreen : kRed)) << aFirst << " got " << RenderSceneStr(Pixel(25, 25));
         EXPECT_TRUE(Same(Pixel(12, 12), kRed));
         EXPECT_TRUE(Same(Pixel(38, 38), kGreen));
     }
@@ -176,7 +176,8 @@ TEST_P(RenderScene, RenderQueueThenSortingOrderThenCreation) {
             r->SetSortingOrder(k.order[i]);
         }
         test::Step();
-        EXPECT_TRUE(Same(Pixel(20, 20), colours[k.top])) << "case top " << k.top << " got " << Str(Pixel(20, 20));
+        EXPECT_TRUE(Same(Pixel(20, 20), colours[k.top]))
+            << "case top " << k.top << " got " << RenderSceneStr(Pixel(20, 20));
     }
 }
 
@@ -252,9 +253,9 @@ TEST_P(RenderScene, ARendererDestroyedByAListenerIsLeftOutOfThatDraw) {
     test::Step();
     EXPECT_FALSE(before);
     EXPECT_FALSE(after);
-    EXPECT_TRUE(Same(Pixel(10, 10), kBlack)) << Str(Pixel(10, 10));
-    EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << Str(Pixel(25, 10));
-    EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << Str(Pixel(40, 10));
+    EXPECT_TRUE(Same(Pixel(10, 10), kBlack)) << RenderSceneStr(Pixel(10, 10));
+    EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << RenderSceneStr(Pixel(25, 10));
+    EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << RenderSceneStr(Pixel(40, 10));
 }
 
 TEST_P(RenderScene, ARendererMadeByAListenerIsDrawnFromTheNextFrame) {
@@ -270,10 +271,10 @@ TEST_P(RenderScene, ARendererMadeByAListenerIsDrawnFromTheNextFrame) {
     spy->then = [&] { made = MakeQuad("made", 35, 5, 45, 15, kRed, UIMaterial()); };
     test::Step();
     ASSERT_TRUE(made);
-    EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << Str(Pixel(25, 10));
-    EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << Str(Pixel(40, 10));
+    EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << RenderSceneStr(Pixel(25, 10));
+    EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << RenderSceneStr(Pixel(40, 10));
     test::Step();
-    EXPECT_TRUE(Same(Pixel(40, 10), kRed)) << Str(Pixel(40, 10));
+    EXPECT_TRUE(Same(Pixel(40, 10), kRed)) << RenderSceneStr(Pixel(40, 10));
 }
 
 TEST_P(RenderScene, AMeshRendererDrawsTheMeshOfItsOwnCurrentFilter) {
@@ -393,14 +394,15 @@ TEST_P(RenderScene, GreyShadersDrawTheLuminanceAndFollowTextureChanges) {
     MakeQuad("half", 40, 0, 50, 10, Color32(0, 0, 255, 128), greyModel);
     MakeQuad("plain", 0, 20, 10, 30, Color32(255, 255, 255, 255), plain);
     test::Step();
-    EXPECT_TRUE(Same(Pixel(5, 5), Color32(150, 150, 150, 255))) << Str(Pixel(5, 5));    // green's luminance
-    EXPECT_TRUE(Same(Pixel(25, 5), Color32(77, 77, 77, 255))) << Str(Pixel(25, 5));     // red's
-    EXPECT_TRUE(Same(Pixel(45, 5), Color32(15, 15, 15, 255), 2)) << Str(Pixel(45, 5));  // blue's, half covered
-    EXPECT_TRUE(Same(Pixel(5, 25), kGreen)) << Str(Pixel(5, 25));  // the texture itself keeps its colour
+    EXPECT_TRUE(Same(Pixel(5, 5), Color32(150, 150, 150, 255))) << RenderSceneStr(Pixel(5, 5));  // green's luminance
+    EXPECT_TRUE(Same(Pixel(25, 5), Color32(77, 77, 77, 255))) << RenderSceneStr(Pixel(25, 5));   // red's
+    EXPECT_TRUE(Same(Pixel(45, 5), Color32(15, 15, 15, 255), 2))
+        << RenderSceneStr(Pixel(45, 5));                                      // blue's, half covered
+    EXPECT_TRUE(Same(Pixel(5, 25), kGreen)) << RenderSceneStr(Pixel(5, 25));  // the texture itself keeps its colour
     tex->SetPixel(0, 0, Color(1, 1, 1, 1));
     tex->Apply();
     test::Step();
-    EXPECT_TRUE(Same(Pixel(5, 5), Color32(255, 255, 255, 255))) << Str(Pixel(5, 5));
+    EXPECT_TRUE(Same(Pixel(5, 5), Color32(255, 255, 255, 255))) << RenderSceneStr(Pixel(5, 5));
 }
 
 TEST_P(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
@@ -415,7 +417,7 @@ TEST_P(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
     auto sprite = Sprite::Create(tex, Rect(2, 0, 2, 2), Vector2(0, 0), 1.0f);
     ASSERT_TRUE(sprite);
     auto go = GameObject::Create("sprite");
-    go->transform()->SetPosition(Vector3(-W / 2.0f + 10, -H / 2.0f + 10, 0));
+    go->transform()->SetPosition(Vector3(-RenderSceneW / 2.0f + 10, -RenderSceneH / 2.0f + 10, 0));
     go->AddComponent<SpriteRenderer>()->SetSprite(sprite);
     test::Step();
     EXPECT_TRUE(Same(Pixel(10, 10), kGreen));
@@ -463,8 +465,8 @@ TEST_P(RenderScene, ScreenshotIsThePngOfTheFrame) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto shot = Texture2D::FromImageBytes(bytes, "shot");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->width(), W);
-    EXPECT_EQ(shot->height(), H);
+    EXPECT_EQ(shot->width(), RenderSceneW);
+    EXPECT_EQ(shot->height(), RenderSceneH);
     EXPECT_TRUE(Same(Color32(shot->GetPixel(5, 5)), kRed));
     EXPECT_TRUE(Same(Color32(shot->GetPixel(20, 20)), kBlack));
     std::filesystem::remove(path);
@@ -721,9 +723,10 @@ TEST_P(RenderScene, CameraConversionsRoundTrip) {
 }
 
 TEST_P(RenderScene, CameraKnownValues) {
-    auto cam = MakeCamera("ui", 0);  // orthographic, size H/2 at z = -10
-    EXPECT_EQ(cam->WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(W / 2.0f, H / 2.0f, 10));
-    EXPECT_EQ(cam->WorldToScreenPoint(Vector3(-W / 2.0f, H / 2.0f, 5)), Vector3(0, H, 15));
+    auto cam = MakeCamera("ui", 0);  // orthographic, size RenderSceneH/2 at z = -10
+    EXPECT_EQ(cam->WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(RenderSceneW / 2.0f, RenderSceneH / 2.0f, 10));
+    EXPECT_EQ(cam->WorldToScreenPoint(Vector3(-RenderSceneW / 2.0f, RenderSceneH / 2.0f, 5)),
+              Vector3(0, RenderSceneH, 15));
     EXPECT_EQ(cam->ScreenPointToRay(Vector3(10, 20, 0)).direction, Vector3(0, 0, 1));
     Matrix4x4 v = cam->worldToCameraMatrix();
     EXPECT_EQ(v.MultiplyPoint3x4(Vector3(1, 2, 0)), Vector3(1, 2, -10));  // looking down -z
@@ -732,9 +735,9 @@ TEST_P(RenderScene, CameraKnownValues) {
     cam->SetFieldOfView(90);
     // At distance 10 the view spans +-10 vertically: (0, 10, 0) is the top edge.
     Vector3 top = cam->WorldToScreenPoint(Vector3(0, 10, 0));
-    EXPECT_NEAR(top.x, W / 2.0f, 1e-3f);
-    EXPECT_NEAR(top.y, H, 1e-3f);
-    EXPECT_NEAR(cam->aspect(), float(W) / H, 1e-6f);
+    EXPECT_NEAR(top.x, RenderSceneW / 2.0f, 1e-3f);
+    EXPECT_NEAR(top.y, RenderSceneH, 1e-3f);
+    EXPECT_NEAR(cam->aspect(), float(RenderSceneW) / RenderSceneH, 1e-6f);
     Vector4 clip = cam->projectionMatrix() * Vector4(0, 0, -cam->nearClipPlane(), 1);
     EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-4f);  // the near plane is -1 in clip space
 }
@@ -766,7 +769,7 @@ void BuildGoldenScene() {
     ui->transform()->SetPosition(Vector3(0, 0, -10));
     auto cam = ui->AddComponent<Camera>();
     cam->SetOrthographic(true);
-    cam->SetOrthographicSize(H / 2.0f);
+    cam->SetOrthographicSize(RenderSceneH / 2.0f);
     cam->SetClearFlags(CameraClearFlags::Depth);
     cam->SetDepth(1);
     cam->SetCullingMask(1 << 5);

@@ -23,13 +23,13 @@ using namespace engine;
 
 namespace {
 
-constexpr int W = 64, H = 48;
+constexpr int RenderTargetW = 64, RenderTargetH = 48;
 
 class RenderTargets : public ::testing::TestWithParam<RendererKind> {
 protected:
     void SetUp() override {
         test::Reset();
-        Screen::SetResolution(W, H, true);
+        Screen::SetResolution(RenderTargetW, RenderTargetH, true);
         Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());
     }
@@ -88,10 +88,10 @@ TEST_P(RenderTargets, ACameraDrawsIntoATextureTheScreenShows) {
     Quad(-0.5f, -1, 1, 1, 0, Solid(Color::green), 8);
     // The screen's camera sees layer 0: the render texture on a quad over
     // the whole screen.
-    Ortho(H / 2.0f, 1 << 0, Color::black);
+    Ortho(RenderTargetH / 2.0f, 1 << 0, Color::black);
     auto shown = Material::Create(Shader::Find("Unlit/Texture"));
     shown->SetMainTexture(target);
-    Quad(-W / 2.0f, -H / 2.0f, W / 2.0f, H / 2.0f, 0, shown, 0);
+    Quad(-RenderTargetW / 2.0f, -RenderTargetH / 2.0f, RenderTargetW / 2.0f, RenderTargetH / 2.0f, 0, shown, 0);
     test::Step();
 
     const Texture2D* color = target->colorTexture();
@@ -100,8 +100,8 @@ TEST_P(RenderTargets, ACameraDrawsIntoATextureTheScreenShows) {
     EXPECT_EQ(color->GetPixel(140, 75), Color(0, 1, 0, 1)) << "right: green in front";
     EXPECT_EQ(color->GetPixel(60, 75), Color(0, 1, 0, 1)) << "the overlap: the nearer green";
     const FrameBuffer& f = Display::frame();
-    EXPECT_EQ(f.GetPixel(3, H / 2), Color32(255, 0, 0, 255)) << "the screen shows the texture";
-    EXPECT_EQ(f.GetPixel(W - 3, H / 2), Color32(0, 255, 0, 255));
+    EXPECT_EQ(f.GetPixel(3, RenderTargetH / 2), Color32(255, 0, 0, 255)) << "the screen shows the texture";
+    EXPECT_EQ(f.GetPixel(RenderTargetW - 3, RenderTargetH / 2), Color32(0, 255, 0, 255));
 }
 
 TEST_P(RenderTargets, WithoutADepthBufferLaterDrawsWin) {
@@ -137,11 +137,11 @@ TEST_P(RenderTargets, TheTexturesRowsRunFromTheBottomAndItsColumnsFromTheLeft) {
 
 TEST_P(RenderTargets, ADepthOnlyOrthographicCameraDrawsOverTheFrameWithItsOwnDepth) {
     // The first camera: its background and a red quad on the left half.
-    Handle<Camera> first = Ortho(H / 2.0f, 1 << 0, Color(0, 0, 1, 1));
-    Quad(-W / 2.0f, -H / 2.0f, 0, H / 2.0f, 0, Solid(Color::red), 0);
+    Handle<Camera> first = Ortho(RenderTargetH / 2.0f, 1 << 0, Color(0, 0, 1, 1));
+    Quad(-RenderTargetW / 2.0f, -RenderTargetH / 2.0f, 0, RenderTargetH / 2.0f, 0, Solid(Color::red), 0);
     // The second, later by depth, clears only the depth buffer: its quads
     // lie behind the red one and still show, tested against each other.
-    Handle<Camera> second = Ortho(H / 2.0f, 1 << 8, Color::black);
+    Handle<Camera> second = Ortho(RenderTargetH / 2.0f, 1 << 8, Color::black);
     second->SetClearFlags(CameraClearFlags::Depth);
     second->SetDepth(1);
     Quad(-16, -8, 16, 8, 5, Solid(Color::green), 8);
@@ -149,7 +149,7 @@ TEST_P(RenderTargets, ADepthOnlyOrthographicCameraDrawsOverTheFrameWithItsOwnDep
     Quad(-16, -8, -8, 8, 8, Solid(Color::magenta), 8);  // farther, drawn later: hidden
     test::Step();
     const FrameBuffer& f = Display::frame();
-    const int y = H / 2;
+    const int y = RenderTargetH / 2;
     EXPECT_EQ(f.GetPixel(4, y), Color32(255, 0, 0, 255)) << "the first camera's quad stays";
     EXPECT_EQ(f.GetPixel(60, y), Color32(0, 0, 255, 255)) << "and its background: no colour clear";
     EXPECT_EQ(f.GetPixel(28, y), Color32(0, 255, 0, 255)) << "behind the red quad, drawn over it";
@@ -182,8 +182,9 @@ TEST_P(SoftwareFrames, TheScreensFrameAfterATargetsStartsTransparentBlackWhereNo
     Handle<Camera> offscreen = Ortho(1, 1 << 8, Color(0, 0, 1, 1));
     offscreen->SetTargetTexture(target);
     Quad(-0.5f, -1, 1, 1, 0, Solid(Color::red), 8);
-    Handle<Camera> screen = Ortho(H / 2.0f, 1 << 0, Color::white);
-    Quad(-W / 2.0f, -H / 2.0f, W / 2.0f, H / 2.0f, 0, Solid(Color::green), 0);
+    Handle<Camera> screen = Ortho(RenderTargetH / 2.0f, 1 << 0, Color::white);
+    Quad(-RenderTargetW / 2.0f, -RenderTargetH / 2.0f, RenderTargetW / 2.0f, RenderTargetH / 2.0f, 0,
+         Solid(Color::green), 0);
     const Color32 green(0, 255, 0, 255), white(255, 255, 255, 255), none(0, 0, 0, 0);
     const struct {
         const char* what;
@@ -207,15 +208,15 @@ TEST_P(SoftwareFrames, TheScreensFrameAfterATargetsStartsTransparentBlackWhereNo
         screen->SetClearFlags(CameraClearFlags::SolidColor);
         screen->SetCullingMask(1 << 0);
         test::Step();
-        ASSERT_EQ(Display::frame().GetPixel(W - 3, H / 2), green);
+        ASSERT_EQ(Display::frame().GetPixel(RenderTargetW - 3, RenderTargetH / 2), green);
         screen->SetRect(c.rect);
         screen->SetClearFlags(c.clear);
         screen->SetCullingMask(c.mask);
         test::Step();
         const FrameBuffer& f = Display::frame();
-        EXPECT_EQ(f.GetPixel(3, H / 2), c.left);
-        EXPECT_EQ(f.GetPixel(W - 3, H / 2), c.right);
-        if (c.right == none) EXPECT_EQ(f.GetDepth(W - 3, H / 2), 1.0f) << "the far plane";
+        EXPECT_EQ(f.GetPixel(3, RenderTargetH / 2), c.left);
+        EXPECT_EQ(f.GetPixel(RenderTargetW - 3, RenderTargetH / 2), c.right);
+        if (c.right == none) EXPECT_EQ(f.GetDepth(RenderTargetW - 3, RenderTargetH / 2), 1.0f) << "the far plane";
         const Texture2D* color = target->colorTexture();
         ASSERT_NE(color, nullptr);
         EXPECT_EQ(color->GetPixel(140, 75), Color(1, 0, 0, 1)) << "the target: its quad";

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-bool Same(Color32 a, Color32 b, int tol = 0) {
+bool SameWithin(Color32 a, Color32 b, int tol = 0) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol &&
            std::abs(a.a - b.a) <= tol;
 }
@@ -49,7 +49,7 @@ TEST(Texture2D, NewTextureIsTransparentBlackAndSizesAreChecked) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), 4);
     EXPECT_EQ(t->height(), 2);
-    EXPECT_TRUE(Same(Color32(t->GetPixel(3, 1)), Color32(0, 0, 0, 0)));
+    EXPECT_TRUE(SameWithin(Color32(t->GetPixel(3, 1)), Color32(0, 0, 0, 0)));
     EXPECT_FALSE(Texture2D::Create(0, 4));
     EXPECT_FALSE(Texture2D::Create(4, Texture2D::kMaxSize + 1));
     EXPECT_EQ(log.Count(LogType::Error), 2);
@@ -72,7 +72,7 @@ TEST(Texture2D, GetPixelWrapsOrClampsOutOfRange) {
     };
     for (const Case& k : cases) {
         t->SetWrapMode(k.mode);
-        EXPECT_TRUE(Same(Color32(t->GetPixel(k.x, k.y)), k.want)) << k.x << "," << k.y;
+        EXPECT_TRUE(SameWithin(Color32(t->GetPixel(k.x, k.y)), k.want)) << k.x << "," << k.y;
     }
 }
 
@@ -82,12 +82,12 @@ TEST(Texture2D, FormatsDecideWhatAWriteKeeps) {
     alpha.SetPixel(0, 0, c);
     rgb.SetPixel(0, 0, c);
     rgba.SetPixel(0, 0, c);
-    EXPECT_TRUE(Same(Color32(alpha.GetPixel(0, 0)), Color32(255, 255, 255, 127)));  // white with the alpha
-    EXPECT_TRUE(Same(Color32(rgb.GetPixel(0, 0)), Color32(51, 102, 153, 255)));     // opaque
-    EXPECT_TRUE(Same(Color32(rgba.GetPixel(0, 0)), Color32(51, 102, 153, 127)));
+    EXPECT_TRUE(SameWithin(Color32(alpha.GetPixel(0, 0)), Color32(255, 255, 255, 127)));  // white with the alpha
+    EXPECT_TRUE(SameWithin(Color32(rgb.GetPixel(0, 0)), Color32(51, 102, 153, 255)));     // opaque
+    EXPECT_TRUE(SameWithin(Color32(rgba.GetPixel(0, 0)), Color32(51, 102, 153, 127)));
     std::vector<Color32> bytes = {{1, 2, 3, 4}};
     rgba.SetPixels32(bytes);
-    EXPECT_TRUE(Same(rgba.GetPixels32()[0], Color32(1, 2, 3, 4)));  // bytes kept exactly
+    EXPECT_TRUE(SameWithin(rgba.GetPixels32()[0], Color32(1, 2, 3, 4)));  // bytes kept exactly
 }
 
 TEST(Texture2D, BlocksAndWrongSizesAreRefused) {
@@ -95,8 +95,8 @@ TEST(Texture2D, BlocksAndWrongSizesAreRefused) {
     Texture2D t(4, 4);
     std::vector<Color> block(4, Color::red);
     t.SetPixels(1, 1, 2, 2, block);
-    EXPECT_TRUE(Same(Color32(t.GetPixel(2, 2)), Color32(255, 0, 0, 255)));
-    EXPECT_TRUE(Same(Color32(t.GetPixel(3, 3)), Color32(0, 0, 0, 0)));
+    EXPECT_TRUE(SameWithin(Color32(t.GetPixel(2, 2)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(SameWithin(Color32(t.GetPixel(3, 3)), Color32(0, 0, 0, 0)));
     auto got = t.GetPixels(1, 1, 2, 2);
     ASSERT_EQ(got.size(), 4u);
     t.SetPixels(3, 3, 2, 2, block);  // sticks out
@@ -105,7 +105,7 @@ TEST(Texture2D, BlocksAndWrongSizesAreRefused) {
     std::vector<Color32> few(5);
     t.SetPixels32(few);
     EXPECT_EQ(log.Count(LogType::Error), 3);
-    EXPECT_TRUE(Same(Color32(t.GetPixel(0, 0)), Color32(0, 0, 0, 0)));
+    EXPECT_TRUE(SameWithin(Color32(t.GetPixel(0, 0)), Color32(0, 0, 0, 0)));
     EXPECT_TRUE(t.GetPixels(2, 2, 3, 3).empty());
 }
 
@@ -129,9 +129,9 @@ TEST(Texture2D, PngRoundTripKeepsPixelsAndOrientation) {
     ASSERT_EQ(back.height(), 2);
     EXPECT_EQ(back.format(), TextureFormat::RGBA32);
     auto a = t->GetPixels32(), b = back.GetPixels32();
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(Same(a[i], b[i])) << i;
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(SameWithin(a[i], b[i])) << i;
     // LoadImage applies: the renderer sees the same pixels.
-    EXPECT_TRUE(Same(back.appliedPixels()[3], Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(SameWithin(back.appliedPixels()[3], Color32(255, 255, 255, 255)));
 }
 
 // A picture replaced whole: the rows given become the texture's pixels,
@@ -157,7 +157,7 @@ TEST(FrameBuffer, PngHoldsThePixelsInUnfilteredRows) {
             for (int x = 0; x < w; ++x) {
                 Color32 want = fb.pixels()[size_t(y) * size_t(w) + size_t(x)];
                 want.a = 255;
-                ASSERT_TRUE(Same(Color32(t->GetPixel(x, h - 1 - y)), want))
+                ASSERT_TRUE(SameWithin(Color32(t->GetPixel(x, h - 1 - y)), want))
                     << w << " x " << h << " at " << x << ", " << y;
             }
         // The stream's rows: after the IHDR chunk comes IDAT; each row
@@ -185,14 +185,14 @@ TEST(Texture2D, ApplyPixels32TakesTheRowsOverAtTheirNewSize) {
     EXPECT_EQ(t->format(), TextureFormat::RGBA32);
     EXPECT_GT(t->version(), version);
     EXPECT_EQ(t->appliedPixels(), given);
-    EXPECT_TRUE(Same(Color32(t->GetPixel(0, 3)), Color32(13, 14, 15, 16)));
+    EXPECT_TRUE(SameWithin(Color32(t->GetPixel(0, 3)), Color32(13, 14, 15, 16)));
     t->SetPixel(0, 0, Color::white);  // a later write leaves the applied picture as it was
-    EXPECT_TRUE(Same(t->appliedPixels()[0], Color32(1, 2, 3, 4)));
+    EXPECT_TRUE(SameWithin(t->appliedPixels()[0], Color32(1, 2, 3, 4)));
     test::LogCapture log;
     EXPECT_FALSE(t->ApplyPixels32(2, 2, std::vector<Color32>(3)));
     EXPECT_EQ(log.Count(LogType::Error), 1);
     EXPECT_EQ(t->width(), 1);
-    EXPECT_TRUE(Same(t->appliedPixels()[3], Color32(13, 14, 15, 16)));
+    EXPECT_TRUE(SameWithin(t->appliedPixels()[3], Color32(13, 14, 15, 16)));
 }
 
 TEST(Texture2D, DecodedImageTopRowIsTheTextureTop) {
@@ -202,8 +202,8 @@ TEST(Texture2D, DecodedImageTopRowIsTheTextureTop) {
     auto t = Texture2D::FromImageBytes(png, "two");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->format(), TextureFormat::RGB24);
-    EXPECT_TRUE(Same(Color32(t->GetPixel(0, 1)), Color32(255, 0, 0, 255)));
-    EXPECT_TRUE(Same(Color32(t->GetPixel(0, 0)), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(SameWithin(Color32(t->GetPixel(0, 1)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(SameWithin(Color32(t->GetPixel(0, 0)), Color32(0, 0, 255, 255)));
     EXPECT_EQ(t->name(), "two");
     // Odd and even heights, two pixels a row: each row lands where it
     // belongs, the middle one of an odd height included, on first decode
@@ -218,7 +218,7 @@ TEST(Texture2D, DecodedImageTopRowIsTheTextureTop) {
         for (int pass = 0; pass < 2; ++pass) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < 2; ++x)
-                    EXPECT_TRUE(Same(Color32(d->GetPixel(x, h - 1 - y)), top[size_t(y) * 2 + size_t(x)]))
+                    EXPECT_TRUE(SameWithin(Color32(d->GetPixel(x, h - 1 - y)), top[size_t(y) * 2 + size_t(x)]))
                         << "height " << h << ", pass " << pass << ", row " << y << ", column " << x;
             d->DropRestorablePixels();
         }
@@ -236,8 +236,8 @@ TEST(Texture2D, JpegDecodesCloseToTheOriginal) {
     Texture2D back(1, 1);
     ASSERT_TRUE(back.LoadImage(jpg));
     EXPECT_EQ(back.format(), TextureFormat::RGB24);
-    EXPECT_TRUE(Same(Color32(back.GetPixel(2, 3)), Color32(204, 51, 25, 255), 12));
-    EXPECT_TRUE(Same(Color32(back.GetPixel(13, 12)), Color32(25, 76, 229, 255), 12));
+    EXPECT_TRUE(SameWithin(Color32(back.GetPixel(2, 3)), Color32(204, 51, 25, 255), 12));
+    EXPECT_TRUE(SameWithin(Color32(back.GetPixel(13, 12)), Color32(25, 76, 229, 255), 12));
 }
 
 // Inputs the image fuzzer found: each is refused with a reason, not decoded.
@@ -275,7 +275,7 @@ TEST(Texture2D, BadOrHugeImagesLeaveTheTextureAlone) {
     EXPECT_NE(error.find("exceeds"), std::string::npos) << error;
     EXPECT_FALSE(t.LoadImage(huge));
     EXPECT_EQ(t.width(), 2);
-    EXPECT_TRUE(Same(Color32(t.GetPixel(0, 0)), Color32(0, 255, 0, 255)));
+    EXPECT_TRUE(SameWithin(Color32(t.GetPixel(0, 0)), Color32(0, 255, 0, 255)));
     EXPECT_EQ(log.Count(LogType::Error), 3);
 }
 
@@ -287,7 +287,7 @@ TEST(Texture2D, ResizeClearsAndCountsAsANewVersion) {
     ASSERT_TRUE(t.Resize(5, 3));
     EXPECT_EQ(t.width(), 5);
     EXPECT_GT(t.version(), v);
-    EXPECT_TRUE(Same(Color32(t.GetPixel(1, 1)), Color32(0, 0, 0, 0)));
+    EXPECT_TRUE(SameWithin(Color32(t.GetPixel(1, 1)), Color32(0, 0, 0, 0)));
     EXPECT_FALSE(t.Resize(0, 3));
     EXPECT_EQ(t.width(), 5);
 }
@@ -323,7 +323,7 @@ TEST(Texture2D, DroppedPixelsOfADecodedImageComeBackOnRead) {
         EXPECT_TRUE(t->hasAppliedPixels()) << r.what;
         std::vector<Color32> got = r.read(*t);
         ASSERT_EQ(got.size(), expected.size()) << r.what;
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], expected[i])) << r.what << " " << i;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(SameWithin(got[i], expected[i])) << r.what << " " << i;
         EXPECT_FALSE(t->pixelsDropped()) << r.what;
         EXPECT_EQ(t->version(), version) << r.what;
     }
@@ -335,8 +335,8 @@ TEST(Texture2D, DroppedPixelsOfADecodedImageComeBackOnRead) {
     written->Apply();
     written->DropRestorablePixels();
     EXPECT_FALSE(written->pixelsDropped());
-    EXPECT_TRUE(Same(Color32(written->GetPixel(0, 0)), Color32(255, 255, 255, 255)));
-    EXPECT_TRUE(Same(Color32(written->GetPixel(1, 0)), expected[1]));
+    EXPECT_TRUE(SameWithin(Color32(written->GetPixel(0, 0)), Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(SameWithin(Color32(written->GetPixel(1, 0)), expected[1]));
     // Made in code: nothing to decode again from.
     auto own = Sample();
     own->DropRestorablePixels();
@@ -368,7 +368,7 @@ TEST(Texture2D, WithoutKeptPixelsADecodedImageWaitsForItsFirstReadHoldingItsFile
     EXPECT_EQ(waiting->format(), TextureFormat::RGBA32);
     const std::vector<Color32> got = waiting->GetPixels32();
     ASSERT_EQ(got.size(), expected.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], expected[i])) << i;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(SameWithin(got[i], expected[i])) << i;
 
     // The image data cut short after its header: the header reads, the
     // pixels do not, and the load fails as it does with kept pixels.
@@ -394,8 +394,8 @@ TEST(Texture2D, TexturesOfTheSameImageShareTheirPixelsUntilOneIsWritten) {
     second->SetPixel(0, 0, Color::white);
     second->Apply();
     EXPECT_NE(first->appliedPixels(), second->appliedPixels());
-    EXPECT_TRUE(Same(Color32(second->GetPixel(0, 0)), Color32(255, 255, 255, 255)));
-    EXPECT_TRUE(Same(first->GetPixels32()[0], decoded[0]));
+    EXPECT_TRUE(SameWithin(Color32(second->GetPixel(0, 0)), Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(SameWithin(first->GetPixels32()[0], decoded[0]));
     // The written one is no longer that image: a third shares the first's.
     auto third = Texture2D::FromImageBytes(png, "third");
     EXPECT_EQ(third->appliedPixels(), first->appliedPixels());
@@ -405,5 +405,5 @@ TEST(Texture2D, TexturesOfTheSameImageShareTheirPixelsUntilOneIsWritten) {
     third->DropRestorablePixels();
     auto fourth = Texture2D::FromImageBytes(png, "fourth");
     EXPECT_TRUE(fourth->pixelsDropped());
-    EXPECT_TRUE(Same(fourth->GetPixels32()[5], decoded[5]));
+    EXPECT_TRUE(SameWithin(fourth->GetPixels32()[5], decoded[5]));
 }

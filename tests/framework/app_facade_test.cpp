@@ -23,7 +23,7 @@ using namespace framework;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_facadeLog;
 
 std::vector<std::string> Names(const std::string& prefix, int count) {
     std::vector<std::string> v;
@@ -32,13 +32,13 @@ std::vector<std::string> Names(const std::string& prefix, int count) {
 }
 
 struct EarlyCommand : Command {
-    void Execute(INotification& n) override { g_log.push_back("early:" + n.Name()); }
+    void Execute(INotification& n) override { g_facadeLog.push_back("early:" + n.Name()); }
 };
 struct LateCommand : Command {
-    void Execute(INotification& n) override { g_log.push_back("late:" + n.Name()); }
+    void Execute(INotification& n) override { g_facadeLog.push_back("late:" + n.Name()); }
 };
 struct Other : Command {
-    void Execute(INotification& n) override { g_log.push_back("other:" + n.Name()); }
+    void Execute(INotification& n) override { g_facadeLog.push_back("other:" + n.Name()); }
 };
 struct ReachesForTheAppFacade : Command {
     ReachesForTheAppFacade() { AppFacade::Instance(); }
@@ -48,8 +48,8 @@ int g_proxiesMade = 0;
 template <int N>
 struct TableProxy : Proxy {
     TableProxy() : Proxy(std::string("table.proxy.") + std::to_string(N)) { serial = ++g_proxiesMade; }
-    void OnRegister() override { g_log.push_back(ProxyName() + ":register:" + std::to_string(serial)); }
-    void OnRemove() override { g_log.push_back(ProxyName() + ":remove:" + std::to_string(serial)); }
+    void OnRegister() override { g_facadeLog.push_back(ProxyName() + ":register:" + std::to_string(serial)); }
+    void OnRemove() override { g_facadeLog.push_back(ProxyName() + ":remove:" + std::to_string(serial)); }
     int serial = 0;
 };
 
@@ -58,9 +58,9 @@ public:
     Named(std::string name, std::string tag, std::vector<std::string> interests)
         : Mediator(std::move(name)), tag_(std::move(tag)), interests_(std::move(interests)) {}
     std::vector<std::string> ListNotificationInterests() override { return interests_; }
-    void HandleNotification(INotification& n) override { g_log.push_back(tag_ + ":" + n.Name()); }
-    void OnRegister() override { g_log.push_back(tag_ + ":registered"); }
-    void OnRemove() override { g_log.push_back(tag_ + ":removed"); }
+    void HandleNotification(INotification& n) override { g_facadeLog.push_back(tag_ + ":" + n.Name()); }
+    void OnRegister() override { g_facadeLog.push_back(tag_ + ":registered"); }
+    void OnRemove() override { g_facadeLog.push_back(tag_ + ":removed"); }
 
 private:
     std::string tag_;
@@ -70,7 +70,7 @@ private:
 class AppFacadeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_log.clear();
+        g_facadeLog.clear();
         AppFacade::ClearTableForTests();
         AppFacade::Reset();
     }
@@ -103,7 +103,7 @@ TEST_F(AppFacadeTest, ModuleCommandsComeAfterTheOwnAndBeforeTheSlots) {
     AppFacade& f = AppFacade::Instance();
     f.SendNotification("mod.a");
     f.SendNotification("mod.shared");
-    EXPECT_EQ(g_log, (std::vector<std::string>{"late:mod.a", "late:mod.shared"})) << "a slot wins a shared name";
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"late:mod.a", "late:mod.shared"})) << "a slot wins a shared name";
     AppFacade::ClearTableForTests();
     EXPECT_TRUE(AppFacade::ModuleCommands().empty());
 }
@@ -119,7 +119,7 @@ TEST_F(AppFacadeTest, TableRunsInSlotOrderSoALaterSlotWinsASharedName) {
     EXPECT_EQ(View::Instance().ObserverCount(first[7]), 1u) << "the controller observes a name once";
     f.SendNotification(first[7]);
     f.SendNotification(first[0]);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"late:" + first[7], "early:" + first[0]}));
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"late:" + first[7], "early:" + first[0]}));
     EXPECT_THROW(AppFacade::SetCommandEntry<Other>(CommandSlot::ChatCommand, Names("c.", 8)), std::invalid_argument)
         << "the chat slot lists 9 names";
 }
@@ -130,9 +130,9 @@ TEST_F(AppFacadeTest, ReplacingACommandMovesTheControllerBehindLaterObservers) {
     auto m = std::make_shared<Named>("rc.m", "mediator", std::vector<std::string>{"rc.n"});
     f.RegisterMediator(m);
     f.RegisterCommand("rc.n", CommandClass::Of<LateCommand>());
-    g_log.clear();
+    g_facadeLog.clear();
     f.SendNotification("rc.n");
-    EXPECT_EQ(g_log, (std::vector<std::string>{"mediator:rc.n", "late:rc.n"}));
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"mediator:rc.n", "late:rc.n"}));
     f.RegisterCommands(CommandClass::Of<Other>(), {});
     f.RemoveCommands({"rc.n"});
     EXPECT_FALSE(f.HasCommand("rc.n"));
@@ -146,16 +146,16 @@ TEST_F(AppFacadeTest, ANewerMediatorOrProxyOfANameReplacesTheOlder) {
     f.RegisterMediator(old);
     f.RegisterMediator(fresh);
     f.SendNotification("rm.n");
-    EXPECT_EQ(g_log, (std::vector<std::string>{"old:registered", "old:removed", "new:registered", "new:rm.n"}));
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"old:registered", "old:removed", "new:registered", "new:rm.n"}));
     EXPECT_EQ(f.RetrieveMediator("rm.m"), fresh);
     f.RemoveMediator("rm.m");
 
-    g_log.clear();
+    g_facadeLog.clear();
     f.RegisterProxy(std::make_shared<TableProxy<1>>());
     f.RegisterProxy(std::make_shared<TableProxy<1>>());
-    ASSERT_EQ(g_log.size(), 3u);
-    EXPECT_NE(g_log[1].find(":remove:"), std::string::npos);
-    EXPECT_NE(g_log[2].find(":register:"), std::string::npos);
+    ASSERT_EQ(g_facadeLog.size(), 3u);
+    EXPECT_NE(g_facadeLog[1].find(":remove:"), std::string::npos);
+    EXPECT_NE(g_facadeLog[2].find(":register:"), std::string::npos);
     f.RemoveProxy("table.proxy.1");
 }
 
@@ -166,11 +166,11 @@ TEST_F(AppFacadeTest, StartupRegistersTheTablesProxiesAndASecondStartupReplacesT
     AppFacade& f = AppFacade::Instance();
     EXPECT_FALSE(f.HasProxy("table.proxy.2")) << "no proxy before the start-up notification";
     f.Startup();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"table.proxy.2:register:1", "table.proxy.3:register:2"}));
-    g_log.clear();
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"table.proxy.2:register:1", "table.proxy.3:register:2"}));
+    g_facadeLog.clear();
     f.Startup();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"table.proxy.2:remove:1", "table.proxy.2:register:3",
-                                               "table.proxy.3:remove:2", "table.proxy.3:register:4"}));
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"table.proxy.2:remove:1", "table.proxy.2:register:3",
+                                                     "table.proxy.3:remove:2", "table.proxy.3:register:4"}));
     f.RemoveProxy("table.proxy.2");
     f.RemoveProxy("table.proxy.3");
 }
@@ -271,16 +271,16 @@ public:
     engine::Vector3 OpenPosition() const override { return position; }
     void SetOpenPosition(float x, float y, float z) override {
         position = {x, y, z};
-        g_log.push_back(name + ":position");
+        g_facadeLog.push_back(name + ":position");
     }
     void Open(int32_t arg) override {
         open = true;
         lastArgument = arg;
-        g_log.push_back(name + ":open");
+        g_facadeLog.push_back(name + ":open");
     }
     void Close() override {
         open = false;
-        g_log.push_back(name + ":close");
+        g_facadeLog.push_back(name + ":close");
     }
     void SetObjectName(const std::string& n) override { objectName = n; }
     std::string name;
@@ -359,7 +359,7 @@ TEST_F(WindowTest, ModesOnClosedAndOpenWindows) {
 TEST_F(WindowTest, PositionIsSetBeforeOpeningAndKeptByAnOpenOnlyRequest) {
     Open("pos", 0, 3, {1, 2, 3});
     FakeView& v = *views["pos"];
-    EXPECT_EQ(g_log, (std::vector<std::string>{"pos:position", "pos:open"}));
+    EXPECT_EQ(g_facadeLog, (std::vector<std::string>{"pos:position", "pos:open"}));
     EXPECT_EQ(v.objectName, "pos");
     EXPECT_EQ(v.lastArgument, 3);
     Open("pos", 1, 0, {9, 9, 9});

@@ -18,7 +18,7 @@ using namespace framework;
 namespace {
 
 // A received frame: length, id, code, payload.
-Bytes Frame(int32_t id, int32_t code, const Bytes& payload = {}) {
+Bytes PacketFrame(int32_t id, int32_t code, const Bytes& payload = {}) {
     Bytes f(12 + payload.size());
     WriteInt32LE(f.data(), static_cast<int32_t>(8 + payload.size()));
     WriteInt32LE(f.data() + 4, id);
@@ -95,7 +95,7 @@ TEST(FramingTest, ParsePacketNeedsACompleteHeader) {
 }
 
 TEST(PacketAssemblerTest, TwoWholePacketsAndTheStartOfAThird) {
-    Bytes a = Frame(1, 0, {0xaa}), b = Frame(2, -5), c = Frame(3, 7, {1, 2, 3, 4, 5});
+    Bytes a = PacketFrame(1, 0, {0xaa}), b = PacketFrame(2, -5), c = PacketFrame(3, 7, {1, 2, 3, 4, 5});
     PacketAssembler as;
     Bytes first = Concat({a, b, Bytes(c.begin(), c.begin() + 2)});
     as.Append(first);
@@ -116,7 +116,7 @@ TEST(PacketAssemblerTest, TwoWholePacketsAndTheStartOfAThird) {
 }
 
 TEST(PacketAssemblerTest, ALengthFieldAtTheEndOfAChunkStaysPending) {
-    Bytes a = Frame(10, 0), b = Frame(11, 0, {4, 4});
+    Bytes a = PacketFrame(10, 0), b = PacketFrame(11, 0, {4, 4});
     PacketAssembler as;
     as.Append(Concat({a, Bytes(b.begin(), b.begin() + 4)}));
     auto got = as.Extract();
@@ -134,7 +134,7 @@ TEST(PacketAssemblerTest, AStreamSplitAtEveryByteYieldsThePacketsInOrder) {
     Bytes stream;
     for (int i = 0; i < 12; ++i) {
         Bytes payload(static_cast<size_t>(i * 5), static_cast<uint8_t>(i));
-        frames.push_back(Frame(100 + i, -i, payload));
+        frames.push_back(PacketFrame(100 + i, -i, payload));
         stream.insert(stream.end(), frames.back().begin(), frames.back().end());
     }
     // Every split point of the stream into two reads, and the stream fed a
@@ -163,9 +163,9 @@ TEST(PacketAssemblerTest, AStreamSplitAtEveryByteYieldsThePacketsInOrder) {
 
 TEST(PacketAssemblerTest, PacketsTakenWhereTheyLieMatchTheBufferedOnes) {
     // A zero-length frame, short and long packets, one spanning many reads.
-    Bytes stream = Concat({Frame(1, 0, {7}), Bytes(4, 0), Frame(2, -3), Frame(3, 9, Bytes(70, 3)),
-                           Frame(4, 0, Bytes(5000, 4)), Frame(5, 1, {1, 2})});
-    Bytes broken = Concat({Frame(6, 0, {6}), Bytes{0xff, 0xff, 0xff, 0xff}, Frame(7, 0)});
+    Bytes stream = Concat({PacketFrame(1, 0, {7}), Bytes(4, 0), PacketFrame(2, -3), PacketFrame(3, 9, Bytes(70, 3)),
+                           PacketFrame(4, 0, Bytes(5000, 4)), PacketFrame(5, 1, {1, 2})});
+    Bytes broken = Concat({PacketFrame(6, 0, {6}), Bytes{0xff, 0xff, 0xff, 0xff}, PacketFrame(7, 0)});
     for (const Bytes* input : {&stream, &broken}) {
         PacketAssembler whole;
         whole.Append(*input);
@@ -225,14 +225,14 @@ TEST(PacketAssemblerTest, ImpossibleLengthsBreakTheStreamAndZeroLengthsAreSkippe
         PacketAssembler as;
         Bytes bad(4);
         WriteInt32LE(bad.data(), c.length);
-        as.Append(Concat({Frame(1, 0), bad}));
+        as.Append(Concat({PacketFrame(1, 0), bad}));
         auto got = as.Extract();
         EXPECT_EQ(got.size(), 1u) << "the packet before the bad length is still cut";
         EXPECT_EQ(as.Broken(), c.broken);
         if (c.broken) {
             EXPECT_EQ(as.BrokenLength(), c.length);
             EXPECT_EQ(as.Buffered(), 0u) << "nothing is kept for a stream without boundaries";
-            as.Append(Frame(2, 0));
+            as.Append(PacketFrame(2, 0));
             EXPECT_TRUE(as.Extract().empty());
             as.Reset();
             EXPECT_FALSE(as.Broken());
@@ -242,7 +242,7 @@ TEST(PacketAssemblerTest, ImpossibleLengthsBreakTheStreamAndZeroLengthsAreSkippe
     // held back until more bytes arrive.
     PacketAssembler as;
     Bytes zero(4, 0);
-    as.Append(Concat({zero, zero, Frame(9, 0, {1})}));
+    as.Append(Concat({zero, zero, PacketFrame(9, 0, {1})}));
     auto got = as.Extract();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(ReadInt32LE(got[0].data()), 9);
@@ -254,8 +254,8 @@ TEST(PacketAssemblerTest, ImpossibleLengthsBreakTheStreamAndZeroLengthsAreSkippe
 }
 
 TEST(PacketAssemblerTest, OneLargePacketInManyReadsKeepsOnlyItsOwnBytes) {
-    Bytes big = Frame(5, 0, Bytes(1 << 20, 0x5a));
-    Bytes small = Frame(6, 0);
+    Bytes big = PacketFrame(5, 0, Bytes(1 << 20, 0x5a));
+    Bytes small = PacketFrame(6, 0);
     Bytes stream = Concat({small, big, small});
     PacketAssembler as;
     size_t cut = 0;
@@ -278,7 +278,7 @@ TEST(PacketAssemblerTest, ABacklogInReadsThatNeverEndOnABoundaryKeepsTheBufferSm
     // bytes must still go, or every read copies the whole backlog again.
     Bytes stream;
     for (int i = 0; i < 3000; ++i) {
-        Bytes f = Frame(i, 0, Bytes(100, static_cast<uint8_t>(i)));
+        Bytes f = PacketFrame(i, 0, Bytes(100, static_cast<uint8_t>(i)));
         stream.insert(stream.end(), f.begin(), f.end());
     }
     constexpr size_t kRead = 4093;

@@ -18,17 +18,17 @@ using native::test::GameMessages;
 
 namespace {
 
-platform::UIView* Root() { return platform::UnityGetGLView(); }
+platform::UIView* ScreensE2eRoot() { return platform::UnityGetGLView(); }
 
 template <typename T>
-T* Shown() {
-    for (T* v : Root()->FindAll<T>())
-        if (v->isShownIn(Root())) return v;
+T* ScreensE2eShown() {
+    for (T* v : ScreensE2eRoot()->FindAll<T>())
+        if (v->isShownIn(ScreensE2eRoot())) return v;
     return nullptr;
 }
 
 // A tap at the centre of the view, where the player sees it.
-void Tap(platform::UIView* view) {
+void ScreensE2eTap(platform::UIView* view) {
     ASSERT_NE(view, nullptr);
     platform::CGPoint c = view->convertPointToView({view->frame.width / 2, view->frame.height / 2}, nullptr);
     ASSERT_TRUE(platform::ViewOverlay::Tap(c)) << "nothing of the toolkit at " << c.x << "," << c.y;
@@ -36,14 +36,14 @@ void Tap(platform::UIView* view) {
 
 platform::UIButton* ButtonTitled(platform::UIView* in, const std::string& title) {
     for (auto* b : in->FindAll<platform::UIButton>())
-        if (b->currentTitle() == title && b->isShownIn(Root())) return b;
+        if (b->currentTitle() == title && b->isShownIn(ScreensE2eRoot())) return b;
     return nullptr;
 }
 
 // Taps the field and types into the keyboard it opened.
-void Type(platform::UITextField* field, const std::string& text) {
+void ScreensE2eType(platform::UITextField* field, const std::string& text) {
     ASSERT_NE(field, nullptr);
-    Tap(field);
+    ScreensE2eTap(field);
     auto kb = engine::TouchScreenKeyboard::current();
     ASSERT_TRUE(kb && kb->active());
     kb->SetText("");
@@ -52,7 +52,7 @@ void Type(platform::UITextField* field, const std::string& text) {
     EXPECT_EQ(field->text(), text);
 }
 
-bool Toasted(const std::string& text) { return native::test::ToastShown(text); }
+bool ScreensE2eToasted(const std::string& text) { return native::test::ToastShown(text); }
 
 struct ScreensTest : ::testing::Test {
     void SetUp() override {
@@ -74,7 +74,7 @@ struct ScreensTest : ::testing::Test {
     T* FirstScreen() {
         Plugin_Init();
         Plugin_Login();
-        return Shown<T>();
+        return ScreensE2eShown<T>();
     }
     // The game got its n-th code 2 (signed in) and the requests are done.
     ::testing::AssertionResult SignedIn(size_t n = 1) {
@@ -89,8 +89,8 @@ struct ScreensTest : ::testing::Test {
     // Taps the button titled `button` on the view and expects the toast.
     void ExpectToastAfterTapping(platform::UIView* view, const char* button, const char* toast) {
         platform::ProgressHUD::ClearShownLabels();
-        Tap(ButtonTitled(view, button));
-        EXPECT_TRUE(Toasted(toast)) << toast;
+        ScreensE2eTap(ButtonTitled(view, button));
+        EXPECT_TRUE(ScreensE2eToasted(toast)) << toast;
     }
     // An account on the server (not on the device).
     void RegisterOnServer(const std::string& name, const std::string& password) {
@@ -123,11 +123,11 @@ TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndRegistersOneGuest
     // answer the overlay goes, and quick play pressed again while the guest
     // is being signed in registers no second guest.
     server.Fault("user/me", "delay", "2500");
-    Tap(play);
+    ScreensE2eTap(play);
     ASSERT_TRUE(native::test::Pump([&] { return !server.Requests("user/me").empty(); }));
     EXPECT_FALSE(quick->SHOWPROCESS());
     ASSERT_TRUE(native::test::Pump([&] { return !quick->process->isShown(); }));
-    Tap(play);
+    ScreensE2eTap(play);
     ASSERT_TRUE(SignedIn());
     auto codeTwo = messages.WithCode(2);
     ASSERT_EQ(codeTwo.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndRegistersOneGuest
         << codeTwo[0];
     EXPECT_EQ(server.Requests("oauth2/fast_register_v04").size(), 1u);
     EXPECT_EQ(server.Requests("data/login").size(), 1u);
-    EXPECT_EQ(Shown<QelnQuickLogin>(), nullptr);  // closed
+    EXPECT_EQ(ScreensE2eShown<QelnQuickLogin>(), nullptr);  // closed
     // The guest alert is up; its button closes it.
     auto alerts = platform::UIAlertView::VisibleAlerts();
     ASSERT_EQ(alerts.size(), 1u);
@@ -147,8 +147,8 @@ TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndRegistersOneGuest
 TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
     auto* quick = FirstScreen<QelnQuickLogin>();
     ASSERT_NE(quick, nullptr);
-    Tap(ButtonTitled(quick, "注册"));
-    auto* reg = Shown<QelnRegisterView>();
+    ScreensE2eTap(ButtonTitled(quick, "注册"));
+    auto* reg = ScreensE2eShown<QelnRegisterView>();
     ASSERT_NE(reg, nullptr);
     struct Case {
         const char* name;
@@ -173,10 +173,10 @@ TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
     }
     EXPECT_TRUE(server.Requests("oauth2/register").empty());
     secrets = {"s3cretPass"};
-    Type(reg->username.get(), "player01");
-    Type(reg->password.get(), "s3cretPass");
-    Type(reg->secondPassword.get(), "s3cretPass");
-    Tap(ButtonTitled(reg, "注册"));
+    ScreensE2eType(reg->username.get(), "player01");
+    ScreensE2eType(reg->password.get(), "s3cretPass");
+    ScreensE2eType(reg->secondPassword.get(), "s3cretPass");
+    ScreensE2eTap(ButtonTitled(reg, "注册"));
     ASSERT_TRUE(SignedIn());
     auto sent = server.Requests("oauth2/register");
     ASSERT_EQ(sent.size(), 1u);
@@ -187,8 +187,8 @@ TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
     auto saved = QelnDataBase().getTestList();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].username, "player01");
-    EXPECT_EQ(Shown<QelnRegisterView>(), nullptr);
-    EXPECT_EQ(Shown<QelnQuickLogin>(), nullptr);
+    EXPECT_EQ(ScreensE2eShown<QelnRegisterView>(), nullptr);
+    EXPECT_EQ(ScreensE2eShown<QelnQuickLogin>(), nullptr);
 }
 
 TEST_F(ScreensTest, ALoginDroppedTwiceSucceedsAndDroppedThreeTimesShowsTheToast) {
@@ -196,45 +196,45 @@ TEST_F(ScreensTest, ALoginDroppedTwiceSucceedsAndDroppedThreeTimesShowsTheToast)
     secrets = {"pw123456"};
     auto* quick = FirstScreen<QelnQuickLogin>();
     ASSERT_NE(quick, nullptr);
-    Tap(ButtonTitled(quick, "登录"));
-    auto* login = Shown<QelnLoginView>();
+    ScreensE2eTap(ButtonTitled(quick, "登录"));
+    auto* login = ScreensE2eShown<QelnLoginView>();
     ASSERT_NE(login, nullptr);
-    Type(login->username.get(), "player02");
-    Type(login->password.get(), "pw123456");
+    ScreensE2eType(login->username.get(), "player02");
+    ScreensE2eType(login->password.get(), "pw123456");
 
     server.Fault("oauth2/login", "drop", "", 3);
-    Tap(ButtonTitled(login, "登录"));
+    ScreensE2eTap(ButtonTitled(login, "登录"));
     ASSERT_TRUE(native::test::Pump([&] { return !login->logining(); }, 20));
     Idle();
-    EXPECT_TRUE(Toasted("网络不太好，请重试！！！"));
+    EXPECT_TRUE(ScreensE2eToasted("网络不太好，请重试！！！"));
     EXPECT_TRUE(messages.WithCode(2).empty());
-    EXPECT_EQ(Shown<QelnLoginView>(), login);  // stays up
+    EXPECT_EQ(ScreensE2eShown<QelnLoginView>(), login);  // stays up
     // The waiting overlay goes at its next check.
     ASSERT_TRUE(native::test::Pump([&] { return !login->process->isShown(); }));
 
     server.Fault("oauth2/login", "drop", "", 2);
-    Tap(ButtonTitled(login, "登录"));
+    ScreensE2eTap(ButtonTitled(login, "登录"));
     ASSERT_TRUE(SignedIn());
     EXPECT_EQ(server.Requests("oauth2/login").size(), 6u);  // three dropped, two dropped, one answered
     EXPECT_EQ(messages.WithCode(2).size(), 1u);
-    EXPECT_EQ(Shown<QelnLoginView>(), nullptr);
-    EXPECT_EQ(Shown<QelnQuickLogin>(), nullptr);
-    EXPECT_TRUE(Toasted("player02，欢迎归来"));
+    EXPECT_EQ(ScreensE2eShown<QelnLoginView>(), nullptr);
+    EXPECT_EQ(ScreensE2eShown<QelnQuickLogin>(), nullptr);
+    EXPECT_TRUE(ScreensE2eToasted("player02，欢迎归来"));
 }
 
 TEST_F(ScreensTest, AUserIdReplyWithoutAnIdLeavesTheLoginScreenOpenWithAnError) {
     RegisterOnServer("player03", "pw123456");
-    Tap(ButtonTitled(FirstScreen<QelnQuickLogin>(), "登录"));
-    auto* login = Shown<QelnLoginView>();
+    ScreensE2eTap(ButtonTitled(FirstScreen<QelnQuickLogin>(), "登录"));
+    auto* login = ScreensE2eShown<QelnLoginView>();
     ASSERT_NE(login, nullptr);
     login->username->setText("player03");
     login->password->setText("pw123456");
     server.Fault("user/me", "noid");
-    Tap(ButtonTitled(login, "登录"));
-    ASSERT_TRUE(native::test::Pump([&] { return Toasted("内部错误"); }, 20));
+    ScreensE2eTap(ButtonTitled(login, "登录"));
+    ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eToasted("内部错误"); }, 20));
     Idle();
     EXPECT_TRUE(messages.WithCode(2).empty());
-    EXPECT_EQ(Shown<QelnLoginView>(), login);
+    EXPECT_EQ(ScreensE2eShown<QelnLoginView>(), login);
     EXPECT_TRUE(QelnDataBase().getTestList().empty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
     auto* screen = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->dataList.size(), 2u);
-    Tap(screen->defaultButton.get());
+    ScreensE2eTap(screen->defaultButton.get());
     ASSERT_FALSE(screen->scroll->hidden);
     ASSERT_EQ(screen->myTableView->visibleCells().size(), 2u);
     for (const auto& cell : screen->myTableView->visibleCells()) {
@@ -261,13 +261,13 @@ TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
     EXPECT_NE(saved[0].username, first);
     EXPECT_EQ(screen->loginInfo.username, saved[0].username);
     ASSERT_FALSE(screen->scroll->hidden);  // the list stays open over the buttons
-    Tap(screen->defaultButton.get());
-    Tap(ButtonTitled(screen, "登录"));
+    ScreensE2eTap(screen->defaultButton.get());
+    ScreensE2eTap(ButtonTitled(screen, "登录"));
     ASSERT_TRUE(SignedIn());
     auto logins = server.Requests("oauth2/login");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].get("username").stringValue(), saved[0].username);
-    EXPECT_EQ(Shown<QelnDefaultLogin>(), nullptr);
+    EXPECT_EQ(ScreensE2eShown<QelnDefaultLogin>(), nullptr);
 }
 
 TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNewPassword) {
@@ -298,18 +298,18 @@ TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNew
     platform::NSTimer::SetManualTimers(true);
     auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
-    Tap(ButtonTitled(saved, "忘记密码"));
-    auto* chooser = Shown<QelnForgetAccount>();
+    ScreensE2eTap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = ScreensE2eShown<QelnForgetAccount>();
     ASSERT_NE(chooser, nullptr);
-    Tap(chooser->FindNamed("phone"));
-    auto* reset = Shown<QelnForgetView>();
+    ScreensE2eTap(chooser->FindNamed("phone"));
+    auto* reset = ScreensE2eShown<QelnForgetView>();
     ASSERT_NE(reset, nullptr);
-    Type(reset->username.get(), "player06");
-    Tap(reset->getVerify.get());
+    ScreensE2eType(reset->username.get(), "player06");
+    ScreensE2eTap(reset->getVerify.get());
     ASSERT_TRUE(native::test::Pump([&] { return reset->buttonTimer != nullptr; }));
-    EXPECT_TRUE(Toasted("获取验证码成功"));
+    EXPECT_TRUE(ScreensE2eToasted("获取验证码成功"));
     EXPECT_EQ(reset->getVerify->currentTitle(), "60秒");
-    Tap(reset->getVerify.get());  // during the countdown: nothing sent
+    ScreensE2eTap(reset->getVerify.get());  // during the countdown: nothing sent
     platform::MainThread::RunFor(0.2);
     EXPECT_EQ(server.Requests("user/cp_phone").size(), 1u);
     reset->buttonTimer->fire();
@@ -320,25 +320,25 @@ TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNew
     EXPECT_EQ(reset->getVerify->currentTitle(), "获取验证码");
     EXPECT_EQ(reset->buttonTimer, nullptr);
 
-    Type(reset->verify.get(), "123456");
-    Type(reset->password.get(), "newpass9");
-    Tap(ButtonTitled(reset, "确定"));
-    ASSERT_TRUE(native::test::Pump([&] { return Toasted("密码重设成功"); }));
-    ASSERT_TRUE(native::test::Pump([&] { return Shown<QelnForgetView>() == nullptr; }));
+    ScreensE2eType(reset->verify.get(), "123456");
+    ScreensE2eType(reset->password.get(), "newpass9");
+    ScreensE2eTap(ButtonTitled(reset, "确定"));
+    ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eToasted("密码重设成功"); }));
+    ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eShown<QelnForgetView>() == nullptr; }));
     auto ccp = server.Requests("user/ccp_phone");
     ASSERT_EQ(ccp.size(), 1u);
     EXPECT_EQ(ccp[0].get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
     // The saved account now holds the new password.
     EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "newpass9");
-    Tap(chooser->FindNamed("back"));
-    ASSERT_EQ(Shown<QelnDefaultLogin>(), saved);
-    Tap(ButtonTitled(saved, "登录"));
+    ScreensE2eTap(chooser->FindNamed("back"));
+    ASSERT_EQ(ScreensE2eShown<QelnDefaultLogin>(), saved);
+    ScreensE2eTap(ButtonTitled(saved, "登录"));
     ASSERT_TRUE(SignedIn());
     EXPECT_EQ(server.Requests("oauth2/login").back().get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
 }
 
 TEST_F(ScreensTest, BindingAGuestSignsInWithTheNewName) {
-    Tap(ButtonTitled(FirstScreen<QelnQuickLogin>(), "快速登录"));
+    ScreensE2eTap(ButtonTitled(FirstScreen<QelnQuickLogin>(), "快速登录"));
     ASSERT_TRUE(SignedIn());
     platform::UIAlertView::DismissAll();
     sandbox.Restart();
@@ -349,19 +349,19 @@ TEST_F(ScreensTest, BindingAGuestSignsInWithTheNewName) {
     ASSERT_TRUE(saved->loginInfo.isUnboundTourist());
     const std::string guest = saved->loginInfo.username;
     EXPECT_EQ(QelnDefaultLogin::AccountLabel(saved->loginInfo).rfind("@游客", 0), 0u);
-    Tap(ButtonTitled(saved, "绑定（注册为正式用户）"));
-    auto* bind = Shown<QelnBind>();
+    ScreensE2eTap(ButtonTitled(saved, "绑定（注册为正式用户）"));
+    auto* bind = ScreensE2eShown<QelnBind>();
     ASSERT_NE(bind, nullptr);
     secrets = {"bindpass1"};
-    Type(bind->username.get(), "boundplayer");
-    Type(bind->password.get(), "bindpass1");
-    Tap(ButtonTitled(bind, "注册(绑定为正式账号)"));
+    ScreensE2eType(bind->username.get(), "boundplayer");
+    ScreensE2eType(bind->password.get(), "bindpass1");
+    ScreensE2eTap(ButtonTitled(bind, "注册(绑定为正式账号)"));
     ASSERT_TRUE(SignedIn(2));
     auto binds = server.Requests("oauth2/bind_username");
     ASSERT_EQ(binds.size(), 1u);
     EXPECT_EQ(binds[0].get("username").stringValue(), guest);
     EXPECT_EQ(binds[0].get("bind_username").stringValue(), "boundplayer");
-    EXPECT_TRUE(Toasted("绑定成功"));
+    EXPECT_TRUE(ScreensE2eToasted("绑定成功"));
     EXPECT_EQ(server.Requests("oauth2/login").back().get("username").stringValue(), "boundplayer");
 }
 
@@ -374,18 +374,18 @@ TEST(UpdatePrompt, AResultOfOneAsTextOrNumberShowsThePromptWhoseButtonOpensOnlyW
         server.SetUpdate("1", "https://dl.example/manifest.plist", asText);
         ASSERT_TRUE(native::test::Launch(sandbox, server));
         ASSERT_TRUE(native::test::Pump([] { return QelnSdkImp::ForcedUpdatePending(); }));
-        auto* prompt = Shown<QelnCheckUpdate>();
+        auto* prompt = ScreensE2eShown<QelnCheckUpdate>();
         ASSERT_NE(prompt, nullptr) << asText;
         // A touch outside the card goes nowhere else.
         EXPECT_TRUE(platform::ViewOverlay::Tap({2, 2}));
-        Tap(ButtonTitled(prompt, "确认更新"));
-        Tap(ButtonTitled(prompt, "确认更新"));
+        ScreensE2eTap(ButtonTitled(prompt, "确认更新"));
+        ScreensE2eTap(ButtonTitled(prompt, "确认更新"));
         auto opened = platform::UIApplication::sharedApplication().openedURLs();
         ASSERT_EQ(opened.size(), 2u);
         EXPECT_EQ(opened[0], "itms-services://?action=download-manifest&url=https://dl.example/manifest.plist");
-        EXPECT_EQ(Shown<QelnCheckUpdate>(), prompt);  // stays
+        EXPECT_EQ(ScreensE2eShown<QelnCheckUpdate>(), prompt);  // stays
         prompt->url = "javascript:alert(1)";
-        Tap(ButtonTitled(prompt, "确认更新"));
+        ScreensE2eTap(ButtonTitled(prompt, "确认更新"));
         EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().size(), 2u);
     }
 }
@@ -394,30 +394,30 @@ TEST_F(ScreensTest, TheEmailResetShowsARefusalAndStaysReadyAndTheChooserStacksIt
     SavedAccount("player07", "pw777777");
     auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
-    Tap(ButtonTitled(saved, "忘记密码"));
-    auto* chooser = Shown<QelnForgetAccount>();
+    ScreensE2eTap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = ScreensE2eShown<QelnForgetAccount>();
     ASSERT_NE(chooser, nullptr);
-    Tap(chooser->FindNamed("email"));
-    Tap(chooser->FindNamed("phone"));  // covered by the reset screen: goes to its card
-    EXPECT_EQ(Root()->FindAll<QelnForgetView>().size(), 1u);
+    ScreensE2eTap(chooser->FindNamed("email"));
+    ScreensE2eTap(chooser->FindNamed("phone"));  // covered by the reset screen: goes to its card
+    EXPECT_EQ(ScreensE2eRoot()->FindAll<QelnForgetView>().size(), 1u);
     chooser->mobilePhoneClick();
     // Both lie on the chooser's parent, the latest on top.
-    auto resets = Root()->FindAll<QelnForgetView>();
+    auto resets = ScreensE2eRoot()->FindAll<QelnForgetView>();
     ASSERT_EQ(resets.size(), 2u);
     EXPECT_EQ(resets[0]->name, "QelnForgetEmailView");
     EXPECT_EQ(resets[0]->superview(), chooser->superview());
-    Tap(ButtonTitled(resets[1], "取消"));
-    auto* mail = Shown<QelnForgetView>();
+    ScreensE2eTap(ButtonTitled(resets[1], "取消"));
+    auto* mail = ScreensE2eShown<QelnForgetView>();
     ASSERT_EQ(mail, resets[0]);
-    Type(mail->username.get(), "player07");
+    ScreensE2eType(mail->username.get(), "player07");
     // No e-mail address is bound: the refusal's text, and the button is ready at once.
-    Tap(mail->getVerify.get());
+    ScreensE2eTap(mail->getVerify.get());
     ASSERT_TRUE(native::test::Pump([&] { return server.Requests("user/cp_email").size() == 1 && !mail->verifing; }));
     platform::MainThread::RunFor(0.2);
     EXPECT_EQ(mail->buttonTimer, nullptr);
     EXPECT_EQ(mail->getVerify->currentTitle(), "获取验证码");
     EXPECT_TRUE(server.Requests("user/cp_phone").empty());
-    Tap(mail->getVerify.get());
+    ScreensE2eTap(mail->getVerify.get());
     ASSERT_TRUE(native::test::Pump([&] { return server.Requests("user/cp_email").size() == 2 && !mail->verifing; }));
     platform::MainThread::RunFor(0.2);  // the waiting overlay goes at its next check
     // The reset's checks, in their order.
@@ -445,22 +445,22 @@ TEST_F(ScreensTest, TheEmailResetOfTheDevelopmentAccountIsAcceptedAndCountsDown)
     platform::NSTimer::SetManualTimers(true);
     auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
-    Tap(ButtonTitled(saved, "忘记密码"));
-    Tap(Shown<QelnForgetAccount>()->FindNamed("email"));
-    auto* mail = Shown<QelnForgetEmailView>();
+    ScreensE2eTap(ButtonTitled(saved, "忘记密码"));
+    ScreensE2eTap(ScreensE2eShown<QelnForgetAccount>()->FindNamed("email"));
+    auto* mail = ScreensE2eShown<QelnForgetEmailView>();
     ASSERT_NE(mail, nullptr);
-    Type(mail->username.get(), "devmail01");
-    Tap(mail->getVerify.get());
+    ScreensE2eType(mail->username.get(), "devmail01");
+    ScreensE2eTap(mail->getVerify.get());
     ASSERT_TRUE(native::test::Pump([&] { return mail->buttonTimer != nullptr; }));
-    EXPECT_TRUE(Toasted("请到邮箱查看"));
+    EXPECT_TRUE(ScreensE2eToasted("请到邮箱查看"));
     EXPECT_EQ(mail->getVerify->currentTitle(), "60秒");
     EXPECT_TRUE(server.Requests("user/cp_phone").empty());
     platform::MainThread::RunFor(0.1);  // the waiting overlay goes at its next check
-    Type(mail->verify.get(), "123456");
-    Type(mail->password.get(), "devpass2");
-    Tap(ButtonTitled(mail, "确定"));
-    ASSERT_TRUE(native::test::Pump([&] { return Toasted("密码重设成功"); }));
-    ASSERT_TRUE(native::test::Pump([&] { return Shown<QelnForgetEmailView>() == nullptr; }));
+    ScreensE2eType(mail->verify.get(), "123456");
+    ScreensE2eType(mail->password.get(), "devpass2");
+    ScreensE2eTap(ButtonTitled(mail, "确定"));
+    ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eToasted("密码重设成功"); }));
+    ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eShown<QelnForgetEmailView>() == nullptr; }));
     auto ccp = server.Requests("user/ccp_email");
     ASSERT_EQ(ccp.size(), 1u);
     EXPECT_EQ(ccp[0].get("password").stringValue(), QelnSdkMd5::md5("devpass2"));
@@ -471,16 +471,16 @@ TEST_F(ScreensTest, ASlowResetShowsTheNoticeOnItsOwnCardAndAPressThenSendsAgain)
     SavedAccount("player08", "pw888888");
     auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
-    Tap(ButtonTitled(saved, "忘记密码"));
-    Tap(Shown<QelnForgetAccount>()->FindNamed("phone"));
-    auto* reset = Shown<QelnForgetView>();
+    ScreensE2eTap(ButtonTitled(saved, "忘记密码"));
+    ScreensE2eTap(ScreensE2eShown<QelnForgetAccount>()->FindNamed("phone"));
+    auto* reset = ScreensE2eShown<QelnForgetView>();
     ASSERT_NE(reset, nullptr);
-    Type(reset->username.get(), "player08");
-    Type(reset->verify.get(), "123456");
-    Type(reset->password.get(), "pw999999");
+    ScreensE2eType(reset->username.get(), "player08");
+    ScreensE2eType(reset->verify.get(), "123456");
+    ScreensE2eType(reset->password.get(), "pw999999");
     secrets = {"pw888888", "pw999999"};
     server.Fault("user/ccp_phone", "delay", "7500");
-    Tap(ButtonTitled(reset, "确定"));
+    ScreensE2eTap(ButtonTitled(reset, "确定"));
     // After six seconds the notice is a message of the reset card, with its
     // picture, not the service's toast; the reset still runs.
     auto notice = [&]() -> platform::ProgressHUD* {
@@ -494,18 +494,18 @@ TEST_F(ScreensTest, ASlowResetShowsTheNoticeOnItsOwnCardAndAPressThenSendsAgain)
     EXPECT_TRUE(reset->reseting);
     ASSERT_TRUE(native::test::Pump([&] { return notice() == nullptr; }));
     // The overlay is gone: "确定" is pressed again and sends a second reset.
-    Tap(ButtonTitled(reset, "确定"));
+    ScreensE2eTap(ButtonTitled(reset, "确定"));
     ASSERT_TRUE(native::test::Pump([&] { return server.Requests("user/ccp_phone").size() == 2; }));
-    ASSERT_TRUE(native::test::Pump([&] { return Toasted("密码重设成功"); }, 15));
+    ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eToasted("密码重设成功"); }, 15));
 }
 
 TEST_F(ScreensTest, TheLoginScreenAndTheSavedAccountScreenEachShowTheirOwnMessages) {
     SavedAccount("player09", "pw999999");
     auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
-    Tap(saved->defaultButton.get());
-    Tap(ButtonTitled(saved, "用其他帐户"));
-    auto* login = Shown<QelnLoginView>();
+    ScreensE2eTap(saved->defaultButton.get());
+    ScreensE2eTap(ButtonTitled(saved, "用其他帐户"));
+    auto* login = ScreensE2eShown<QelnLoginView>();
     ASSERT_NE(login, nullptr);
     login->username->setText("player09");
     login->password->setText("pw999999");
@@ -543,7 +543,7 @@ TEST_F(ScreensTest, TheLoginScreenAndTheSavedAccountScreenEachShowTheirOwnMessag
         Idle();
         platform::MainThread::RunFor(0.05);
         for (const char* text : {SignInChain::kNetworkTrouble, SignInChain::kInternalError})
-            EXPECT_EQ(Toasted(text), c.toast && std::string(c.toast) == text) << what << ": " << text;
+            EXPECT_EQ(ScreensE2eToasted(text), c.toast && std::string(c.toast) == text) << what << ": " << text;
         EXPECT_FALSE(c.screen == Screen::Login ? login->logining() : saved->login()) << what;
         EXPECT_TRUE(messages.WithCode(2).empty()) << what;
     }
@@ -560,8 +560,8 @@ TEST_F(ScreensTest, TheAccountLookupByPhoneSendsTheNamesToABoundPhone) {
     QelnSdkImp::sharedInstance().addUser("devmail01", "devpass1", "0", "0");
     auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
-    Tap(ButtonTitled(saved, "忘记密码"));
-    auto* chooser = Shown<QelnForgetAccount>();
+    ScreensE2eTap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = ScreensE2eShown<QelnForgetAccount>();
     ASSERT_NE(chooser, nullptr);
     // The screen builds neither the number's field nor the message label.
     EXPECT_EQ(chooser->phoneField, nullptr);
@@ -584,10 +584,10 @@ TEST_F(ScreensTest, TheAccountLookupByPhoneSendsTheNamesToABoundPhone) {
         chooser->phoneField->setText(c.number);
         chooser->getAccount();
         EXPECT_TRUE(chooser->isGetting) << c.sent;
-        ASSERT_TRUE(native::test::Pump([&] { return Toasted(c.message); })) << c.sent;
+        ASSERT_TRUE(native::test::Pump([&] { return ScreensE2eToasted(c.message); })) << c.sent;
         EXPECT_FALSE(chooser->isGetting);
         EXPECT_EQ(server.Requests("user/cp_Account").back().get("telephone").stringValue(), c.sent);
         platform::MainThread::RunFor(1.1);  // the message's second
-        EXPECT_EQ(Shown<QelnForgetAccount>() == nullptr, c.closes) << c.sent;
+        EXPECT_EQ(ScreensE2eShown<QelnForgetAccount>() == nullptr, c.closes) << c.sent;
     }
 }

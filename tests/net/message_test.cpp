@@ -96,7 +96,7 @@ std::unique_ptr<Leaf> MakeLeaf(int32_t v, std::string s = "") {
 
 // ---------------------------------------------------------------- writing
 
-struct WriteCase {
+struct MessageWriteCase {
     const char* what;
     std::function<void(Kinds&)> set;
     const char* bytes;  // D stands for the float and double at 0, fields 5 and 6
@@ -107,7 +107,7 @@ struct WriteCase {
 constexpr const char* kDefaults = "2d 00 00 00 00 31 00 00 00 00 00 00 00 00";
 
 TEST(MessageWrite, EachKindOfField) {
-    const WriteCase cases[] = {
+    const MessageWriteCase cases[] = {
         {"all defaults: only the float and the double", [](Kinds&) {}, "D"},
         {"int32", [](Kinds& m) { m.i32 = -2; }, "08 fe ff ff ff ff ff ff ff ff 01 D"},
         {"int64", [](Kinds& m) { m.i64 = 1; }, "10 01 D"},
@@ -270,14 +270,14 @@ TEST(MessageWrite, WritingChangesNothingAndRepeats) {
 
 // ---------------------------------------------------------------- reading
 
-struct ReadCase {
+struct MessageReadCase {
     const char* what;
     const char* bytes;
     std::function<void(const Kinds&)> check;
 };
 
 TEST(MessageRead, TolerantReadsOfEveryKind) {
-    const ReadCase cases[] = {
+    const MessageReadCase cases[] = {
         {"empty input gives every default", "",
          [](const Kinds& m) {
              EXPECT_EQ(m.i32, 0);

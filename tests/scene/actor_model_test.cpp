@@ -27,7 +27,7 @@ namespace {
 using scene::ActorEntity;
 
 // The selection and the next target as the actor asks for them.
-class Rules : public scene::IActorRules {
+class ActorModelRules : public scene::IActorRules {
 public:
     int64_t selected = 0;
     int nextTargets = 0;
@@ -74,7 +74,7 @@ protected:
         return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
     }
 
-    Rules rules;
+    ActorModelRules rules;
     engine::ScopedService<scene::IActorRules> installed{&rules};
     std::shared_ptr<ActorEntity> actor;
     std::shared_ptr<scene::ActorData> record;

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr int W = 568, H = 320;
+constexpr int MapGoldenW = 568, MapGoldenH = 320;
 
 class MapGolden : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
-    void SetUp() override { scene::test::StartGoldenScene(W, H, DEVDATA_DIR); }
+    void SetUp() override { scene::test::StartGoldenScene(MapGoldenW, MapGoldenH, DEVDATA_DIR); }
     void TearDown() override {
         streamer.reset();
         scene::test::EndGoldenScene();
@@ -40,8 +40,8 @@ TEST_P(MapGolden, GroundAroundTheViewMatchesTheGoldenImage) {
     scene::test::StepScene(2);
 
     const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    ASSERT_EQ(fb.height(), H);
+    ASSERT_EQ(fb.width(), MapGoldenW);
+    ASSERT_EQ(fb.height(), MapGoldenH);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "map_ground_view", {8, 0.01});
 }
 

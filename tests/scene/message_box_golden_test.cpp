@@ -38,12 +38,12 @@
 
 namespace {
 
-constexpr int W = 568, H = 320;
+constexpr int MessageBoxGoldenW = 568, MessageBoxGoldenH = 320;
 
 class MessageBoxOverMap : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
     void SetUp() override {
-        scene::test::StartGoldenUi(W, H, DEVDATA_DIR, "101210=确定\n101211=取消\n");
+        scene::test::StartGoldenUi(MessageBoxGoldenW, MessageBoxGoldenH, DEVDATA_DIR, "101210=确定\n101211=取消\n");
         ui::WindowManager::ResetForTests();
         scene::ErrorCodeTable::ResetForTests();
         scene::ErrorCodeTable::Load("-1007=系统错误，请稍后再试\n");
@@ -77,8 +77,8 @@ TEST_P(MessageBoxOverMap, TheErrorTextsBoxOverTheGroundMatchesTheGoldenImage) {
     scene::test::StepScene(4);
 
     const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    ASSERT_EQ(fb.height(), H);
+    ASSERT_EQ(fb.width(), MessageBoxGoldenW);
+    ASSERT_EQ(fb.height(), MessageBoxGoldenH);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "message_box_over_map",
                                {8, 0.01});
 }

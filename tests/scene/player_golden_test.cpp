@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int W = 400, H = 300;
+constexpr int PlayerGoldenW = 400, PlayerGoldenH = 300;
 
 class PlayerGolden : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
@@ -32,7 +32,7 @@ protected:
         framework::ConfigTables::Instance().Reset();
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-        engine::Screen::SetResolution(W, H, false);
+        engine::Screen::SetResolution(PlayerGoldenW, PlayerGoldenH, false);
         engine::Display::SetRasterEnabled(true);
         scene::test::InstallPlayerTables();
     }

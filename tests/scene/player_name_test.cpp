@@ -40,7 +40,7 @@ public:
     std::string GroupName() const override { return "勇者"; }
 };
 
-class Rules : public scene::IPlayerNameRules {
+class PlayerNameRules : public scene::IPlayerNameRules {
 public:
     int32_t map = 0;
     int32_t CurrentMapId() const override { return map; }
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override { engine::test::Shutdown(); }
 
-    Rules rules;
+    PlayerNameRules rules;
     engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
     std::shared_ptr<Player> player;
 };
@@ -87,7 +87,7 @@ TEST_F(PlayerNameTest, CampMapShowsBadgeAndCampColour) {
 // badge value A puts its own badge there; the record's value decides.
 TEST(PlayerNameRecordTest, BadgeValueAMovesTheCampBadgeFurtherLeft) {
     engine::test::Reset();
-    Rules rules;
+    PlayerNameRules rules;
     rules.map = 40003;
     engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
     auto player = std::make_shared<scene::PlayerEntity>();
@@ -184,7 +184,7 @@ TEST(PlayerNameRecordTest, TheRecordsGroupColoursTheNameAndFillsTheTitleLabel) {
     engine::test::Reset();
     framework::TextTable::ResetForTests();
     framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{0}");
-    Rules rules;
+    PlayerNameRules rules;
     engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
     struct GroupColours final : scene::IMap30201Handler {
         mutable int64_t asked = 0;

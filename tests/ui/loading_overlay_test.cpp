@@ -30,7 +30,7 @@ using ui::LoadingProgressBar;
 
 namespace {
 
-struct GuideFake : ui::IGuideHooks {
+struct LoadingOverlayGuideFake : ui::IGuideHooks {
     void LoadSettings() override {}
     void RunDeferredStep() override { ++deferred; }
     bool FeatureEntryListActive() const override { return false; }
@@ -66,7 +66,7 @@ protected:
         }
     }
     static bool Visible(LoadingOverlay* o) { return o->ownObject->activeSelf(); }
-    GuideFake guide;
+    LoadingOverlayGuideFake guide;
     engine::ScopedService<ui::IGuideHooks> guideSlot{&guide};
 };
 

@@ -47,7 +47,7 @@ using ui::NumberLabelView;
 
 namespace {
 
-constexpr int W = 568, H = 320;
+constexpr int NumberEntryW = 568, NumberEntryH = 320;
 
 class Opened : public framework::Mediator {
 public:
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
-        engine::Screen::SetResolution(W, H, false);
+        engine::Screen::SetResolution(NumberEntryW, NumberEntryH, false);
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
         ui::ToggleGroup::ResetAll();
@@ -254,8 +254,8 @@ TEST_P(KeypadGolden, KeypadDrawnWithTheDevelopmentSkin) {
     ASSERT_NE(k, nullptr);
     Type(k, "1234");
     Frame(2);
-    ASSERT_EQ(engine::Display::frame().width(), W);
-    ASSERT_EQ(engine::Display::frame().height(), H);
+    ASSERT_EQ(engine::Display::frame().width(), NumberEntryW);
+    ASSERT_EQ(engine::Display::frame().height(), NumberEntryH);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "number_keypad", {8, 0.005},
                                support::GoldenWriter::SoftwareOnly);
 }

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr int W = 568, H = 320;
+constexpr int PopupGoldenW = 568, PopupGoldenH = 320;
 
 class PopupGolden : public ui::test::PopupTest, public ::testing::WithParamInterface<engine::RendererKind> {
 protected:
     void SetUp() override {
-        engine::Screen::SetResolution(W, H, false);
+        engine::Screen::SetResolution(PopupGoldenW, PopupGoldenH, false);
         ui::test::PopupTest::SetUp();
         // The cover size a main-scene start measures on the design screen.
         ui::GameGlobals::CoverWidth = 1136 + 100;
@@ -52,8 +52,8 @@ TEST_P(PopupGolden, ATwoButtonConfirmDialogMatchesTheGoldenImage) {
                                         250);
     Frame(4);
     const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    ASSERT_EQ(fb.height(), H);
+    ASSERT_EQ(fb.width(), PopupGoldenW);
+    ASSERT_EQ(fb.height(), PopupGoldenH);
     // At most 0.5 % of the pixels differing by more than 8 in a channel.
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "confirm_dialog", {8, 0.005},
                                support::GoldenWriter::SoftwareOnly);
@@ -64,8 +64,8 @@ TEST_P(PopupGolden, ATwoButtonMessageBoxMatchesTheGoldenImage) {
                          ui::MessageBox::kFirstMarker, ui::MessageBox::kSecondMarker, 2, 0);
     Frame(4);
     const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    ASSERT_EQ(fb.height(), H);
+    ASSERT_EQ(fb.width(), PopupGoldenW);
+    ASSERT_EQ(fb.height(), PopupGoldenH);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "message_box", {8, 0.005},
                                support::GoldenWriter::SoftwareOnly);
     ui::MessageBox::Close();

@@ -31,7 +31,7 @@ using engine::Vector3;
 namespace {
 
 // A cell that counts its refreshes and remembers what culling told it.
-class CountingCell : public ui::ListCell {
+class ScrollGridCountingCell : public ui::ListCell {
 public:
     int refreshes = 0;
     bool visible = true;
@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
-        engine::Class<CountingCell>("CountingCell").Base<ui::ListCell>();
+        engine::Class<ScrollGridCountingCell>("CountingCell").Base<ui::ListCell>();
         ui::UIAssets::Clear();
         ui::WindowManager::ResetForTests();
         framework::EventChannels::ClearAll();
@@ -94,9 +94,9 @@ protected:
     std::unique_ptr<ui::ScrollGrid> Make(int32_t direction, float clipHeight = 300) {
         return std::make_unique<ui::ScrollGrid>(content.get(), direction, "Grid", 0, 0, 400, clipHeight);
     }
-    static std::vector<CountingCell*> Cells(const ui::ScrollGrid& grid) {
-        std::vector<CountingCell*> cells;
-        for (const auto& c : grid.GetList()->cells) cells.push_back(dynamic_cast<CountingCell*>(c.get()));
+    static std::vector<ScrollGridCountingCell*> Cells(const ui::ScrollGrid& grid) {
+        std::vector<ScrollGridCountingCell*> cells;
+        for (const auto& c : grid.GetList()->cells) cells.push_back(dynamic_cast<ScrollGridCountingCell*>(c.get()));
         return cells;
     }
     static void DragTo(ui::ScrollGrid& grid, float x, float y) {
@@ -124,17 +124,17 @@ TEST_F(Grid, EachGridKeepsItsOwnDirection) {
     }
     // The horizontal grid was made last; the vertical one still places its
     // bar beside its cells.
-    vertical->SetupCells<CountingCell>(30, 100, 2, 10, 0, 0);
+    vertical->SetupCells<ScrollGridCountingCell>(30, 100, 2, 10, 0, 0);
     vertical->SetLayout(10, -20, 0);
     EXPECT_EQ(vertical->ScrollBarObject()->transform()->localPosition(), Vector3(100 * 2 + 0 - 55, 55, 0));
-    horizontal->SetupCells<CountingCell>(30, 100, 2, 10, 0, 0);
+    horizontal->SetupCells<ScrollGridCountingCell>(30, 100, 2, 10, 0, 0);
     horizontal->SetLayout(10, -20, 0);
     EXPECT_EQ(horizontal->ScrollBarObject()->transform()->localPosition(), Vector3(10 - 55, -20 - 300, 0));
 }
 
 TEST_F(Grid, DepthAndScrollBarSize) {
     auto grid = Make(ui::ScrollGrid::VERTICAL, 300.9f);
-    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
     grid->SetLayout(0, 0, 0);
     grid->SetDepth(10);
     EXPECT_EQ(grid->ClipPanel()->GetDepth(), 10);
@@ -150,7 +150,7 @@ TEST_F(Grid, DepthAndScrollBarSize) {
 
 TEST_F(Grid, ReloadBuildsCellsAndAFirstReloadResetsTheScroll) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
-    grid->SetupCells<CountingCell>(30, 100, 4, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 4, 10, 0, 0);
     grid->SetLayout(5, -6, 0);
     grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, 70, 0));
     grid->Reload(Items(10));
@@ -189,7 +189,7 @@ TEST_F(Grid, CellsComeOneAFrameAndTheLateOnesWaitOutsideUntilTheBuildEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
         auto grid = Make(c.direction);
-        grid->SetupCells<CountingCell>(30, 100, 2, 10, 0, 0);
+        grid->SetupCells<ScrollGridCountingCell>(30, 100, 2, 10, 0, 0);
         std::vector<int> built;
         grid->listChanged = uikit::UIObjectEventHandler::Callback(
             [&](engine::GameObject*) { built.push_back(int(grid->GetList()->cells.size())); });
@@ -222,7 +222,7 @@ TEST_F(Grid, PageCounts) {
     for (const Case& c : cases) {
         auto grid = Make(ui::ScrollGrid::HORIZONTAL);
         grid->SetPaged(true);
-        grid->SetupCells<CountingCell>(100, 500, c.perLine, c.rows, 0, 0);
+        grid->SetupCells<ScrollGridCountingCell>(100, 500, c.perLine, c.rows, 0, 0);
         grid->Reload(Items(c.items));
         EXPECT_EQ(grid->GetPageCount(), c.pages) << c.items << " items";
         EXPECT_EQ(grid->GetPage(), 1);
@@ -238,7 +238,7 @@ TEST_F(Grid, PagingAfterDrags) {
     auto grid = Make(ui::ScrollGrid::HORIZONTAL);
     grid->SetPaged(true);
     EXPECT_EQ(grid->StoredDragEffect(), 0);
-    grid->SetupCells<CountingCell>(100, 500, 5, 1, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(100, 500, 5, 1, 0, 0);
     std::vector<std::pair<int, bool>> calls;
     grid->pageChanged.Add(
         ui::ScrollGridCallback::CallbackType([&](int32_t page, bool settled) { calls.emplace_back(page, settled); }));
@@ -287,7 +287,7 @@ TEST_F(Grid, PagingAfterDrags) {
 TEST_F(Grid, AVerticalGridPagesUpAndDown) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetPaged(true);
-    grid->SetupCells<CountingCell>(300, 400, 1, 1, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(300, 400, 1, 1, 0, 0);
     std::vector<std::pair<int, bool>> calls;
     grid->pageChanged.Add(
         ui::ScrollGridCallback::CallbackType([&](int32_t page, bool settled) { calls.emplace_back(page, settled); }));
@@ -337,7 +337,7 @@ TEST_F(Grid, LoadThresholds) {
     };
     for (const Case& c : cases) {
         auto grid = Make(ui::ScrollGrid::VERTICAL);
-        grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+        grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
         int loads = 0;
         (c.next ? grid->loadNextEnabled : grid->loadPreviousEnabled) = true;
         (c.next ? grid->onLoadNext : grid->onLoadPrevious) = framework::GameDelegate([&] { ++loads; });
@@ -372,7 +372,7 @@ TEST_F(Grid, EveryPullLoadsAgainWhateverTheWindowAnswers) {
     };
     for (const Case& c : cases) {
         auto grid = Make(ui::ScrollGrid::VERTICAL);
-        grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+        grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
         int loads = 0;
         ui::ScrollGrid* g = grid.get();
         (c.next ? grid->loadNextEnabled : grid->loadPreviousEnabled) = true;
@@ -403,7 +403,7 @@ TEST_F(Grid, EveryPullLoadsAgainWhateverTheWindowAnswers) {
 
 TEST_F(Grid, AppendPageAddsCellsOnlyWithLoadNext) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
-    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(4));
     Frames(BuildFrames(4));
     grid->AppendPage(Items(2));
@@ -430,7 +430,7 @@ TEST_F(Grid, CullingRanges) {
     };
     for (const Case& c : cases) {
         auto grid = Make(ui::ScrollGrid::VERTICAL);
-        grid->SetupCells<CountingCell>(30, 100, c.perLine, 10, 0, 0);
+        grid->SetupCells<ScrollGridCountingCell>(30, 100, c.perLine, 10, 0, 0);
         grid->Reload(Items(40));
         Frames(BuildFrames(40));
         grid->EnableCulling(c.start, c.end);
@@ -451,7 +451,7 @@ TEST_F(Grid, CullingRanges) {
 
 TEST_F(Grid, CullingSurvivesAReloadThatReplacesTheCells) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
-    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(20));
     Frames(BuildFrames(20));
     grid->EnableCulling(0);
@@ -467,27 +467,27 @@ TEST_F(Grid, CullingSurvivesAReloadThatReplacesTheCells) {
 
 TEST_F(Grid, CullingHidesEverythingUnderAnotherWindow) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
-    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(5));
     Frames(BuildFrames(5));
     grid->EnableCulling(0);
     ui::WindowManager::Open(window.get());
     Frames(2);
-    for (CountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
+    for (ScrollGridCountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
     auto other = engine::GameObject::Create("ShopWindow");
     ui::WindowManager::Open(other.get());
     Frames(2);
-    for (CountingCell* cell : Cells(*grid)) EXPECT_FALSE(cell->visible);
+    for (ScrollGridCountingCell* cell : Cells(*grid)) EXPECT_FALSE(cell->visible);
     // A grid whose window bears a nested name goes on culling.
     window->SetName(ui::ScrollGrid::kNestedHolderName);
     Frames(2);
-    for (CountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
+    for (ScrollGridCountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
 }
 
 TEST_F(Grid, DestroyReleasesCellsAndLetsQueuedScrollsAndLoadsFinish) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetPaged(false);
-    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
     int loads = 0, pages = 0;
     grid->loadPreviousEnabled = true;
     grid->onLoadPrevious = framework::GameDelegate([&] { ++loads; });
@@ -506,7 +506,7 @@ TEST_F(Grid, DestroyReleasesCellsAndLetsQueuedScrollsAndLoadsFinish) {
     grid->EnableCulling(0);
     grid->SetClipRect(0, 0, 400, 300);  // queues a position reset
     grid->Destroy();
-    for (CountingCell* cell : cells) EXPECT_TRUE(cell->released);
+    for (ScrollGridCountingCell* cell : cells) EXPECT_TRUE(cell->released);
     Frames(ui::ScrollGrid::kLoadWaitTicks + ui::ScrollGrid::kAfterLoadTicks + 5);
     // The page scroll and the load wait ran to their ends and told the window.
     EXPECT_EQ(loads, 1);
@@ -530,7 +530,7 @@ TEST_F(Grid, DestroyReleasesCellsAndLetsQueuedScrollsAndLoadsFinish) {
 
 TEST_F(Grid, AGridDeletedWithoutDestroyLeavesNoCallbacksBehind) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
-    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetupCells<ScrollGridCountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(3));
     grid->EnableCulling(0);
     engine::Handle<uikit::UILegacyDragPanel> drag(grid->DragPanel());
@@ -546,7 +546,7 @@ TEST_F(Grid, AGridDeletedWithoutDestroyLeavesNoCallbacksBehind) {
 
 TEST_F(Grid, ListItemRefreshesOnceWithTheLastData) {
     auto go = engine::GameObject::Create("cell");
-    auto cell = go->AddComponent<CountingCell>();
+    auto cell = go->AddComponent<ScrollGridCountingCell>();
     cell->SetData(Value(int32_t(1)));
     cell->SetData(Value(int32_t(2)));
     engine::test::Step(2);
@@ -560,7 +560,7 @@ TEST_F(Grid, ListItemRefreshesOnceWithTheLastData) {
 
 TEST_F(Grid, ListCellClickRunsTheHandlerThenTheSoundAndHasAPageBackground) {
     int clicks = 0;
-    auto plain = engine::GameObject::Create("plain")->AddComponent<CountingCell>();
+    auto plain = engine::GameObject::Create("plain")->AddComponent<ScrollGridCountingCell>();
     plain->clickHandler = uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ++clicks; });
     plain->width = 120;
     plain->height = 80;
@@ -572,7 +572,7 @@ TEST_F(Grid, ListCellClickRunsTheHandlerThenTheSoundAndHasAPageBackground) {
     EXPECT_FALSE(plain->backgroundSprite);
     EXPECT_EQ(plain->collider->size(), Vector3(120, 80, 0));
 
-    auto paged = engine::GameObject::Create("paged")->AddComponent<CountingCell>();
+    auto paged = engine::GameObject::Create("paged")->AddComponent<ScrollGridCountingCell>();
     paged->pageMode = true;
     paged->width = 120.5f;
     paged->height = 80;

@@ -46,7 +46,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int W = 568, H = 320;
+constexpr int SkinGoldenW = 568, SkinGoldenH = 320;
 
 // A row of the list: its background, an icon, a bar and a button.
 class RowCell : public ui::ListItemView {
@@ -121,7 +121,7 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         engine::Class<ListWindow>("GoldenListWindow").Base<ui::WindowBase>();
-        engine::Screen::SetResolution(W, H, false);
+        engine::Screen::SetResolution(SkinGoldenW, SkinGoldenH, false);
         engine::Display::SetRasterEnabled(true);
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
@@ -242,8 +242,8 @@ TEST_P(SkinGolden, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
     }
 
     const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    ASSERT_EQ(fb.height(), H);
+    ASSERT_EQ(fb.width(), SkinGoldenW);
+    ASSERT_EQ(fb.height(), SkinGoldenH);
     // One image for both backends: at most 1 % of the pixels differing by
     // more than 8 in a channel (the two round a few sprite edges of the
     // centred window, which sits on half pixels at half size, differently).

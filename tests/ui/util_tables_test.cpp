@@ -29,7 +29,7 @@ using ui::WalkGrid;
 
 namespace {
 
-class Walk : public ::testing::Test {
+class UtilTablesWalk : public ::testing::Test {
 protected:
     void SetUp() override {
         framework::SceneMath::CellWidth = 32;
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(Walk, CellsCentresAndReads) {
+TEST_F(UtilTablesWalk, CellsCentresAndReads) {
     EXPECT_EQ(WalkGrid::CellOf(95.9, 0), Vector2(2, 0));
     EXPECT_EQ(WalkGrid::CellOf(-40, 64), Vector2(-1, 2));
     EXPECT_EQ(WalkGrid::CellCenter(2, 0), Vector2(80, 16));
@@ -67,7 +67,7 @@ TEST_F(Walk, CellsCentresAndReads) {
     EXPECT_FALSE(WalkGrid::IsLineWalkable(0, 0, 0, 0)) << "without a grid no line walks";
 }
 
-TEST_F(Walk, LineWalksAndTheNearestWalkableCell) {
+TEST_F(UtilTablesWalk, LineWalksAndTheNearestWalkableCell) {
     struct Case {
         Vector2 a, b;
         bool walkable;
@@ -91,7 +91,7 @@ TEST_F(Walk, LineWalksAndTheNearestWalkableCell) {
     EXPECT_EQ(WalkGrid::NearestWalkablePoint(10, 10, 80, 16), Vector2(48, 16));
 }
 
-TEST_F(Walk, MapIdsAndAngles) {
+TEST_F(UtilTablesWalk, MapIdsAndAngles) {
     EXPECT_TRUE(ui::MapKind::IsSmallId(19999));
     EXPECT_FALSE(ui::MapKind::IsSmallId(20000));
     EXPECT_TRUE(ui::MapKind::IsBand200Id(29999));

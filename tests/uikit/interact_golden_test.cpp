@@ -24,19 +24,19 @@ using uikit::UITools;
 
 namespace {
 
-constexpr int W = 160, H = 120;
+constexpr int InteractGoldenW = 160, InteractGoldenH = 120;
 
 class InteractGolden : public EventTest {
 protected:
-    int ScreenWidth() const override { return W; }
-    int ScreenHeight() const override { return H; }
+    int ScreenWidth() const override { return InteractGoldenW; }
+    int ScreenHeight() const override { return InteractGoldenH; }
     void SetUp() override {
         EventTest::SetUp();
         uikit::InstallInteractionServices();
         engine::Display::SetRasterEnabled(true);
         root = Root();
         root->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        root->GetScreenRoot()->manualHeight = H;
+        root->GetScreenRoot()->manualHeight = InteractGoldenH;
         atlas = MakeAtlas(8, 8, {{"white", 0, 0, 8, 8}});
     }
     Handle<uikit::UIAtlasSprite> Box(engine::GameObject* parent, int w, int h, float x, float y, Color c, int depth) {
@@ -53,9 +53,9 @@ protected:
 
 // The frame against the golden image: the same size, and at most 0.5 % of
 // the pixels differing by more than 8 in a channel.
-void CompareWithGolden(const std::string& name) {
-    ASSERT_EQ(engine::Display::frame().width(), W);
-    ASSERT_EQ(engine::Display::frame().height(), H);
+void InteractGoldenCompareWithGolden(const std::string& name) {
+    ASSERT_EQ(engine::Display::frame().width(), InteractGoldenW);
+    ASSERT_EQ(engine::Display::frame().height(), InteractGoldenH);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.005});
 }
 
@@ -106,7 +106,7 @@ TEST_F(InteractGolden, ScrollListMidDragUnderASoftClip) {
     EXPECT_TRUE(area->IsDragInProgress());
     EXPECT_GT(area->transform()->localPosition().y, 10.0f);
     EXPECT_GT(bar->GetValue(), 0.1f);
-    CompareWithGolden("scroll_list_mid_drag");
+    InteractGoldenCompareWithGolden("scroll_list_mid_drag");
 }
 
 TEST_F(InteractGolden, SlidersWithThumbs) {
@@ -132,5 +132,5 @@ TEST_F(InteractGolden, SlidersWithThumbs) {
         slider->SetValue(s.value);
     }
     engine::test::Step(2);
-    CompareWithGolden("slider_values");
+    InteractGoldenCompareWithGolden("slider_values");
 }

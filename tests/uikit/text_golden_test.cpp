@@ -21,7 +21,7 @@ using uikit::UITools;
 
 namespace {
 
-constexpr int W = 200, H = 120;
+constexpr int TextGoldenW = 200, TextGoldenH = 120;
 
 // Draws a label's caret or selection overlay (the field's own operations do
 // not draw them): a plain white texture tinted by the overlay's colours.
@@ -42,8 +42,8 @@ public:
 
 class TextGolden : public TextTest {
 protected:
-    int ScreenWidth() const override { return W; }
-    int ScreenHeight() const override { return H; }
+    int ScreenWidth() const override { return TextGoldenW; }
+    int ScreenHeight() const override { return TextGoldenH; }
     void SetUp() override {
         TextTest::SetUp();
         engine::Display::SetRasterEnabled(true);
@@ -51,10 +51,10 @@ protected:
         ASSERT_TRUE(font) << "no default font (scripts/setup.sh installs fonts-wqy-microhei)";
         panel = uikit::test::MakeRoot();
         panel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        panel->GetScreenRoot()->manualHeight = H;
+        panel->GetScreenRoot()->manualHeight = TextGoldenH;
         atlas = uikit::test::MakeAtlas(8, 8, {{"fill", 0, 0, 8, 8}});
         auto back = UITools::AddSprite(panel->gameObject(), atlas.get(), "fill");
-        back->SetDimensions(W, H);
+        back->SetDimensions(TextGoldenW, TextGoldenH);
         back->SetColor(Color(0.12f, 0.14f, 0.2f, 1));
         back->SetDepth(-10);
     }
@@ -74,8 +74,8 @@ protected:
 // At most 1 % of the pixels differing by more than 24 in a channel: glyph
 // edges may move by a fraction of a pixel between FreeType builds.
 void CompareWithGolden(const std::string& name) {
-    ASSERT_EQ(engine::Display::frame().width(), W);
-    ASSERT_EQ(engine::Display::frame().height(), H);
+    ASSERT_EQ(engine::Display::frame().width(), TextGoldenW);
+    ASSERT_EQ(engine::Display::frame().height(), TextGoldenH);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {24, 0.01});
 }
 

@@ -67,7 +67,7 @@ void Spend(WorldRole& role, int32_t kind, int64_t cost) {
 }
 
 // The refusal for too little money names the currency the price is in.
-int32_t ShortOfMoneyCode(int32_t kind) {
+int32_t WorldShopShortOfMoneyCode(int32_t kind) {
     static constexpr int32_t codes[kCurrencyKinds] = {fn::kModule92CodeShortOfKind0, fn::kModule92CodeShortOfKind1,
                                                       fn::kModule92CodeShortOfKind2, fn::kModule92CodeShortOfKind3,
                                                       fn::kModule92CodeShortOfKind4};
@@ -128,7 +128,7 @@ void World::Purchase(Link& link, const Bytes& payload) {
         Log("role " + std::to_string(role->id) + " cannot pay " + std::to_string(cost) + " of currency " +
             std::to_string(goods->priceKind) + " for item " + std::to_string(goods->itemId) + " (has " +
             std::to_string(held) + ")");
-        Send(link, MakeFrame(net::Msg0368::kMessageId, ShortOfMoneyCode(goods->priceKind), {}));
+        Send(link, MakeFrame(net::Msg0368::kMessageId, WorldShopShortOfMoneyCode(goods->priceKind), {}));
         OfferCoins(link, *role, goods->priceKind, cost - held, goods->itemId);
         return;
     }

@@ -37,13 +37,12 @@
 
 namespace boot {
 
-namespace names = login;
 using framework::KeyOf;
 using framework::MessageHandler;
 using framework::MessageHub;
 using framework::NetworkSession;
 
-static_assert(std::string_view(names::kSessionFailedKey) == NetworkSession::kLoginFailedKey,
+static_assert(std::string_view(login::kSessionFailedKey) == NetworkSession::kLoginFailedKey,
               "the front end's session-failed key is the session's login-failed key");
 
 namespace {
@@ -65,7 +64,7 @@ void LoginConnection::OnError(const std::string& message) {
     Line("the login connection failed: " + message);
     Close();
     HideScreenBlocker();
-    MessageHub::Broadcast(names::kSessionFailedKey);
+    MessageHub::Broadcast(login::kSessionFailedKey);
 }
 
 // ---------------------------------------------------------------- LoginFlow
@@ -114,7 +113,7 @@ void LoginFlow::OnLoginAtlas() {
 }
 
 std::string LoginFlow::LoginBundlePath() {
-    return framework::AssetPaths::BundlePath(names::kLoginBundle, names::kLoginBundleFolder);
+    return framework::AssetPaths::BundlePath(login::kLoginBundle, login::kLoginBundleFolder);
 }
 
 void LoginFlow::LoadLoginBundle() {
@@ -145,20 +144,20 @@ void LoginFlow::OnLoginBundleFailed(framework::LoadRequest&) {
 
 void LoginFlow::Start() {
     RegisterListeners();
-    loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, names::kLoginConnectionName);
+    loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, login::kLoginConnectionName);
     GetStartScreen();
     TakeLoginArt();
 }
 
 void LoginFlow::RegisterListeners() {
-    MessageHub::AddListener(names::kLoginConnectionName, MessageHandler(this, &LoginFlow::OnLoginConnected));
-    MessageHub::AddListener(names::kSecondLoginConnectionName,
+    MessageHub::AddListener(login::kLoginConnectionName, MessageHandler(this, &LoginFlow::OnLoginConnected));
+    MessageHub::AddListener(login::kSecondLoginConnectionName,
                             MessageHandler(this, &LoginFlow::OnSecondLoginConnected));
-    MessageHub::AddListener(KeyOf(names::kLoginReplyId), MessageHandler(this, &LoginFlow::OnLoginReply));
-    MessageHub::AddListener(KeyOf(names::kRoleListReplyId), MessageHandler(this, &LoginFlow::OnRoleListReply));
-    MessageHub::AddListener(KeyOf(names::kCreateRoleId), MessageHandler(this, &LoginFlow::OnCreateRoleReply));
-    MessageHub::AddListener(KeyOf(names::kRoleQueryCommand), MessageHandler(this, &LoginFlow::OnEnterReply));
-    MessageHub::AddListener(KeyOf(names::kRandomNameReplyId), MessageHandler(this, &LoginFlow::OnRandomName));
+    MessageHub::AddListener(KeyOf(login::kLoginReplyId), MessageHandler(this, &LoginFlow::OnLoginReply));
+    MessageHub::AddListener(KeyOf(login::kRoleListReplyId), MessageHandler(this, &LoginFlow::OnRoleListReply));
+    MessageHub::AddListener(KeyOf(login::kCreateRoleId), MessageHandler(this, &LoginFlow::OnCreateRoleReply));
+    MessageHub::AddListener(KeyOf(login::kRoleQueryCommand), MessageHandler(this, &LoginFlow::OnEnterReply));
+    MessageHub::AddListener(KeyOf(login::kRandomNameReplyId), MessageHandler(this, &LoginFlow::OnRandomName));
     MessageHub::AddListener(NetworkSession::kConnectionName, MessageHandler(this, &LoginFlow::OnGameConnected));
     MessageHub::AddListener(NetworkSession::kServerListReadyKey, MessageHandler(this, &LoginFlow::OnNoRole));
     MessageHub::AddListener(NetworkSession::kSessionDataReadyKey, MessageHandler(this, &LoginFlow::OnRoleDataReady));
@@ -166,9 +165,9 @@ void LoginFlow::RegisterListeners() {
 
 void LoginFlow::RemoveListeners() {
     for (const std::string& key :
-         {std::string(names::kLoginConnectionName), std::string(names::kSecondLoginConnectionName),
-          KeyOf(names::kLoginReplyId), KeyOf(names::kRoleListReplyId), KeyOf(names::kCreateRoleId),
-          KeyOf(names::kRoleQueryCommand), KeyOf(names::kRandomNameReplyId),
+         {std::string(login::kLoginConnectionName), std::string(login::kSecondLoginConnectionName),
+          KeyOf(login::kLoginReplyId), KeyOf(login::kRoleListReplyId), KeyOf(login::kCreateRoleId),
+          KeyOf(login::kRoleQueryCommand), KeyOf(login::kRandomNameReplyId),
           std::string(NetworkSession::kConnectionName), std::string(NetworkSession::kServerListReadyKey),
           std::string(NetworkSession::kSessionDataReadyKey)})
         MessageHub::RemoveListener(key);
@@ -226,7 +225,7 @@ void LoginFlow::OnDestroy() {
 }
 
 engine::GameObject* LoginFlow::GetStartScreen() {
-    if (!startScreen_) startScreen_ = engine::GameObject::Find(names::objects::kStartScreen);
+    if (!startScreen_) startScreen_ = engine::GameObject::Find(login::objects::kStartScreen);
     return startScreen_.get();
 }
 
@@ -254,7 +253,7 @@ void LoginSwitcher::ShowServerSelect() {
 
 void LoginFlow::Connect(const std::string& host, int32_t port) {
     if (!loginConnection_)
-        loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, names::kLoginConnectionName);
+        loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, login::kLoginConnectionName);
     if (loginConnection_->IsConnected()) loginConnection_->Close();
     Line("connecting to the login server " + host + ":" + std::to_string(port));
     loginConnection_->Connect(host, port);
@@ -287,7 +286,7 @@ void LoginFlow::OnLoginReply(const engine::Value& argument) {
         ->Add(kHeartbeatInterval, 0, framework::ChannelListener(this, &LoginFlow::SendHeartbeat));
     if (packet->ResultCode() != 0) {
         Line("login refused with code " + std::to_string(packet->ResultCode()));
-        MessageHub::Broadcast(names::kLoginErrorKey, engine::Value(packet->ResultCode()));
+        MessageHub::Broadcast(login::kLoginErrorKey, engine::Value(packet->ResultCode()));
         ReloadServerList();
         return;
     }
@@ -334,19 +333,19 @@ void LoginFlow::ConnectSession(const std::string& host, int32_t port) {
 void LoginFlow::SendHeartbeat() {
     if (!loginConnection_ || !loginConnection_->IsConnected()) return;
     ++heartbeats_;
-    loginConnection_->Send(framework::CommandRequest(names::kHeartbeatCommand));
+    loginConnection_->Send(framework::CommandRequest(login::kHeartbeatCommand));
 }
 
 void LoginFlow::OnRoleListReply(const engine::Value& argument) {
     const framework::NetPacket* packet = framework::PacketOf(argument);
-    if (!packet || packet->ResultCode() != names::kCodeMustWait) return;
+    if (!packet || packet->ResultCode() != login::kCodeMustWait) return;
     // Every other code is the session's, and so is whether the account has
     // a role: the session announces its server list ready (the reply's
     // field 1 is 0) when the account has none yet.
     auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
     const int32_t minutes = WaitMinutes(reply ? reply->waitSeconds : 0);
     framework::MessageBoxRequest box;
-    box.message = FormatText(names::texts::kMustWait, {std::to_string(minutes)});
+    box.message = FormatText(login::texts::kMustWait, {std::to_string(minutes)});
     box.confirmText = framework::BuiltinText::Get(framework::BuiltinText::kDialogButton);
     box.secondText = framework::kDefaultSecondButton;
     framework::services::ShowMessageBox(box);
@@ -360,9 +359,9 @@ void LoginFlow::OnCreateRoleReply(const engine::Value& argument) {
         Line("role creation refused with code " + std::to_string(code));
         // The create click's blocker would otherwise cover the panel's error.
         HideScreenBlocker();
-        if (auto label = engine::GameObject::Find(names::objects::kCreateErrorLabel)) {
+        if (auto label = engine::GameObject::Find(login::objects::kCreateErrorLabel)) {
             if (auto text = label->GetComponent<uikit::UILabel>())
-                text->SetText(TextById(names::texts::kCreateFailedTextId, names::texts::kCreateFailed) +
+                text->SetText(TextById(login::texts::kCreateFailedTextId, login::texts::kCreateFailed) +
                               std::to_string(code));
         }
         return;
@@ -427,7 +426,7 @@ void LoginFlow::SendRandomNameRequest(int32_t sex) {
 
 void LoginFlow::SendRoleQuery() {
     if (!session_ || !session_->GetConnection()) return;
-    session_->GetConnection()->Send(framework::CommandRequest(names::kRoleQueryCommand));
+    session_->GetConnection()->Send(framework::CommandRequest(login::kRoleQueryCommand));
 }
 
 void LoginFlow::Disconnect() {

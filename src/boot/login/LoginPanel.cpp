@@ -25,7 +25,6 @@
 
 namespace boot {
 
-namespace names = login;
 using engine::Vector3;
 using framework::MessageHandler;
 using framework::MessageHub;
@@ -48,14 +47,14 @@ engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
         return instance;
     }
     auto panel = ui::UIFactory::AddChildComponent<LoginPanel>(parent, 0, 0, 0);
-    panel->gameObject()->SetName(names::objects::kLoginPanel);
+    panel->gameObject()->SetName(login::objects::kLoginPanel);
     instance = panel;
     // The button's art holds both fields; only its right-hand part (the
     // login button) takes touches. Its atlas comes at the panel's start.
     auto button = ui::UIFactory::AddChildAt(panel->gameObject(), 8, -82, 0);
-    button->SetName(names::objects::kLoginButton);
+    button->SetName(login::objects::kLoginButton);
     panel->loginButton = button->AddComponent<uikit::UIAtlasSprite>();
-    panel->loginButton->SetSpriteName(names::sprites::kLoginButton);
+    panel->loginButton->SetSpriteName(login::sprites::kLoginButton);
     panel->loginButton->SetDimensions(532, 114);
     auto box = uikit::UITools::AddBoxCollider(button.get());
     if (box) {
@@ -63,10 +62,10 @@ engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
         box->SetSize(Vector3(132, 82, 0));
     }
     auto account = ui::UIFactory::CreateTextInput(panel->gameObject(), false, -116, -74, kInputWidth, kInputHeight);
-    account->gameObject()->SetName(names::objects::kAccountInput);
+    account->gameObject()->SetName(login::objects::kAccountInput);
     account->characterLimit = kAccountLimit;
     auto password = ui::UIFactory::CreateTextInput(panel->gameObject(), false, -116, -111, kInputWidth, kInputHeight);
-    password->gameObject()->SetName(names::objects::kPasswordInput);
+    password->gameObject()->SetName(login::objects::kPasswordInput);
     password->inputType = uikit::UIInput::InputType::Password;
     panel->accountLabel = account->label;
     panel->passwordLabel = password->label;
@@ -76,10 +75,10 @@ engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
 }
 
 void LoginPanel::Awake() {
-    MessageHub::AddListener(names::kLoginReadyKey, MessageHandler(this, &LoginPanel::OnReady));
-    MessageHub::AddListener(names::kSessionFailedKey, MessageHandler(this, &LoginPanel::OnConnectFailed));
-    MessageHub::AddListener(names::kIgnoredKeyA, MessageHandler(this, &LoginPanel::OnIgnoredMessage));
-    MessageHub::AddListener(names::kIgnoredKeyB, MessageHandler(this, &LoginPanel::OnIgnoredMessage));
+    MessageHub::AddListener(login::kLoginReadyKey, MessageHandler(this, &LoginPanel::OnReady));
+    MessageHub::AddListener(login::kSessionFailedKey, MessageHandler(this, &LoginPanel::OnConnectFailed));
+    MessageHub::AddListener(login::kIgnoredKeyA, MessageHandler(this, &LoginPanel::OnIgnoredMessage));
+    MessageHub::AddListener(login::kIgnoredKeyB, MessageHandler(this, &LoginPanel::OnIgnoredMessage));
 }
 
 void LoginPanel::OnDestroy() {
@@ -88,7 +87,7 @@ void LoginPanel::OnDestroy() {
 
 void LoginPanel::Start() {
     if (!serverWindowObject) {
-        if (auto window = engine::GameObject::Find(names::objects::kServerWindow)) {
+        if (auto window = engine::GameObject::Find(login::objects::kServerWindow)) {
             serverWindowObject = window;
             if (auto refs = window->GetComponent<LoginSceneRefs>()) refs->SetEnabled(true);
             window->SetActive(false);
@@ -98,18 +97,18 @@ void LoginPanel::Start() {
     using engine::PlayerPrefs;
     if (int32_t(engine::Application::platform()) != kEditorPlatform) {
         if (accountLabel)
-            accountLabel->SetText(PlayerPrefs::HasKey(names::prefs::kLastAccount)
-                                      ? PlayerPrefs::GetString(names::prefs::kLastAccount)
-                                      : std::string(names::texts::kAccountHint));
+            accountLabel->SetText(PlayerPrefs::HasKey(login::prefs::kLastAccount)
+                                      ? PlayerPrefs::GetString(login::prefs::kLastAccount)
+                                      : std::string(login::texts::kAccountHint));
         if (passwordLabel)
-            passwordLabel->SetText(PlayerPrefs::HasKey(names::prefs::kLastPasswordDisplay)
-                                       ? PlayerPrefs::GetString(names::prefs::kLastPasswordDisplay)
+            passwordLabel->SetText(PlayerPrefs::HasKey(login::prefs::kLastPasswordDisplay)
+                                       ? PlayerPrefs::GetString(login::prefs::kLastPasswordDisplay)
                                        : std::string());
-        if (auto input = AccountInput()) input->SetValue(PlayerPrefs::GetString(names::prefs::kLastAccount));
+        if (auto input = AccountInput()) input->SetValue(PlayerPrefs::GetString(login::prefs::kLastAccount));
     } else if (accountLabel) {
         const std::string account = sessionAccountAtCreation
                                         ? framework::services::SessionText(session::kUserId).value_or("")
-                                        : std::string(names::texts::kAccountHint);
+                                        : std::string(login::texts::kAccountHint);
         accountLabel->SetText(account);
         if (auto input = AccountInput()) input->SetValue(sessionAccountAtCreation ? account : std::string());
     }
@@ -141,35 +140,35 @@ void LoginPanel::OnReady(const engine::Value&) { ready = true; }
 void LoginPanel::OnConnectFailed(const engine::Value&) {
     ready = false;
     framework::MessageBoxRequest box;
-    box.message = names::texts::kConnectFailed;
+    box.message = login::texts::kConnectFailed;
     box.confirm = framework::GameDelegate(&LoginPanel::QuitApplication);
-    box.confirmText = names::texts::kConfirm;
+    box.confirmText = login::texts::kConfirm;
     box.secondText = framework::kDefaultSecondButton;
     framework::services::ShowMessageBox(box);
-    MessageHub::RemoveListener(names::kSessionFailedKey);
+    MessageHub::RemoveListener(login::kSessionFailedKey);
 }
 
 void LoginPanel::QuitApplication() { engine::Application::Quit(); }
 
 void LoginPanel::OnLoginClicked(engine::GameObject*) {
-    framework::SoundFacade::PlayWithSetting(names::kClickSound);
+    framework::SoundFacade::PlayWithSetting(login::kClickSound);
     std::string typed;
     if (auto* input = AccountInput())
         typed = input->GetValue();
     else if (accountLabel)
         typed = accountLabel->GetText();
     if (typed.empty()) {
-        if (hintLabel) hintLabel->SetText(names::texts::kAccountHint);
+        if (hintLabel) hintLabel->SetText(login::texts::kAccountHint);
         return;
     }
     if (!ready) {
-        if (hintLabel) hintLabel->SetText(names::texts::kWaitingHint);
+        if (hintLabel) hintLabel->SetText(login::texts::kWaitingHint);
         return;
     }
     using engine::PlayerPrefs;
-    if (typed != PlayerPrefs::GetString(names::prefs::kLastAccount)) ServerSelectWindow::accountChanged = true;
-    PlayerPrefs::SetString(names::prefs::kLastAccount, typed);
-    PlayerPrefs::SetString(names::prefs::kLastPasswordDisplay, passwordLabel ? passwordLabel->GetText() : "");
+    if (typed != PlayerPrefs::GetString(login::prefs::kLastAccount)) ServerSelectWindow::accountChanged = true;
+    PlayerPrefs::SetString(login::prefs::kLastAccount, typed);
+    PlayerPrefs::SetString(login::prefs::kLastPasswordDisplay, passwordLabel ? passwordLabel->GetText() : "");
     framework::services::SetSessionText(session::kUserId, typed);
     gameObject()->SetActive(false);
     if (serverWindowObject) serverWindowObject->SetActive(true);
@@ -193,9 +192,9 @@ void LoginPanel::Update() {
     if (!hintLabel) return;
     const std::string typed = accountLabel ? accountLabel->GetText() : std::string();
     if (typed.empty())
-        hintLabel->SetText(names::texts::kAccountHint);
+        hintLabel->SetText(login::texts::kAccountHint);
     else if (!ready)
-        hintLabel->SetText(names::texts::kWaitingHint);
+        hintLabel->SetText(login::texts::kWaitingHint);
 }
 
 }  // namespace boot

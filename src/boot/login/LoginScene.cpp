@@ -24,7 +24,6 @@
 
 namespace boot {
 
-namespace names = login;
 using engine::Vector3;
 
 void LoginPump::Update() {
@@ -70,29 +69,29 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     rootPanel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
     rootPanel->GetScreenRoot()->manualHeight = 640;
     s.uiRoot = engine::Handle<engine::GameObject>(rootPanel->gameObject());
-    s.uiRoot->SetName(names::objects::kUIRoot);
+    s.uiRoot->SetName(login::objects::kUIRoot);
     ui::UIRoots::SetUIRoot(s.uiRoot.get());
     // The UI camera draws the role stage too, and picks its model.
     if (auto camera = s.uiRoot->GetComponentInChildren<engine::Camera>())
-        camera->gameObject()->SetName(names::objects::kStageCamera);
+        camera->gameObject()->SetName(login::objects::kStageCamera);
     if (withPump) s.uiRoot->AddComponent<LoginPump>();
 
     // The login scene's root: it loads the scene's bundle (the login atlas).
-    auto flowObject = Child(s.uiRoot.get(), names::objects::kLoginRoot, 0, 0);
+    auto flowObject = Child(s.uiRoot.get(), login::objects::kLoginRoot, 0, 0);
     s.flow = flowObject->AddComponent<LoginFlow>();
     s.loginScreens = Child(flowObject.get(), "LoginScreens", 0, 0);
     // The world behind the windows (the login backdrop's panorama): hidden
     // while the server window shows its list, shown again with the login
     // panel when the window closes.
-    s.world = engine::GameObject::Create(names::objects::kLoginWorld);
+    s.world = engine::GameObject::Create(login::objects::kLoginWorld);
     // The server window (the login panel hides it when it starts) with its
     // popup, the scene's enter and back buttons and its references.
-    s.serverWindowObject = Child(s.loginScreens.get(), names::objects::kServerWindow, 0, 0);
-    auto popup = Child(s.serverWindowObject.get(), names::objects::kServerPopup, 0, 0);
-    Sprite(popup.get(), "PopupFrame", names::sprites::kPopupFrame, 0, 0, kPopupWidth, kPopupHeight, 0);
-    auto popupBack = Button(popup.get(), names::objects::kBackButton, names::sprites::kCloseButton, 490, 270,
+    s.serverWindowObject = Child(s.loginScreens.get(), login::objects::kServerWindow, 0, 0);
+    auto popup = Child(s.serverWindowObject.get(), login::objects::kServerPopup, 0, 0);
+    Sprite(popup.get(), "PopupFrame", login::sprites::kPopupFrame, 0, 0, kPopupWidth, kPopupHeight, 0);
+    auto popupBack = Button(popup.get(), login::objects::kBackButton, login::sprites::kCloseButton, 490, 270,
                             kCloseSize, kCloseSize, 3);
-    auto popupEnter = Button(popup.get(), names::objects::kEnterButton, names::sprites::kEnterButton, 122, -236,
+    auto popupEnter = Button(popup.get(), login::objects::kEnterButton, login::sprites::kEnterButton, 122, -236,
                              kEnterWidth, kEnterHeight, 3);
     auto refs = s.serverWindowObject->AddComponent<LoginSceneRefs>();
     refs->SetEnabled(false);
@@ -107,18 +106,18 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     s.flow->serverWindowObject = s.serverWindowObject;
 
     // The role creation screen (RoleCreationRefs: name field, buttons).
-    s.roleCreationObject = Child(flowObject.get(), names::objects::kRoleCreation, 0, 0);
+    s.roleCreationObject = Child(flowObject.get(), login::objects::kRoleCreation, 0, 0);
     s.roleCreationObject->SetActive(false);
     s.flow->roleCreationObject = s.roleCreationObject;
     // The role stage lies in the UI (the UI camera draws its model).
-    s.stage = Child(s.uiRoot.get(), names::objects::kRoleStage, 0, 0);
+    s.stage = Child(s.uiRoot.get(), login::objects::kRoleStage, 0, 0);
     s.stage->SetActive(false);
     s.stage->AddComponent<RoleModelStage>();
     // The name box is the field's touch area, which the panel sizes to
     // kNameBoxWidth x kNameBoxHeight (at the UI scale); its text is centred.
     auto nameBar = Child(s.roleCreationObject.get(), "NameBar", 0, 0);
-    Sprite(nameBar.get(), "NameBox", names::sprites::kNameBar, 0, 0, names::kNameBoxWidth, names::kNameBoxHeight, 4);
-    auto field = ui::UIFactory::CreateLabel(nameBar.get(), "", 0, 0, names::kNameBoxWidth - 10, 30, 24);
+    Sprite(nameBar.get(), "NameBox", login::sprites::kNameBar, 0, 0, login::kNameBoxWidth, login::kNameBoxHeight, 4);
+    auto field = ui::UIFactory::CreateLabel(nameBar.get(), "", 0, 0, login::kNameBoxWidth - 10, 30, 24);
     field->SetPivot(uikit::UIElementPivot::Center);
     field->transform()->SetLocalPosition(Vector3(0, 0, 0));
     // A name of the field's whole length (12 characters at size 24 need
@@ -126,21 +125,21 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     // of the random-name button, rather than growing past them.
     field->SetMultiLine(false);
     field->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
-    field->SetDimensions(names::kNameBoxWidth - 10, 30);
+    field->SetDimensions(login::kNameBoxWidth - 10, 30);
     field->gameObject()->SetName("NameField");
     field->SetDepth(6);
     s.nameField = field->gameObject()->AddComponent<uikit::UIInput>();
     s.nameField->label = field;
     if (auto box = uikit::UITools::AddBoxCollider(field->gameObject()))
-        box->SetSize(Vector3(float(names::kNameBoxWidth), float(names::kNameBoxHeight), 0));
-    auto dice = Button(nameBar.get(), "RandomName", names::sprites::kRandomName, names::kNameBoxWidth / 2 + 40, 0,
+        box->SetSize(Vector3(float(login::kNameBoxWidth), float(login::kNameBoxHeight), 0));
+    auto dice = Button(nameBar.get(), "RandomName", login::sprites::kRandomName, login::kNameBoxWidth / 2 + 40, 0,
                        kDiceWidth, kDiceHeight, 5);
     auto back =
-        Button(s.roleCreationObject.get(), names::objects::kBackButton, names::sprites::kRoleBack, 0, 0, 155, 61, 5);
-    auto create = Button(s.roleCreationObject.get(), "CreateButton", names::sprites::kCreate, 0, 0, kCreateWidth,
+        Button(s.roleCreationObject.get(), login::objects::kBackButton, login::sprites::kRoleBack, 0, 0, 155, 61, 5);
+    auto create = Button(s.roleCreationObject.get(), "CreateButton", login::sprites::kCreate, 0, 0, kCreateWidth,
                          kCreateHeight, 5);
     s.errorLabel = ui::UIFactory::CreateLabel(s.roleCreationObject.get(), "", -150, -200, 300, 30, 20);
-    s.errorLabel->gameObject()->SetName(names::objects::kCreateErrorLabel);
+    s.errorLabel->gameObject()->SetName(login::objects::kCreateErrorLabel);
     s.errorLabel->SetDepth(6);
     s.rolePanel = s.roleCreationObject->AddComponent<RoleCreationPanel>();
     s.rolePanel->loginRoot = s.loginScreens;

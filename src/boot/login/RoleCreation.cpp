@@ -38,11 +38,10 @@
 
 namespace boot {
 
-namespace names = login;
 using engine::Vector3;
 
 namespace {
-void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
+void Click() { framework::SoundFacade::PlayWithSetting(login::kClickSound); }
 
 // A copy of the bundle's asset of that name: a prefab game object, or a
 // model (glTF) made into one. None for any other asset.
@@ -64,18 +63,18 @@ engine::GameObject* ChildNamed(engine::Transform* root, const std::string& name)
 // ---------------------------------------------------------------- RoleModelStage
 
 void RoleModelStage::Start() {
-    SelectJob(engine::PlayerPrefs::GetInt(names::prefs::kRoleJob, 0));
+    SelectJob(engine::PlayerPrefs::GetInt(login::prefs::kRoleJob, 0));
     PlayMusic();
     framework::ResourceLoader::Instance().LoadBundle(
-        framework::AssetPaths::BundlePath(names::kBackdropBundle, names::kStageFolder),
+        framework::AssetPaths::BundlePath(login::kBackdropBundle, login::kStageFolder),
         framework::LoadCallback(this, &RoleModelStage::OnBackdropLoaded), {}, {}, {}, 2);
     voiceNames_.clear();
-    for (int k = 1; k <= 3; ++k) voiceNames_.push_back(names::kVoicePrefix + std::to_string(k));
+    for (int k = 1; k <= 3; ++k) voiceNames_.push_back(login::kVoicePrefix + std::to_string(k));
 }
 
 // On a channel of its own name, so that hiding the stage stops it.
 void RoleModelStage::PlayMusic() {
-    framework::SoundFacade::PlayClip(names::kStageMusic, framework::SoundSettings::Kind2);
+    framework::SoundFacade::PlayClip(login::kStageMusic, framework::SoundSettings::Kind2);
 }
 
 // A copy on the stage, drawn by the stage's camera (its layer).
@@ -87,7 +86,7 @@ engine::Handle<engine::GameObject> RoleModelStage::Place(engine::Handle<engine::
 
 void RoleModelStage::OnBackdropLoaded(framework::LoadParam& result) {
     if (!result.bundle) return;
-    auto copy = InstantiateAsset(*result.bundle, names::kBackdropBundle);
+    auto copy = InstantiateAsset(*result.bundle, login::kBackdropBundle);
     if (!copy) return;
     backdrop_ = Place(copy);
     backdrop_->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -101,7 +100,7 @@ void RoleModelStage::SelectJob(int32_t job) {
     if (!currentModel_) {
         ++modelRequests_;
         framework::ResourceLoader::Instance().Load(
-            framework::LoadKind::Bundle, framework::AssetPaths::BundlePath(names::kModelsBundle, names::kStageFolder),
+            framework::LoadKind::Bundle, framework::AssetPaths::BundlePath(login::kModelsBundle, login::kStageFolder),
             framework::LoadCallback(this, &RoleModelStage::OnModelsLoaded));
         return;
     }
@@ -117,17 +116,17 @@ void RoleModelStage::SelectJob(int32_t job) {
 
 void RoleModelStage::OnModelsLoaded(framework::LoadParam& result) {
     if (!result.bundle || currentModel_) return;
-    auto copy = InstantiateAsset(*result.bundle, names::kModelsBundle);
+    auto copy = InstantiateAsset(*result.bundle, login::kModelsBundle);
     if (!copy) return;
     auto root = Place(copy);
     root->transform()->SetLocalScale(Vector3(1, 1, 1));
     root->transform()->SetLocalPosition(Vector3(0, 0, -1000));
     ui::GameObjectUtil::RefreshShaders(root->transform(), false);
-    if (auto* panelObject = ChildNamed(root->transform(), names::kStagePanelChild))
+    if (auto* panelObject = ChildNamed(root->transform(), login::kStagePanelChild))
         panelObject->AddComponent<uikit::UIRenderPanel>()->SetDepth(200);
     models_.clear();
     for (int k = 1; k <= 3; ++k) {
-        engine::GameObject* model = ChildNamed(root->transform(), names::kModelPrefix + std::to_string(k));
+        engine::GameObject* model = ChildNamed(root->transform(), login::kModelPrefix + std::to_string(k));
         models_.push_back(engine::Handle<engine::GameObject>(model));
         if (!model) continue;
         // The player turns the model with a drag over it.
@@ -145,18 +144,18 @@ void RoleModelStage::BindAnimators() {
     thirdAnimator_.reset();
     if (!currentModel_) return;
     const std::string job = std::to_string(job_);
-    mainPart_ = ChildNamed(currentModel_.get(), names::kMainPartPrefix + job);
+    mainPart_ = ChildNamed(currentModel_.get(), login::kMainPartPrefix + job);
     if (mainPart_) {
         mainAnimator_ = std::make_unique<ui::ModelAnimator>(mainPart_.get());
         if (!mainPart_->GetComponent<AnimationEndRelay>())
             mainPart_->AddComponent<AnimationEndRelay>()->callback =
                 engine::Callback<void()>(this, &RoleModelStage::OnEntryAnimationEnded);
     }
-    secondPart_ = ChildNamed(currentModel_.get(), names::kSecondPartPrefix + job);
+    secondPart_ = ChildNamed(currentModel_.get(), login::kSecondPartPrefix + job);
     if (secondPart_) secondAnimator_ = std::make_unique<ui::ModelAnimator>(secondPart_.get());
-    effect_ = ChildNamed(currentModel_.get(), names::kEffectPrefix + job);
+    effect_ = ChildNamed(currentModel_.get(), login::kEffectPrefix + job);
     if (job_ == 2) {
-        thirdPart_ = ChildNamed(currentModel_.get(), std::string(names::kThirdPartPrefix) + "2");
+        thirdPart_ = ChildNamed(currentModel_.get(), std::string(login::kThirdPartPrefix) + "2");
         if (thirdPart_) thirdAnimator_ = std::make_unique<ui::ModelAnimator>(thirdPart_.get());
     }
 }
@@ -167,7 +166,7 @@ int32_t RoleModelStage::AnimatorCount() const {
 
 void RoleModelStage::PlayEntry() {
     if (mainAnimator_) {
-        if (effect_ && mainAnimator_->GetAnimator() && !mainAnimator_->IsCurrentState(names::kIdleState)) {
+        if (effect_ && mainAnimator_->GetAnimator() && !mainAnimator_->IsCurrentState(login::kIdleState)) {
             effect_->SetActive(false);
             effect_->SetActive(true);
         }
@@ -175,7 +174,7 @@ void RoleModelStage::PlayEntry() {
     }
     if (secondAnimator_) secondAnimator_->SetState(1, 1, false);
     if (thirdAnimator_) thirdAnimator_->SetState(1, 1, false);
-    framework::SoundFacade::PlayClip(names::kVoicePrefix + std::to_string(job_), framework::SoundSettings::Kind4);
+    framework::SoundFacade::PlayClip(login::kVoicePrefix + std::to_string(job_), framework::SoundSettings::Kind4);
 }
 
 void RoleModelStage::ResetAnimators() {
@@ -198,7 +197,7 @@ void RoleModelStage::Show(bool on) {
     if (on) {
         PlayMusic();
     } else {
-        framework::SoundFacade::Stop(names::kStageMusic);
+        framework::SoundFacade::Stop(login::kStageMusic);
         StopVoices();
     }
 }
@@ -215,7 +214,7 @@ void ModelDragRotator::Start() {
         box->SetCenter(Vector3(0, 0, -10));
         box->SetSize(Vector3(100, 200, 0));
     }
-    if (auto cam = engine::GameObject::Find(names::objects::kStageCamera))
+    if (auto cam = engine::GameObject::Find(login::objects::kStageCamera))
         camera_ = cam->GetComponent<engine::Camera>();
     // The model's first facing.
     ResetAngle();
@@ -241,7 +240,7 @@ void ModelDragRotator::Turn(float axis) {
 
 void ModelDragRotator::Update() {
     if (engine::Input::GetMouseButtonDown(0)) TestPress();
-    if (dragging_ && engine::Input::GetMouseButton(0)) Turn(engine::Input::GetAxis(names::kDragAxis));
+    if (dragging_ && engine::Input::GetMouseButton(0)) Turn(engine::Input::GetAxis(login::kDragAxis));
 }
 
 void ModelDragRotator::ResetAngle() {
@@ -252,7 +251,7 @@ void ModelDragRotator::ResetAngle() {
 // ---------------------------------------------------------------- RoleCreationPanel
 
 char16_t RoleCreationPanel::ValidateNameChar(const std::u16string&, int, char16_t ch) {
-    return names::IsRoleNameChar(ch) ? ch : char16_t(0);
+    return login::IsRoleNameChar(ch) ? ch : char16_t(0);
 }
 
 void RoleCreationPanel::SetRoleName(const std::string& name) {
@@ -283,32 +282,32 @@ void RoleCreationPanel::Start() {
     engine::GameObject* self = gameObject();
 
     const bool narrow = double(w) / double(h) < 1.5;
-    background_ = CreateTextureView(self, framework::AssetPaths::SimplePath(names::kRoleBackground), 0, 0, 0, 1136,
+    background_ = CreateTextureView(self, framework::AssetPaths::SimplePath(login::kRoleBackground), 0, 0, 0, 1136,
                                     narrow ? int(top_ - bottom_) : 640);
     background_->SetDepth(-1);
     jobPicture_ = CreateTextureView(
         self,
-        framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) + names::kJobPictureSuffix),
+        framework::AssetPaths::SimplePath(login::kJobPicturePrefix + std::to_string(job_) + login::kJobPictureSuffix),
         int(left_ + 125), int(top_ - 143), 0, 0, 0);
-    jobPicture_->gameObject()->SetName(names::objects::kJobPicture);
+    jobPicture_->gameObject()->SetName(login::objects::kJobPicture);
     jobPicture_->SetDepth(1);
-    fixedSprite_ = ui::UIFactory::CreateButton(self, names::sprites::kDecoration, float(int(left_ + 130)),
+    fixedSprite_ = ui::UIFactory::CreateButton(self, login::sprites::kDecoration, float(int(left_ + 130)),
                                                float(int(top_ - 330)), nullptr, login);
     fixedSprite_->SetDepth(1);
-    jobCaption_ = ui::UIFactory::CreateButton(self, names::sprites::kJobCaptionPrefix + std::to_string(job_),
+    jobCaption_ = ui::UIFactory::CreateButton(self, login::sprites::kJobCaptionPrefix + std::to_string(job_),
                                               float(int(left_ + 120)), -65, nullptr, login);
     jobCaption_->SetDepth(2);
-    jobCaption_->gameObject()->SetName(names::objects::kJobCaption);
+    jobCaption_->gameObject()->SetName(login::objects::kJobCaption);
     for (int k = 1; k <= 4; ++k) {
         auto button = ui::UIFactory::CreateButton(
-            self, names::sprites::kJobButtonPrefix + std::to_string(k), right_ - 80, float(int(top_ - 115 * k)),
+            self, login::sprites::kJobButtonPrefix + std::to_string(k), right_ - 80, float(int(top_ - 115 * k)),
             uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnJobClicked), login);
         button->SetDepth(3);
-        if (k == kJobToCome) button->gameObject()->SetName(names::objects::kJobToCome);
+        if (k == kJobToCome) button->gameObject()->SetName(login::objects::kJobToCome);
         jobButtons_.push_back(button);
     }
     if (nameField) {
-        nameField->characterLimit = names::kRoleNameLimit;
+        nameField->characterLimit = login::kRoleNameLimit;
         if (nameField->label && ui::UIAssets::GetFont()) nameField->label->SetBitmapFont(ui::UIAssets::GetFont());
         // The UI root already draws design units at the screen's scale, so the
         // field's bar keeps scale 1 here (the screen scale would apply twice).
@@ -316,7 +315,7 @@ void RoleCreationPanel::Start() {
             parent->SetLocalPosition(Vector3(0, float(int(bottom_ + 60)), 0));
         if (auto box = nameField->gameObject()->GetComponent<engine::BoxCollider>())
             box->SetSize(
-                Vector3(float(int(scale_ * names::kNameBoxWidth)), float(int(scale_ * names::kNameBoxHeight)), 0));
+                Vector3(float(int(scale_ * login::kNameBoxWidth)), float(int(scale_ * login::kNameBoxHeight)), 0));
         nameField->onValidate = &RoleCreationPanel::ValidateNameChar;
     }
     // The UI layer (the original's 8) is the UI root's: the panel's object and
@@ -348,11 +347,11 @@ void RoleCreationPanel::Start() {
         uikit::UIEventRelay::Get(createButton->gameObject())->onPress =
             uikit::UIBoolEventHandler::Callback(this, &RoleCreationPanel::OnCreatePressed);
         createEffect_ = engine::Handle<engine::GameObject>(
-            CreateEffect(createButton->gameObject(), names::kCreateEffect, names::kEffectFolder, 0, 0, 0)
+            CreateEffect(createButton->gameObject(), login::kCreateEffect, login::kEffectFolder, 0, 0, 0)
                 ->gameObject());
     }
     job_ = engine::Random::Range(1, 4);
-    engine::PlayerPrefs::SetInt(names::prefs::kRoleJob, job_);
+    engine::PlayerPrefs::SetInt(login::prefs::kRoleJob, job_);
     OnJobClicked(jobButtons_[std::size_t(job_ - 1)]->gameObject());
     if (LoginFlow* flow = Flow()) flow->SendRandomNameRequest(1);
     if (!atlasApplied_) {
@@ -374,28 +373,28 @@ void RoleCreationPanel::ApplyAtlas(engine::Transform* root) {
 }
 
 void RoleCreationPanel::OnJobClicked(engine::GameObject* clicked) {
-    if (!clicked || clicked->name() == names::objects::kJobToCome) return;
+    if (!clicked || clicked->name() == login::objects::kJobToCome) return;
     RoleModelStage* stage = stageObject ? stageObject->GetComponent<RoleModelStage>().get() : nullptr;
     Click();
     for (std::size_t i = 0; i < jobButtons_.size(); ++i) {
         auto& b = jobButtons_[i];
         if (!b) continue;
-        const std::string base = names::sprites::kJobButtonPrefix + std::to_string(i + 1);
+        const std::string base = login::sprites::kJobButtonPrefix + std::to_string(i + 1);
         if (b->gameObject() == clicked) {
             job_ = int32_t(i + 1);
             b->SetSpriteName(base);
             b->SetDimensions(120, 105);
         } else {
-            b->SetSpriteName(base + names::sprites::kUnselectedSuffix);
+            b->SetSpriteName(base + login::sprites::kUnselectedSuffix);
             b->SetDimensions(90, 85);
         }
         uikit::UITools::UpdateElementCollider(b->gameObject());
     }
     if (jobPicture_)
-        jobPicture_->SetTextureName(framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) +
-                                                                      names::kJobPictureSuffix));
+        jobPicture_->SetTextureName(framework::AssetPaths::SimplePath(login::kJobPicturePrefix + std::to_string(job_) +
+                                                                      login::kJobPictureSuffix));
     if (jobCaption_) {
-        jobCaption_->SetSpriteName(names::sprites::kJobCaptionPrefix + std::to_string(job_));
+        jobCaption_->SetSpriteName(login::sprites::kJobCaptionPrefix + std::to_string(job_));
         auto place = [&](float x, float y, int cw, int ch, int pw, int ph) {
             jobCaption_->transform()->SetLocalPosition(Vector3(float(int(x)), float(int(y)), 0));
             jobCaption_->SetDimensions(cw, ch);
@@ -423,28 +422,28 @@ void RoleCreationPanel::OnBackClicked(engine::GameObject*) {
 }
 
 void RoleCreationPanel::OnBackPressed(engine::GameObject*, bool pressed) {
-    if (backButton) backButton->SetSpriteName(pressed ? names::sprites::kRoleBackPressed : names::sprites::kRoleBack);
+    if (backButton) backButton->SetSpriteName(pressed ? login::sprites::kRoleBackPressed : login::sprites::kRoleBack);
 }
 
 void RoleCreationPanel::OnCreatePressed(engine::GameObject*, bool pressed) {
-    if (createButton) createButton->SetSpriteName(pressed ? names::sprites::kCreatePressed : names::sprites::kCreate);
+    if (createButton) createButton->SetSpriteName(pressed ? login::sprites::kCreatePressed : login::sprites::kCreate);
 }
 
 void RoleCreationPanel::OnCreateClicked(engine::GameObject*) {
     std::string typed = nameField ? nameField->GetValue() : std::string();
     std::string cleaned = typed;
-    for (auto at = cleaned.find(names::kRoleNameRemovedText); at != std::string::npos;
-         at = cleaned.find(names::kRoleNameRemovedText, at))
-        cleaned.erase(at, names::kRoleNameRemovedText.size());
+    for (auto at = cleaned.find(login::kRoleNameRemovedText); at != std::string::npos;
+         at = cleaned.find(login::kRoleNameRemovedText, at))
+        cleaned.erase(at, login::kRoleNameRemovedText.size());
     if (cleaned.empty()) {
-        framework::services::ShowNotice(names::texts::kEmptyName);
+        framework::services::ShowNotice(login::texts::kEmptyName);
         return;
     }
-    bool refused = cleaned.find(names::kRoleNameForbiddenText) != std::string::npos;
+    bool refused = cleaned.find(login::kRoleNameForbiddenText) != std::string::npos;
     // The game's word filter: a blank or a word of the first list.
     if (auto* filter = engine::Service<IWordFilter>::Get()) refused = refused || filter->Filter(cleaned, true, 0);
     if (refused) {
-        framework::services::ShowNotice(names::texts::kInvalidName);
+        framework::services::ShowNotice(login::texts::kInvalidName);
         return;
     }
     const double now = clock ? clock() : engine::Time::realtimeAsDouble();

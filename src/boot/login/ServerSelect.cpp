@@ -40,19 +40,18 @@
 
 namespace boot {
 
-namespace names = login;
 using engine::Vector3;
 
 namespace {
 
 constexpr int32_t kWebPlayerPlatform = 5;
 
-void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
+void PlayClick() { framework::SoundFacade::PlayWithSetting(login::kClickSound); }
 
 void OneButtonBox(const std::string& text) {
     framework::MessageBoxRequest box;
     box.message = text;
-    box.confirmText = names::texts::kConfirm;
+    box.confirmText = login::texts::kConfirm;
     box.secondText = framework::kDefaultSecondButton;
     box.kind = 0;
     framework::services::ShowMessageBox(box);
@@ -81,7 +80,7 @@ float UiScale() {
     return w / h >= 1.5f ? h / 640.0f : w / 960.0f;
 }
 
-engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char* name, float x, float y) {
+engine::Handle<engine::GameObject> PlacedChild(engine::GameObject* parent, const char* name, float x, float y) {
     auto go = ui::UIFactory::AddChildAt(parent, x, y, 0);
     go->SetName(name);
     return go;
@@ -133,32 +132,32 @@ std::optional<ServerRecord> ReadServerRecord(const framework::JsonValue& node, i
     ServerRecord r;
     r.index = index;
     try {
-        r.zone = TextAt(node, names::list::kZone);
-        r.recommended = node.Find(names::list::kRecommended) != nullptr;
-        r.status = ui::ConfigPath::GetInt(&node, names::list::kStatus);
-        r.openTime = TextAt(node, names::list::kOpenTime);
-        r.id = TextAt(node, names::list::kId);
-        r.capacity = ui::ConfigPath::GetInt(&node, names::list::kCapacity);
-        r.load = ui::ConfigPath::GetInt(&node, names::list::kLoad);
-        r.preselect = ui::ConfigPath::GetInt(&node, names::list::kPreselect);
-        r.port = ui::ConfigPath::GetInt(&node, names::list::kPort);
-        r.number = ui::ConfigPath::GetInt(&node, names::list::kNumber);
+        r.zone = TextAt(node, login::list::kZone);
+        r.recommended = node.Find(login::list::kRecommended) != nullptr;
+        r.status = ui::ConfigPath::GetInt(&node, login::list::kStatus);
+        r.openTime = TextAt(node, login::list::kOpenTime);
+        r.id = TextAt(node, login::list::kId);
+        r.capacity = ui::ConfigPath::GetInt(&node, login::list::kCapacity);
+        r.load = ui::ConfigPath::GetInt(&node, login::list::kLoad);
+        r.preselect = ui::ConfigPath::GetInt(&node, login::list::kPreselect);
+        r.port = ui::ConfigPath::GetInt(&node, login::list::kPort);
+        r.number = ui::ConfigPath::GetInt(&node, login::list::kNumber);
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-    r.closedText = TextAt(node, names::list::kClosedText);
-    r.host = TextAt(node, names::list::kHost);
-    r.address = TextAt(node, names::list::kAddress);
-    r.sessionText19 = TextAt(node, names::list::kSessionText19);
-    r.sessionText20 = TextAt(node, names::list::kSessionText20);
-    r.name = TextAt(node, names::list::kName);
+    r.closedText = TextAt(node, login::list::kClosedText);
+    r.host = TextAt(node, login::list::kHost);
+    r.address = TextAt(node, login::list::kAddress);
+    r.sessionText19 = TextAt(node, login::list::kSessionText19);
+    r.sessionText20 = TextAt(node, login::list::kSessionText20);
+    r.name = TextAt(node, login::list::kName);
     if (r.port < 1 || r.port > 65535) return fail("port " + std::to_string(r.port) + " is not 1 to 65535");
     if (!r.openTime.empty()) r.openTicks = ParseOpenTime(r.openTime);
     return r;
 }
 
 std::string StatusText(int32_t status) {
-    static const std::vector<std::string> texts = SplitCommas(names::texts::kStatusNames);
+    static const std::vector<std::string> texts = SplitCommas(login::texts::kStatusNames);
     const int64_t at = int64_t(status) + 1;
     if (at < 0 || at >= int64_t(texts.size())) return {};
     return texts[std::size_t(at)];
@@ -212,17 +211,17 @@ std::optional<ServerList> ReadServerList(const framework::JsonValue& document, c
                                          const std::string& lastZoneTab) {
     const framework::JsonObject* doc = document.TryObject();
     if (!doc) return std::nullopt;
-    const framework::JsonValue* zonesNode = doc->Find(names::list::kZones);
+    const framework::JsonValue* zonesNode = doc->Find(login::list::kZones);
     if (!zonesNode || !zonesNode->IsObject()) return std::nullopt;
     ServerList out;
-    if (const framework::JsonValue* s = doc->Find(names::list::kUpdateSwitch)) {
+    if (const framework::JsonValue* s = doc->Find(login::list::kUpdateSwitch)) {
         if (s->IsInt()) out.updateSwitch = s->AsInt() == 1;
     }
-    if (const framework::JsonValue* u = doc->Find(names::list::kUserId)) out.userId = ui::ConfigPath::TextOf(*u);
+    if (const framework::JsonValue* u = doc->Find(login::list::kUserId)) out.userId = ui::ConfigPath::TextOf(*u);
 
     std::vector<ServerRecordRef> records;
     if (const framework::JsonArray* servers =
-            doc->Find(names::list::kServers) ? doc->Find(names::list::kServers)->TryArray() : nullptr) {
+            doc->Find(login::list::kServers) ? doc->Find(login::list::kServers)->TryArray() : nullptr) {
         for (std::size_t i = 0; i < servers->size(); ++i) {
             std::string why;
             auto r = ReadServerRecord((*servers)[i], int32_t(i), &why);
@@ -272,7 +271,7 @@ std::optional<ServerList> ReadServerList(const framework::JsonValue& document, c
     ids.erase(std::remove(ids.begin(), ids.end(), 0), ids.end());
     ids.insert(ids.begin(), 0);
     out.zoneIds = ids;
-    out.zoneNames[0] = names::texts::kRecommendedZone;
+    out.zoneNames[0] = login::texts::kRecommendedZone;
 
     bool hasLast = !lastZone.empty();
     const std::string wanted = lastZoneTab == "0" ? std::string("0") : lastZone;
@@ -294,13 +293,13 @@ void ServerListItem::Build() {
     if (button_) return;
     uikit::UISpriteAtlas* atlas = LoginPanel::sharedAtlas.get();
     button_ =
-        ui::UIFactory::CreateButton(gameObject(), names::sprites::kButton, -80, 0,
+        ui::UIFactory::CreateButton(gameObject(), login::sprites::kButton, -80, 0,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerListItem::OnClicked), atlas);
     // The press feedback of the cell's button.
     button_->gameObject()->AddComponent<uikit::UIPressScale>();
     button_->SetDimensions(264, 59);
     uikit::UITools::UpdateElementCollider(button_->gameObject());
-    statusIcon_ = ui::UIFactory::CreateButton(gameObject(), std::string(names::sprites::kStatusPrefix) + "1", -174, 20,
+    statusIcon_ = ui::UIFactory::CreateButton(gameObject(), std::string(login::sprites::kStatusPrefix) + "1", -174, 20,
                                               nullptr, atlas);
     statusIcon_->SetDepth(2);
     nameLabel_ = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
@@ -314,15 +313,15 @@ void ServerListItem::Build() {
 void ServerListItem::SetSelected(bool selected) {
     if (!button_) return;
     if (selected) {
-        button_->SetSpriteName(names::sprites::kButtonSelected);
+        button_->SetSpriteName(login::sprites::kButtonSelected);
         selectedItem = engine::Handle<ServerListItem>(this);
         if (!marker_) {
-            auto view = CreateEffect(gameObject(), names::kMarkerEffect, names::kEffectFolder, kMarkerX, 0, 0);
+            auto view = CreateEffect(gameObject(), login::kMarkerEffect, login::kEffectFolder, kMarkerX, 0, 0);
             marker_ = engine::Handle<engine::GameObject>(view->gameObject());
         }
         marker_->SetActive(true);
     } else {
-        button_->SetSpriteName(names::sprites::kButton);
+        button_->SetSpriteName(login::sprites::kButton);
         if (marker_) marker_->SetActive(false);
     }
     // The button takes its sprite's own size.
@@ -333,7 +332,7 @@ void ServerListItem::OnClicked(engine::GameObject*) {
     if (selectedItem) selectedItem->SetSelected(false);
     SetSelected(true);
     if (ServerSelectWindow::current) ServerSelectWindow::current->OnCellChosen(record_);
-    Click();
+    PlayClick();
 }
 
 void ServerListItem::Refresh(const engine::Value& data) {
@@ -342,8 +341,8 @@ void ServerListItem::Refresh(const engine::Value& data) {
     SetSelected(ServerSelectWindow::current && ServerSelectWindow::current->SelectedServer() == record_);
     nameLabel_->SetText(record_->name);
     if (!statusIcon_) return;
-    if (record_->status == -1) button_->SetSpriteName(names::sprites::kButtonClosed);
-    statusIcon_->SetSpriteName(std::string(names::sprites::kStatusPrefix) + std::to_string(record_->status));
+    if (record_->status == -1) button_->SetSpriteName(login::sprites::kButtonClosed);
+    statusIcon_->SetSpriteName(std::string(login::sprites::kStatusPrefix) + std::to_string(record_->status));
     statusIcon_->MakePixelPerfect();
 }
 
@@ -391,7 +390,7 @@ void ServerSelectWindow::CreateBackground() {
     const float scale = framework::UsableUiScale(framework::SceneContext::UiScale);
     const float h = float(engine::Screen::height()) / scale;
     const int width = int(kBackgroundWidth / (h / 640.0f));
-    background_ = CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(names::kServerBackground), 0, 0, 0,
+    background_ = CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(login::kServerBackground), 0, 0, 0,
                                     width, int(h));
     background_->SetDepth(-1);
     background_->onLoaded = ui::TextureView::TextureViewCallback(this, &ServerSelectWindow::OnBackgroundShown);
@@ -414,7 +413,7 @@ engine::Handle<engine::GameObject> PopupOf(engine::GameObject* window, engine::G
         engine::GameObject* child = t->GetChild(i)->gameObject();
         if (child != background) return engine::Handle<engine::GameObject>(child);
     }
-    return Child(window, names::objects::kServerPopup, 0, 0);
+    return PlacedChild(window, login::objects::kServerPopup, 0, 0);
 }
 
 // The window's atlas on its sprites; those of sprites it does not hold
@@ -445,7 +444,7 @@ void ServerSelectWindow::Build() {
 
     serverPopup_ = PopupOf(gameObject(), background_ ? background_->gameObject() : nullptr);
     serverPopup_->transform()->SetLocalPosition(Vector3(2000, 2000, 0));
-    mainLayer_ = Child(gameObject(), "MainLayer", 0, 0);
+    mainLayer_ = PlacedChild(gameObject(), "MainLayer", 0, 0);
     AddPanel(mainLayer_.get(), 100);
     AddPanel(serverPopup_.get(), 200);
     if (background_) AddPanel(background_->gameObject(), 50);
@@ -462,32 +461,32 @@ void ServerSelectWindow::Build() {
     serverScroll_->SetDepth(0);
     serverScroll_->onBuilt = uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::CreateServerList);
 
-    auto container = Child(mainLayer_.get(), "Container", 0, -55);
+    auto container = PlacedChild(mainLayer_.get(), "Container", 0, -55);
     auto bar = ui::UIFactory::CreateButton(
-        container.get(), names::sprites::kBar, 0, -46,
+        container.get(), login::sprites::kBar, 0, -46,
         uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenServerPopup), atlas);
     bar->SetDimensions(476, 62);
     if (auto box = bar->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(376, 50, 0));
     auto back =
-        ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kCloseButton, 465, 257,
+        ui::UIFactory::CreateButton(mainLayer_.get(), login::sprites::kCloseButton, 465, 257,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back), atlas);
     back->SetDepth(2);
     auto notice = ui::UIFactory::CreateButton(
-        mainLayer_.get(), names::sprites::kNoticeButton, -220, -212,
+        mainLayer_.get(), login::sprites::kNoticeButton, -220, -212,
         uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenNoticeBoard), atlas);
     notice->SetDepth(2);
     auto enter =
-        ui::UIFactory::CreateButton(container.get(), names::sprites::kEnterButton, 0, -155,
+        ui::UIFactory::CreateButton(container.get(), login::sprites::kEnterButton, 0, -155,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Enter), atlas);
     enter->SetDepth(2);
-    auto caption = ui::UIFactory::CreateLabel(container.get(), names::texts::kCaption, 90, -40, 100, 30, 20);
+    auto caption = ui::UIFactory::CreateLabel(container.get(), login::texts::kCaption, 90, -40, 100, 30, 20);
     caption->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
     caption->SetDepth(3);
     selectedServerLabel_ = ui::UIFactory::CreateLabel(container.get(), "", -166, -40, 200, 30, 20);
     selectedServerLabel_->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
     selectedServerLabel_->SetDepth(3);
     for (const Decoration& d : kDecorations)
-        decorations_.push_back(CreateEffect(container.get(), d.bundle, names::kEffectFolder, d.x, d.y, 0));
+        decorations_.push_back(CreateEffect(container.get(), d.bundle, login::kEffectFolder, d.x, d.y, 0));
     AskAboutTheUpdate();
 }
 
@@ -500,11 +499,11 @@ void ServerSelectWindow::AskAboutTheUpdate() {
     const bool waiting = flow.phase() == UpdateFlow::Phase::Waiting || flow.phase() == UpdateFlow::Phase::Paused;
     if (!waiting) return;
     framework::MessageBoxRequest box;
-    box.message = names::texts::kUpdateQuestion;
+    box.message = login::texts::kUpdateQuestion;
     box.confirm = framework::GameDelegate(this, &ServerSelectWindow::StartUpdate);
     box.cancel = framework::GameDelegate(this, &ServerSelectWindow::SkipUpdate);
-    box.confirmText = names::texts::kUpdateNow;
-    box.secondText = names::texts::kUpdateLater;
+    box.confirmText = login::texts::kUpdateNow;
+    box.secondText = login::texts::kUpdateLater;
     box.kind = 2;
     framework::services::ShowMessageBox(box);
 }
@@ -550,7 +549,7 @@ void ServerSelectWindow::RequestServerList() {
         engine::Debug::Log("server list: no server-list address in the session");
         return;
     }
-    address += (address.find('?') == std::string::npos ? "?" : "&") + std::string(names::kListTickParameter) +
+    address += (address.find('?') == std::string::npos ? "?" : "&") + std::string(login::kListTickParameter) +
                std::to_string(engine::Clock::NowUnixMs() * 10000 + 621355968000000000LL);
     ++listRequests_;
     framework::ResourceLoader::Instance().Load(
@@ -591,8 +590,8 @@ void ServerSelectWindow::ParseServerList(const std::string& text) {
     if (!serverScrollList_) return;
     framework::LoadRequest::Timeout = kNormalTimeout;
     framework::JsonValue document = ParseNetworkJson(text, "server list");
-    auto list = ReadServerList(document, engine::PlayerPrefs::GetString(names::prefs::kLastServer),
-                               engine::PlayerPrefs::GetString(names::prefs::kLastZoneTab));
+    auto list = ReadServerList(document, engine::PlayerPrefs::GetString(login::prefs::kLastServer),
+                               engine::PlayerPrefs::GetString(login::prefs::kLastZoneTab));
     if (!list) return ServerListFailed("not a list document; nothing shown");
     listFailures_ = 0;
     list_ = std::move(list);
@@ -618,19 +617,19 @@ void ServerSelectWindow::RebuildZoneGrid() {
     zoneTabs_.clear();
     // Fixed under the popup, or inside the zone scroll area when there are many.
     if (list_->zoneIds.size() < kZonesToScroll || !zoneScroll_ || !zoneScroll_->clipPanel)
-        zoneGrid_ = Child(serverPopup_.get(), "ZoneGrid", -278, 181);
+        zoneGrid_ = PlacedChild(serverPopup_.get(), "ZoneGrid", -278, 181);
     else
-        zoneGrid_ = Child(zoneScroll_->clipPanel->gameObject(), "ZoneGrid", 0, 0);
+        zoneGrid_ = PlacedChild(zoneScroll_->clipPanel->gameObject(), "ZoneGrid", 0, 0);
     auto grid = zoneGrid_->AddComponent<uikit::UIGridLayout>();
     grid->maxPerLine = 1;
     grid->cellWidth = 280;
     grid->cellHeight = 52;
     for (std::size_t j = 0; j < list_->zoneIds.size(); ++j) {
         const int32_t id = list_->zoneIds[j];
-        auto tab = Child(zoneGrid_.get(), std::to_string(id).c_str(), 0, -kZoneCellHeight * float(j));
+        auto tab = PlacedChild(zoneGrid_.get(), std::to_string(id).c_str(), 0, -kZoneCellHeight * float(j));
         const bool selected = list_->tabSelected && int32_t(j) == selectedZoneIndex_;
         auto sprite = ui::UIFactory::CreateButton(
-            tab.get(), selected ? names::sprites::kTabSelected : names::sprites::kTab, 0, 0, nullptr, atlas_.get());
+            tab.get(), selected ? login::sprites::kTabSelected : login::sprites::kTab, 0, 0, nullptr, atlas_.get());
         sprite->gameObject()->SetName(std::to_string(id));
         sprite->SetDepth(2);
         uikit::UIEventRelay::Get(sprite->gameObject())->onClick =
@@ -655,9 +654,9 @@ void ServerSelectWindow::RebuildServerGrid(int32_t zoneId) {
     const std::size_t servers = list_ && it != list_->zones.end() ? it->second.size() : 0;
     // Fixed under the popup, or inside the server scroll area when there are many.
     if (servers < kServersToScroll || !serverScroll_ || !serverScroll_->clipPanel)
-        serverGrid_ = Child(serverPopup_.get(), "ServerGrid", 117, 206);
+        serverGrid_ = PlacedChild(serverPopup_.get(), "ServerGrid", 117, 206);
     else
-        serverGrid_ = Child(serverScroll_->clipPanel->gameObject(), "ServerGrid", 0, 0);
+        serverGrid_ = PlacedChild(serverScroll_->clipPanel->gameObject(), "ServerGrid", 0, 0);
     auto grid = serverGrid_->AddComponent<uikit::UIGridLayout>();
     grid->maxPerLine = 2;
     // The cell size of the scrolling list.
@@ -666,8 +665,8 @@ void ServerSelectWindow::RebuildServerGrid(int32_t zoneId) {
     if (!list_ || it == list_->zones.end()) return;
     int position = 0;
     for (const auto& record : it->second) {
-        auto go = Child(serverGrid_.get(), ("Server" + std::to_string(position)).c_str(),
-                        grid->cellWidth * float(position % 2), -grid->cellHeight * float(position / 2));
+        auto go = PlacedChild(serverGrid_.get(), ("Server" + std::to_string(position)).c_str(),
+                              grid->cellWidth * float(position % 2), -grid->cellHeight * float(position / 2));
         auto cell = go->AddComponent<ServerListItem>();
         cell->SetData(engine::Value(record));
         cell->evenPosition = position % 2 == 0;
@@ -711,7 +710,7 @@ std::vector<engine::Handle<ServerListItem>> ServerSelectWindow::Cells() const {
 void ServerSelectWindow::RefreshSelectedLabel() {
     if (!selectedServerLabel_) return;
     selectedServerLabel_->SetText(
-        selected_ ? FormatText(names::texts::kSelectedServerFormat, {selected_->name, StatusText(selected_->status)})
+        selected_ ? FormatText(login::texts::kSelectedServerFormat, {selected_->name, StatusText(selected_->status)})
                   : std::string());
 }
 
@@ -725,7 +724,7 @@ void ServerSelectWindow::OnZoneClicked(engine::GameObject* tab) {
     for (auto& t : zoneTabs_) {
         if (!t) continue;
         const bool clicked = t->gameObject() == tab;
-        t->SetSpriteName(clicked ? names::sprites::kTabSelected : names::sprites::kTab);
+        t->SetSpriteName(clicked ? login::sprites::kTabSelected : login::sprites::kTab);
         if (clicked) t->MakePixelPerfect();
     }
     int32_t zoneId = 0;
@@ -739,17 +738,17 @@ void ServerSelectWindow::OnZoneClicked(engine::GameObject* tab) {
     auto it = list_->zones.find(zoneId);
     if (it != list_->zones.end() && !it->second.empty()) {
         selected_ = it->second.front();
-        engine::PlayerPrefs::SetString(names::prefs::kLastZoneTab, tab->name());
+        engine::PlayerPrefs::SetString(login::prefs::kLastZoneTab, tab->name());
     }
     ResetServerScroll();
     // Switched off; nothing here switches it on again.
     SetServerScrollCollider(false);
-    Click();
+    PlayClick();
     RebuildServerGrid(zoneId);
 }
 
 void ServerSelectWindow::Enter(engine::GameObject*) {
-    Click();
+    PlayClick();
     const ServerRecordRef record = selected_;
     if (!record) {
         enterPending_ = true;
@@ -757,8 +756,8 @@ void ServerSelectWindow::Enter(engine::GameObject*) {
     }
     const float now = engine::Time::realtimeSinceStartup();
     if (now - lastEnterTime_ < kEnterInterval || lookingUp_) return;
-    if (record->status == -1) return OneButtonBox(names::texts::kServerNotOpen);
-    if (record->capacity != 0 && record->load >= record->capacity) return OneButtonBox(names::texts::kServerFull);
+    if (record->status == -1) return OneButtonBox(login::texts::kServerNotOpen);
+    if (record->capacity != 0 && record->load >= record->capacity) return OneButtonBox(login::texts::kServerFull);
     if (record->status == 0) return OneButtonBox(record->closedText);
     lastEnterTime_ = now;
     enterPending_ = false;
@@ -789,7 +788,7 @@ void ServerSelectWindow::FinishEnter(const ServerRecordRef& r, const std::string
     framework::services::SetSessionText(session::kServerId, r->id);
     LoginSession::serverNumber = r->number;
     LoginSession::serverName = r->name;
-    engine::PlayerPrefs::SetString(names::prefs::kLastServer, r->id);
+    engine::PlayerPrefs::SetString(login::prefs::kLastServer, r->id);
     engine::Debug::Log("server list: entering " + r->name + " at " + host + ":" + std::to_string(r->port));
     if (connector)
         connector->Connect(host, r->port);
@@ -808,7 +807,7 @@ void ServerSelectWindow::Back(engine::GameObject*) {
         if (mainLayer_) mainLayer_->SetActive(true);
         RefreshSelectedLabel();
     }
-    Click();
+    PlayClick();
 }
 
 void ServerSelectWindow::OpenServerPopup(engine::GameObject*) {
@@ -819,7 +818,7 @@ void ServerSelectWindow::OpenServerPopup(engine::GameObject*) {
 void ServerSelectWindow::OpenNoticeBoard(engine::GameObject*) {
     engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     auto go = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
-    go->SetName(names::objects::kNoticeBoard);
+    go->SetName(login::objects::kNoticeBoard);
     go->AddComponent<NoticeBoard>();
 }
 
@@ -827,9 +826,9 @@ void ServerSelectWindow::OpenNoticeBoard(engine::GameObject*) {
 
 std::string NoticeBoard::NoticeAddress() {
     using framework::services::SessionText;
-    return names::kNoticePartA + SessionText(session::kAccountServer).value_or("") + names::kNoticePartB +
-           SessionText(session::kChannel).value_or("") + names::kNoticePartC +
-           SessionText(session::kServerId).value_or("") + names::kNoticePartD + std::to_string(kClientVersion);
+    return login::kNoticePartA + SessionText(session::kAccountServer).value_or("") + login::kNoticePartB +
+           SessionText(session::kChannel).value_or("") + login::kNoticePartC +
+           SessionText(session::kServerId).value_or("") + login::kNoticePartD + std::to_string(kClientVersion);
 }
 
 void NoticeBoard::Start() {
@@ -838,15 +837,15 @@ void NoticeBoard::Start() {
         if (engine::Transform* covered = parent->Find(coveredName)) covered->gameObject()->SetActive(false);
     }
     AddPanel(gameObject(), 300);
-    auto frame = ui::UIFactory::CreateButton(gameObject(), names::devskin::kPanelFrame, 0, 0);
+    auto frame = ui::UIFactory::CreateButton(gameObject(), login::devskin::kPanelFrame, 0, 0);
     frame->SetDimensions(427, 555);
-    auto inner = ui::UIFactory::CreateButton(gameObject(), names::devskin::kNoticeFrame, 0, -20);
+    auto inner = ui::UIFactory::CreateButton(gameObject(), login::devskin::kNoticeFrame, 0, -20);
     inner->SetDimensions(393, 476);
     inner->SetDepth(1);
-    auto title = ui::UIFactory::CreateButton(gameObject(), names::devskin::kTitle, 0, 241);
+    auto title = ui::UIFactory::CreateButton(gameObject(), login::devskin::kTitle, 0, 241);
     title->MakePixelPerfect();
     title->SetDepth(2);
-    auto close = ui::UIFactory::CreateButton(gameObject(), names::devskin::kClose, 200, 270,
+    auto close = ui::UIFactory::CreateButton(gameObject(), login::devskin::kClose, 200, 270,
                                              uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::Close));
     close->SetDepth(3);
     // The scroll area: its clipped panel's drag collider starts on, its bar
@@ -880,7 +879,7 @@ void NoticeBoard::ShowNotice(const std::string& text) {
     if (!document.IsObject()) return;
     if (!scrollArea_ || !scrollArea_->clipPanel) return;
     std::string notice;
-    if (const framework::JsonValue* n = document.Find(names::kNoticeKey)) notice = ui::ConfigPath::TextOf(*n);
+    if (const framework::JsonValue* n = document.Find(login::kNoticeKey)) notice = ui::ConfigPath::TextOf(*n);
     noticeLabel_ = ui::UIFactory::CreateLabelB(scrollArea_->clipPanel->gameObject(), "", 0, 0, 100, 30, 20);
     noticeLabel_->SetWidth(kLabelWidth);
     noticeLabel_->SetOverflowMethod(3);

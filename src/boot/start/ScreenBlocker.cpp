@@ -17,7 +17,7 @@ namespace boot {
 
 namespace {
 
-engine::Handle<engine::GameObject>& Blocker() {
+engine::Handle<engine::GameObject>& BlockerObject() {
     static engine::Handle<engine::GameObject> blocker;
     return blocker;
 }
@@ -30,16 +30,16 @@ framework::ChannelListener HideListener() { return framework::ChannelListener(&S
 
 }  // namespace
 
-engine::GameObject* ScreenBlocker::blocker() { return Blocker().get(); }
+engine::GameObject* ScreenBlocker::blocker() { return BlockerObject().get(); }
 engine::GameObject* ScreenBlocker::owner() { return Owner().get(); }
 
 void ScreenBlocker::Show(engine::GameObject* owner) {
-    if (Blocker()) return;
+    if (BlockerObject()) return;
     Owner() = engine::Handle<engine::GameObject>(owner);
     auto root = ui::UIFactory::AddChildAt(owner, 0, 0, 0);
     root->SetName(StartNames::kBlockerName);
     if (owner) root->SetLayer(owner->layer());
-    Blocker() = root;
+    BlockerObject() = root;
     auto panel = root->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(kPanelDepth);
     panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
@@ -61,17 +61,17 @@ void ScreenBlocker::OnSpinnerLoaded(framework::LoadParam& asset) {
     if (!asset.bundle) return;
     auto spinner = asset.bundle->InstantiateGameObject(kSpinnerPrefab);
     if (!spinner) return;
-    if (Blocker()) {
-        spinner->transform()->SetParent(Blocker()->transform(), false);
-        spinner->SetLayer(Blocker()->layer());
+    if (BlockerObject()) {
+        spinner->transform()->SetParent(BlockerObject()->transform(), false);
+        spinner->SetLayer(BlockerObject()->layer());
     }
     spinner->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 }
 
 void ScreenBlocker::Hide() {
-    if (!Blocker()) return;
-    engine::Object::Destroy(Blocker().get());
-    Blocker() = {};
+    if (!BlockerObject()) return;
+    engine::Object::Destroy(BlockerObject().get());
+    BlockerObject() = {};
     framework::EventChannels::Get(framework::kMainChannelName)->RemoveListener(HideListener());
 }
 

@@ -42,7 +42,6 @@
 
 namespace boot {
 
-namespace names = login;
 using engine::Vector3;
 
 float StartScreen::UiScale(int32_t screenWidth, int32_t screenHeight) {
@@ -60,20 +59,20 @@ StartScreen::Size StartScreen::BackgroundSize(int32_t screenWidth, int32_t scree
 
 std::string StartScreen::StartReportAddress(const std::string& service, const std::string& device,
                                             const std::string& channel, int32_t package, const std::string& extra) {
-    std::string url = std::string(names::start::kReportPartA) + service + names::start::kReportPartB +
-                      framework::EscapeQueryValue(device) + names::start::kReportPartC +
-                      framework::EscapeQueryValue(channel) + names::start::kReportPartD + std::to_string(package);
-    if (!extra.empty()) url += names::start::kReportPartE + framework::EscapeQueryValue(extra);
+    std::string url = std::string(login::start::kReportPartA) + service + login::start::kReportPartB +
+                      framework::EscapeQueryValue(device) + login::start::kReportPartC +
+                      framework::EscapeQueryValue(channel) + login::start::kReportPartD + std::to_string(package);
+    if (!extra.empty()) url += login::start::kReportPartE + framework::EscapeQueryValue(extra);
     return url;
 }
 
 std::string StartScreen::SkinAddress() {
-    return framework::AssetPaths::BundlePathMapped(names::kLoginBundle, "", names::kLoginBundleFolder) +
-           names::start::kSkinSuffix;
+    return framework::AssetPaths::BundlePathMapped(login::kLoginBundle, "", login::kLoginBundleFolder) +
+           login::start::kSkinSuffix;
 }
 
 std::string StartScreen::StartBundlePath() {
-    return framework::AssetPaths::BundlePath(names::kStartEffect, names::kEffectFolder);
+    return framework::AssetPaths::BundlePath(login::kStartEffect, login::kEffectFolder);
 }
 
 void StartScreen::Start() {
@@ -87,7 +86,7 @@ void StartScreen::Start() {
     framework::SceneContext::UiScale = UiScale(w, h);
     const Size size = BackgroundSize(w, h);
     background = CreateTextureView(gameObject(), "", 0, 0, 0, size.width, size.height);
-    background->SetTextureName(framework::AssetPaths::SimplePath(names::kServerBackground));
+    background->SetTextureName(framework::AssetPaths::SimplePath(login::kServerBackground));
     background->SetDepth(-1);
     if (!SDKInterface::settingsFlag6) MakeStartEffect(gameObject());
     bundleRequested_ = true;
@@ -96,7 +95,7 @@ void StartScreen::Start() {
 }
 
 void StartScreen::MakeStartEffect(engine::GameObject* parent) {
-    startEffect = CreateEffect(parent, names::kStartEffect, names::kEffectFolder, 0, 0, kEffectZ);
+    startEffect = CreateEffect(parent, login::kStartEffect, login::kEffectFolder, 0, 0, kEffectZ);
 }
 
 void StartScreen::Build() {
@@ -115,9 +114,9 @@ void StartScreen::Build() {
         int32_t x = kSdkButtonAX;
         for (engine::Handle<ui::IconCell>* cell : {&sdkButtonA, &sdkButtonB}) {
             *cell = ui::UIFactory::CreateIconCell(
-                gameObject(), names::objects::kSdkButton, names::objects::kSdkButton, names::objects::kSdkButton, "", x,
+                gameObject(), login::objects::kSdkButton, login::objects::kSdkButton, login::objects::kSdkButton, "", x,
                 kSdkButtonY, uikit::UIObjectEventHandler::Callback(this, &StartScreen::OnSdkButton),
-                names::objects::kSdkButton, true);
+                login::objects::kSdkButton, true);
             (*cell)->SetDepth(kSdkButtonDepth);
             (*cell)->SetSize(kSdkButtonWidth, kSdkButtonHeight);
             x = kSdkButtonBX;
@@ -126,15 +125,15 @@ void StartScreen::Build() {
         engine::GameObject* button = startSprite->gameObject();
         auto swap = button->AddComponent<uikit::UIImageSwapButton>();
         swap->target = startSprite;
-        swap->normalSpriteName = names::sprites::kStartNormal;
-        swap->hoverSpriteName = names::sprites::kStartHover;
+        swap->normalSpriteName = login::sprites::kStartNormal;
+        swap->hoverSpriteName = login::sprites::kStartHover;
         uikit::UIEventRelay::Get(button)->onClick =
             uikit::UIObjectEventHandler::Callback(this, &StartScreen::OnStartPressed);
     }
     if (versionLabel)
-        versionLabel->SetText(framework::BuiltinText::Get(names::start::kVersionTextKey) +
+        versionLabel->SetText(framework::BuiltinText::Get(login::start::kVersionTextKey) +
                               framework::BuildInfo::VersionText);
-    for (const char* path : {names::objects::kVersionLabel, names::objects::kStartCaption})
+    for (const char* path : {login::objects::kVersionLabel, login::objects::kStartCaption})
         if (engine::Transform* child = transform()->Find(path))
             if (auto label = child->gameObject()->GetComponent<uikit::UILabel>())
                 label->SetBitmapFont(ui::UIAssets::GetFont());
@@ -174,7 +173,7 @@ engine::IEnumerator StartScreen::LoadSkinRoutine() {
 void StartScreen::OnSkinLoaded() {
     if (startSprite) {
         startSprite->SetAtlas(skinAtlas.get());
-        startSprite->SetSpriteName(names::sprites::kStartNormal);
+        startSprite->SetSpriteName(login::sprites::kStartNormal);
     }
     AccountLoginPanel::sharedAtlas = skinAtlas;
 }
@@ -203,13 +202,13 @@ void StartScreen::OnStartPressed(engine::GameObject* sender) {
             OpenOwnLogin();
         }
     }
-    if (sender) framework::SoundFacade::PlayWithSetting(names::kClickSound);
+    if (sender) framework::SoundFacade::PlayWithSetting(login::kClickSound);
 }
 
 void StartScreen::OpenOwnLogin() {
     gameObject()->SetActive(false);
     engine::Handle<AccountLoginPanel> panel = AccountLoginPanel::Show();
-    engine::GameObject* panelObject = engine::GameObject::Find(names::objects::kLoginPanel).get();
+    engine::GameObject* panelObject = engine::GameObject::Find(login::objects::kLoginPanel).get();
     if (!panelObject && panel) panelObject = panel->gameObject();
     if (!panelObject) return;
     if (background) {
@@ -249,20 +248,20 @@ void StartScreen::OnDestroy() {
 
 engine::Handle<StartScreen> BuildStartScreen(engine::GameObject* parent) {
     auto screen = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
-    screen->SetName(names::objects::kStartScreen);
+    screen->SetName(login::objects::kStartScreen);
     // Drawn over the login screens behind it until the start hides it.
     screen->AddComponent<uikit::UIRenderPanel>()->SetDepth(StartScreen::kPanelDepth);
     auto refs = screen->AddComponent<StartSceneRefs>();
     // The start button: the scene's sprite until the skin is in.
     auto button = ui::UIFactory::AddChildAt(screen.get(), 0, -200, 0);
-    button->SetName(names::objects::kStartButton);
+    button->SetName(login::objects::kStartButton);
     refs->startSprite = button->AddComponent<uikit::UIAtlasSprite>();
-    refs->startSprite->SetSpriteName(names::sprites::kStartNormal);
+    refs->startSprite->SetSpriteName(login::sprites::kStartNormal);
     refs->startSprite->SetDimensions(StartScreen::kStartButtonWidth, StartScreen::kStartButtonHeight);
     refs->startSprite->SetDepth(2);
     if (auto box = uikit::UITools::AddBoxCollider(button.get()))
         box->SetSize(Vector3(float(StartScreen::kStartButtonWidth), float(StartScreen::kStartButtonHeight), 0));
-    auto caption = ui::UIFactory::CreateLabel(button.get(), names::start::kStartCaptionText, 0, 0,
+    auto caption = ui::UIFactory::CreateLabel(button.get(), login::start::kStartCaptionText, 0, 0,
                                               StartScreen::kStartButtonWidth - 20, 40, 30);
     caption->SetPivot(uikit::UIElementPivot::Center);
     caption->transform()->SetLocalPosition(Vector3(0, 0, 0));
@@ -270,7 +269,7 @@ engine::Handle<StartScreen> BuildStartScreen(engine::GameObject* parent) {
     caption->SetDepth(3);
     // The version label at the bottom right.
     auto version = ui::UIFactory::CreateLabel(screen.get(), "", 300, -280, 240, 30, 20);
-    version->gameObject()->SetName(names::objects::kVersionLabel);
+    version->gameObject()->SetName(login::objects::kVersionLabel);
     version->SetDepth(3);
     refs->versionLabel = version;
     return screen->AddComponent<StartScreen>();

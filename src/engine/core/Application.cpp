@@ -42,7 +42,7 @@ struct AppState {
     bool logHooked = false;
 };
 
-AppState& State() {
+AppState& AppData() {
     static AppState state;
     return state;
 }
@@ -60,7 +60,7 @@ std::string FromEnvOrHome(const char* env, const char* homeRelative) {
 std::string EnsureFolder(const std::string& path, std::string& ensured) {
     std::error_code ec;
     {
-        std::lock_guard lock(State().mutex);
+        std::lock_guard lock(AppData().mutex);
         if (!ensured.empty() && ensured == path && fs::is_directory(path, ec)) return path;
     }
     fs::create_directories(path, ec);
@@ -68,7 +68,7 @@ std::string EnsureFolder(const std::string& path, std::string& ensured) {
         Debug::LogWarning("could not create folder " + path + ": " + ec.message());
         return path;
     }
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(AppData().mutex);
     ensured = path;
     return path;
 }
@@ -77,7 +77,7 @@ thread_local bool tInsideLogReceiver = false;
 
 void ForwardLog(std::string_view message, std::string_view context, LogType type) {
     if (tInsideLogReceiver) return;
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.logMutex);
     if (s.logReceivers.empty()) return;
     tInsideLogReceiver = true;
@@ -93,19 +93,19 @@ void ForwardLog(std::string_view message, std::string_view context, LogType type
 }  // namespace
 
 RuntimePlatform Application::platform() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     return s.platform;
 }
 
 void Application::SetPlatform(RuntimePlatform p) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.platform = p;
 }
 
 std::string Application::dataPath() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     if (s.dataPath.empty()) {
         if (s.workingDataPath.empty()) {
@@ -118,14 +118,14 @@ std::string Application::dataPath() {
 }
 
 void Application::SetDataPath(std::string path) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.dataPath = std::move(path);
 }
 
 std::string Application::streamingAssetsPath() {
     {
-        AppState& s = State();
+        AppState& s = AppData();
         std::lock_guard lock(s.mutex);
         if (!s.streamingAssetsPath.empty()) return s.streamingAssetsPath;
     }
@@ -133,7 +133,7 @@ std::string Application::streamingAssetsPath() {
 }
 
 void Application::SetStreamingAssetsPath(std::string path) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.streamingAssetsPath = std::move(path);
 }
@@ -141,15 +141,15 @@ void Application::SetStreamingAssetsPath(std::string path) {
 std::string Application::persistentDataPath() {
     std::string path;
     {
-        AppState& s = State();
+        AppState& s = AppData();
         std::lock_guard lock(s.mutex);
         path = s.persistentDataPath.empty() ? FromEnvOrHome("XDG_DATA_HOME", ".local/share") : s.persistentDataPath;
     }
-    return EnsureFolder(path, State().ensuredPersistent);
+    return EnsureFolder(path, AppData().ensuredPersistent);
 }
 
 void Application::SetPersistentDataPath(std::string path) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.persistentDataPath = std::move(path);
 }
@@ -157,45 +157,45 @@ void Application::SetPersistentDataPath(std::string path) {
 std::string Application::temporaryCachePath() {
     std::string path;
     {
-        AppState& s = State();
+        AppState& s = AppData();
         std::lock_guard lock(s.mutex);
         path = s.temporaryCachePath.empty() ? FromEnvOrHome("XDG_CACHE_HOME", ".cache") : s.temporaryCachePath;
     }
-    return EnsureFolder(path, State().ensuredCache);
+    return EnsureFolder(path, AppData().ensuredCache);
 }
 
 void Application::SetTemporaryCachePath(std::string path) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.temporaryCachePath = std::move(path);
 }
 
 bool Application::runInBackground() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     return s.runInBackground;
 }
 
 void Application::SetRunInBackground(bool on) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.runInBackground = on;
 }
 
 ThreadPriority Application::backgroundLoadingPriority() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     return s.backgroundLoadingPriority;
 }
 
 void Application::SetBackgroundLoadingPriority(ThreadPriority priority) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.backgroundLoadingPriority = priority;
 }
 
 bool Application::isInBackground() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     return s.inBackground;
 }
@@ -203,7 +203,7 @@ bool Application::isInBackground() {
 void Application::SetInBackground(bool on) {
     std::vector<std::pair<int, std::function<void(bool)>>> listeners;
     {
-        AppState& s = State();
+        AppState& s = AppData();
         std::lock_guard lock(s.mutex);
         if (s.inBackground == on) return;
         s.inBackground = on;
@@ -220,7 +220,7 @@ void Application::SetInBackground(bool on) {
 }
 
 int Application::AddBackgroundListener(std::function<void(bool)> listener) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     const int id = s.nextListener++;
     s.backgroundListeners.emplace_back(id, std::move(listener));
@@ -228,41 +228,41 @@ int Application::AddBackgroundListener(std::function<void(bool)> listener) {
 }
 
 void Application::RemoveBackgroundListener(int id) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.backgroundListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 bool Application::isPlaying() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     return s.isPlaying;
 }
 
 void Application::SetIsPlaying(bool on) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.isPlaying = on;
 }
 
 std::string Application::version() {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     return s.version;
 }
 
 void Application::SetVersion(std::string v) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.mutex);
     s.version = std::move(v);
 }
 
-void Application::Quit() { State().quit = true; }
-bool Application::quitRequested() { return State().quit; }
-void Application::ClearQuitRequest() { State().quit = false; }
+void Application::Quit() { AppData().quit = true; }
+bool Application::quitRequested() { return AppData().quit; }
+void Application::ClearQuitRequest() { AppData().quit = false; }
 
 void Application::AddLogMessageReceived(LogCallback cb) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.logMutex);
     if (!s.logHooked) {
         Debug::AddListener(&ForwardLog);
@@ -272,7 +272,7 @@ void Application::AddLogMessageReceived(LogCallback cb) {
 }
 
 bool Application::RemoveLogMessageReceived(const LogCallback& cb) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::lock_guard lock(s.logMutex);
     return s.logReceivers.Remove(cb);
 }

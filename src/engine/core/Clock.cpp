@@ -15,7 +15,7 @@ struct ClockState {
     std::optional<int> fixedOffset;
 };
 
-ClockState& State() {
+ClockState& ClockData() {
     static ClockState state;
     return state;
 }
@@ -37,7 +37,7 @@ bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 int64_t Clock::NowUnixMs() {
     std::function<int64_t()> source;
     {
-        ClockState& s = State();
+        ClockState& s = ClockData();
         std::lock_guard lock(s.mutex);
         if (s.fixedNow) return *s.fixedNow;
         source = s.source;
@@ -48,26 +48,26 @@ int64_t Clock::NowUnixMs() {
 }
 
 void Clock::SetNow(int64_t unixMs) {
-    ClockState& s = State();
+    ClockState& s = ClockData();
     std::lock_guard lock(s.mutex);
     s.fixedNow = unixMs;
 }
 
 void Clock::Advance(int64_t ms) {
-    ClockState& s = State();
+    ClockState& s = ClockData();
     std::lock_guard lock(s.mutex);
     if (s.fixedNow) *s.fixedNow += ms;
 }
 
 void Clock::SetSource(std::function<int64_t()> source) {
-    ClockState& s = State();
+    ClockState& s = ClockData();
     std::lock_guard lock(s.mutex);
     s.fixedNow.reset();
     s.source = std::move(source);
 }
 
 void Clock::UseSystemClock() {
-    ClockState& s = State();
+    ClockState& s = ClockData();
     std::lock_guard lock(s.mutex);
     s.fixedNow.reset();
     s.source = nullptr;
@@ -75,7 +75,7 @@ void Clock::UseSystemClock() {
 
 int Clock::LocalOffsetMinutes(int64_t unixMs) {
     {
-        ClockState& s = State();
+        ClockState& s = ClockData();
         std::lock_guard lock(s.mutex);
         if (s.fixedOffset) return *s.fixedOffset;
     }
@@ -86,13 +86,13 @@ int Clock::LocalOffsetMinutes(int64_t unixMs) {
 }
 
 void Clock::SetTimeZoneOffsetMinutes(int minutesEastOfUtc) {
-    ClockState& s = State();
+    ClockState& s = ClockData();
     std::lock_guard lock(s.mutex);
     s.fixedOffset = minutesEastOfUtc;
 }
 
 void Clock::UseSystemTimeZone() {
-    ClockState& s = State();
+    ClockState& s = ClockData();
     std::lock_guard lock(s.mutex);
     s.fixedOffset.reset();
 }

@@ -15,7 +15,7 @@ struct LogState {
     bool echo = true;
 };
 
-LogState& State() {
+LogState& LogData() {
     static LogState state;
     return state;
 }
@@ -52,7 +52,7 @@ void Debug::Write(LogType type, std::string_view message, std::string_view conte
     std::vector<LogHandler> handlers;
     bool echo;
     {
-        LogState& s = State();
+        LogState& s = LogData();
         std::lock_guard lock(s.mutex);
         echo = s.echo;
         handlers.reserve(s.listeners.size());
@@ -75,7 +75,7 @@ void Debug::Write(LogType type, std::string_view message, std::string_view conte
 }
 
 int Debug::AddListener(LogHandler handler) {
-    LogState& s = State();
+    LogState& s = LogData();
     std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.listeners.emplace_back(id, std::move(handler));
@@ -83,19 +83,19 @@ int Debug::AddListener(LogHandler handler) {
 }
 
 void Debug::RemoveListener(int id) {
-    LogState& s = State();
+    LogState& s = LogData();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [id](auto& p) { return p.first == id; });
 }
 
 void Debug::SetEcho(bool on) {
-    LogState& s = State();
+    LogState& s = LogData();
     std::lock_guard lock(s.mutex);
     s.echo = on;
 }
 
 bool Debug::Echo() {
-    LogState& s = State();
+    LogState& s = LogData();
     std::lock_guard lock(s.mutex);
     return s.echo;
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kButtons = 8;
 
-struct State {
+struct InputState {
     // Held, and what changed in this frame's sample.
     std::set<int> keys, keysDown, keysUp;
     std::set<int> keyboardKeys;  // held keys the on-screen keyboard took
@@ -40,8 +40,8 @@ struct State {
     Vector2 lastTapPosition{0, 0};
     int lastTapCount = 0;
 };
-State& S() {
-    static State s;
+InputState& InputData() {
+    static InputState s;
     return s;
 }
 
@@ -55,7 +55,7 @@ bool PhonePlatform() {
 bool ValidButton(int b) { return b >= 0 && b < kButtons; }
 
 Touch* FindTouch(int finger) {
-    for (Touch& t : S().touches)
+    for (Touch& t : InputData().touches)
         if (t.fingerId == finger) return &t;
     return nullptr;
 }
@@ -65,7 +65,7 @@ bool Ending(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == 
 // --- touches -----------------------------------------------------------------
 
 bool TouchDown(int finger, const Vector2& at) {
-    State& s = S();
+    InputState& s = InputData();
     if (Touch* t = FindTouch(finger)) {
         if (Ending(*t)) return false;  // lifted in this frame: the new touch starts in the next
         // Already down: a touch that did not see its end; it just moves.
@@ -117,7 +117,7 @@ bool KeyboardKey(int key) {
 
 // The open on-screen keyboard takes text and its keys. True when it did.
 bool ToKeyboard(const InputEvent& e) {
-    State& s = S();
+    InputState& s = InputData();
     if (e.type == InputEvent::Type::KeyUp && s.keyboardKeys.erase(e.keyCode) > 0) return true;
     std::shared_ptr<TouchScreenKeyboard> k = TouchScreenKeyboard::current();
     if (!k || !k->active()) return false;
@@ -138,7 +138,7 @@ bool ToKeyboard(const InputEvent& e) {
 }
 
 bool AnythingWentDown() {
-    State& s = S();
+    InputState& s = InputData();
     if (!s.keysDown.empty()) return true;
     for (bool b : s.buttonsDown)
         if (b) return true;
@@ -148,7 +148,7 @@ bool AnythingWentDown() {
 }
 
 void LetEverythingGo() {
-    State& s = S();
+    InputState& s = InputData();
     for (int k : s.keys) s.keysUp.insert(k);
     s.keys.clear();
     s.keyboardKeys.clear();
@@ -164,7 +164,7 @@ void LetEverythingGo() {
 
 // Applies one event; false when it has to wait for the next frame.
 bool Apply(const InputEvent& e) {
-    State& s = S();
+    InputState& s = InputData();
     if (ToKeyboard(e)) return true;
     const bool mouseTouch = PhonePlatform();
     switch (e.type) {
@@ -241,10 +241,10 @@ float KeyAxis(int plus, int plusAlt, int minus, int minusAlt) {
 
 // --- touches ---------------------------------------------------------------------
 
-int Input::touchCount() { return int(S().touches.size()); }
+int Input::touchCount() { return int(InputData().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = S().touches;
+    const auto& touches = InputData().touches;
     if (index < 0 || index >= int(touches.size())) {
         Debug::LogError("Input.GetTouch: index " + std::to_string(index) + " out of bounds (" +
                         std::to_string(touches.size()) + " touches)");
@@ -255,42 +255,42 @@ Touch Input::GetTouch(int index) {
     return touches[size_t(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() { return InputData().touches; }
 bool Input::touchSupported() { return PhonePlatform(); }
 
 // --- mouse -------------------------------------------------------------------------
 
-Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0); }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().buttons[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().buttonsDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().buttonsUp[button]; }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
+Vector3 Input::mousePosition() { return Vector3(InputData().mouse.x, InputData().mouse.y, 0); }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && InputData().buttons[button]; }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && InputData().buttonsDown[button]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && InputData().buttonsUp[button]; }
+Vector2 Input::mouseScrollDelta() { return InputData().scroll; }
 
 // --- keys ----------------------------------------------------------------------------
 
 bool Input::GetKey(int keyCode) {
     if (keyCode >= KeyCode::Mouse0 && keyCode <= KeyCode::Mouse0 + 6) return GetMouseButton(keyCode - KeyCode::Mouse0);
-    return S().keys.count(keyCode) > 0;
+    return InputData().keys.count(keyCode) > 0;
 }
 bool Input::GetKeyDown(int keyCode) {
     if (keyCode >= KeyCode::Mouse0 && keyCode <= KeyCode::Mouse0 + 6)
         return GetMouseButtonDown(keyCode - KeyCode::Mouse0);
-    return S().keysDown.count(keyCode) > 0;
+    return InputData().keysDown.count(keyCode) > 0;
 }
 bool Input::GetKeyUp(int keyCode) {
     if (keyCode >= KeyCode::Mouse0 && keyCode <= KeyCode::Mouse0 + 6)
         return GetMouseButtonUp(keyCode - KeyCode::Mouse0);
-    return S().keysUp.count(keyCode) > 0;
+    return InputData().keysUp.count(keyCode) > 0;
 }
 bool Input::anyKey() {
-    State& s = S();
+    InputState& s = InputData();
     if (!s.keys.empty()) return true;
     for (bool b : s.buttons)
         if (b) return true;
     return false;
 }
 bool Input::anyKeyDown() {
-    State& s = S();
+    InputState& s = InputData();
     if (!s.keysDown.empty()) return true;
     for (bool b : s.buttonsDown)
         if (b) return true;
@@ -300,7 +300,7 @@ bool Input::anyKeyDown() {
 // --- axes ------------------------------------------------------------------------------
 
 float Input::GetAxisRaw(std::string_view name) {
-    State& s = S();
+    InputState& s = InputData();
     float v = 0;
     bool known = true;
     if (name == "Horizontal")
@@ -328,18 +328,18 @@ float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
 
 // --- text ----------------------------------------------------------------------------------
 
-const std::string& Input::inputString() { return S().inputString; }
-const std::string& Input::compositionString() { return S().composition; }
-IMECompositionMode Input::imeCompositionMode() { return S().imeMode; }
-void Input::SetImeCompositionMode(IMECompositionMode mode) { S().imeMode = mode; }
-Vector2 Input::compositionCursorPos() { return S().compositionCursor; }
-void Input::SetCompositionCursorPos(const Vector2& position) { S().compositionCursor = position; }
+const std::string& Input::inputString() { return InputData().inputString; }
+const std::string& Input::compositionString() { return InputData().composition; }
+IMECompositionMode Input::imeCompositionMode() { return InputData().imeMode; }
+void Input::SetImeCompositionMode(IMECompositionMode mode) { InputData().imeMode = mode; }
+Vector2 Input::compositionCursorPos() { return InputData().compositionCursor; }
+void Input::SetCompositionCursorPos(const Vector2& position) { InputData().compositionCursor = position; }
 
 // --- sampling ---------------------------------------------------------------------------------
 
 void Input::Sample() {
     InputEvents::RunSources();
-    State& s = S();
+    InputState& s = InputData();
     s.keysDown.clear();
     s.keysUp.clear();
     for (int b = 0; b < kButtons; ++b) s.buttonsDown[b] = s.buttonsUp[b] = false;
@@ -361,7 +361,7 @@ void Input::Sample() {
 void Input::Reset() {
     TouchScreenKeyboard::CloseAll();
     InputEvents::Clear();
-    S() = State{};
+    InputData() = InputState{};
 }
 
 }  // namespace engine

@@ -8,28 +8,28 @@
 namespace engine {
 
 namespace {
-struct Source {
+struct EventSource {
     int id;
     int order;
     std::function<void()> fn;
 };
 
-struct State {
+struct EventQueueState {
     std::deque<InputEvent> pending;
-    std::vector<Source> sources;
+    std::vector<EventSource> sources;
     int nextSourceId = 1;
     std::vector<InputEvent> frame;
     Vector2 mouse{0, 0};
     bool buttons[8] = {};
 };
-State& S() {
-    static State s;
+EventQueueState& EventQueue() {
+    static EventQueueState s;
     return s;
 }
 }  // namespace
 
 void InputEvents::Push(InputEvent event) {
-    State& s = S();
+    EventQueueState& s = EventQueue();
     if (event.type == InputEvent::Type::MouseDown || event.type == InputEvent::Type::MouseUp ||
         event.type == InputEvent::Type::MouseMove) {
         s.mouse = event.position;
@@ -42,36 +42,36 @@ void InputEvents::Push(InputEvent event) {
 }
 
 std::vector<InputEvent> InputEvents::Take() {
-    State& s = S();
+    EventQueueState& s = EventQueue();
     std::vector<InputEvent> out(std::make_move_iterator(s.pending.begin()), std::make_move_iterator(s.pending.end()));
     s.pending.clear();
     return out;
 }
 
 void InputEvents::PutBack(std::vector<InputEvent> events) {
-    State& s = S();
+    EventQueueState& s = EventQueue();
     s.pending.insert(s.pending.begin(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
     while (s.pending.size() > kMaxPending) s.pending.pop_back();
 }
 
 int InputEvents::AddSource(std::function<void()> source, int order) {
-    State& s = S();
+    EventQueueState& s = EventQueue();
     int id = s.nextSourceId++;
     // After every source of the same or a lower order.
     auto at =
-        std::find_if(s.sources.begin(), s.sources.end(), [order](const Source& src) { return src.order > order; });
-    s.sources.insert(at, Source{id, order, std::move(source)});
+        std::find_if(s.sources.begin(), s.sources.end(), [order](const EventSource& src) { return src.order > order; });
+    s.sources.insert(at, EventSource{id, order, std::move(source)});
     return id;
 }
 
 void InputEvents::RemoveSource(int id) {
-    std::erase_if(S().sources, [id](const Source& src) { return src.id == id; });
+    std::erase_if(EventQueue().sources, [id](const EventSource& src) { return src.id == id; });
 }
 
 void InputEvents::RunSources() {
     // A snapshot: a source may remove itself.
-    std::vector<Source> sources = S().sources;
-    for (const Source& src : sources) {
+    std::vector<EventSource> sources = EventQueue().sources;
+    for (const EventSource& src : sources) {
         if (!src.fn) continue;
         try {
             src.fn();
@@ -81,18 +81,18 @@ void InputEvents::RunSources() {
     }
 }
 
-const std::deque<InputEvent>& InputEvents::pending() { return S().pending; }
-const std::vector<InputEvent>& InputEvents::sinceLastFrame() { return S().frame; }
-void InputEvents::EndFrame() { S().frame.clear(); }
+const std::deque<InputEvent>& InputEvents::pending() { return EventQueue().pending; }
+const std::vector<InputEvent>& InputEvents::sinceLastFrame() { return EventQueue().frame; }
+void InputEvents::EndFrame() { EventQueue().frame.clear(); }
 
 void InputEvents::Clear() {
-    State& s = S();
+    EventQueueState& s = EventQueue();
     s.pending.clear();
     s.frame.clear();
     for (bool& b : s.buttons) b = false;
 }
 
-Vector2 InputEvents::mousePosition() { return S().mouse; }
-bool InputEvents::mouseButton(int button) { return button >= 0 && button < 8 && S().buttons[button]; }
+Vector2 InputEvents::mousePosition() { return EventQueue().mouse; }
+bool InputEvents::mouseButton(int button) { return button >= 0 && button < 8 && EventQueue().buttons[button]; }
 
 }  // namespace engine

@@ -18,16 +18,16 @@ struct ScreenState {
     std::string clipboard;
 };
 
-ScreenState& State() {
+ScreenState& ScreenData() {
     static ScreenState state;
     return state;
 }
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-bool Screen::fullScreen() { return State().fullScreen; }
+int Screen::width() { return ScreenData().width; }
+int Screen::height() { return ScreenData().height; }
+bool Screen::fullScreen() { return ScreenData().fullScreen; }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
     if (width < 1 || height < 1) {
@@ -35,27 +35,27 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
                           std::to_string(height));
         return;
     }
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     s.width = width;
     s.height = height;
     s.fullScreen = fullscreen;
 }
 
-float Screen::dpi() { return State().dpi; }
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
-bool Screen::lockCursor() { return State().lockCursor; }
-void Screen::SetLockCursor(bool locked) { State().lockCursor = locked; }
+float Screen::dpi() { return ScreenData().dpi; }
+void Screen::SetDpi(float dpi) { ScreenData().dpi = dpi; }
+int Screen::sleepTimeout() { return ScreenData().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { ScreenData().sleepTimeout = timeout; }
+bool Screen::lockCursor() { return ScreenData().lockCursor; }
+void Screen::SetLockCursor(bool locked) { ScreenData().lockCursor = locked; }
 
 std::string Clipboard::systemCopyBuffer() {
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     std::lock_guard lock(s.clipboardMutex);
     return s.clipboard;
 }
 
 void Clipboard::SetSystemCopyBuffer(std::string_view text) {
-    ScreenState& s = State();
+    ScreenState& s = ScreenData();
     std::lock_guard lock(s.clipboardMutex);
     s.clipboard = std::string(text);
 }

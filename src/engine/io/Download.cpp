@@ -205,7 +205,7 @@ void CloseTarget(Transfer& t) {
 }
 
 // Takes one piece of the body: to the sink, into the target file or into memory.
-bool Store(Transfer& t, const char* data, size_t len) {
+bool DownloadStore(Transfer& t, const char* data, size_t len) {
     if (t.request.sink) {
         Download::BodyPiece piece;
         piece.code = t.code;
@@ -300,7 +300,7 @@ void ReadFileTransfer(Transfer& t) {
         if (t.aborted) return;
         if (!in.read(piece.data(), std::streamsize(n))) {
             t.error = "Couldn't read file " + path;
-        } else if (!Store(t, piece.data(), n)) {
+        } else if (!DownloadStore(t, piece.data(), n)) {
             if (t.error.empty())
                 t.error = t.sinkRefused ? Download::kSinkRefused : "Couldn't write file " + t.request.toFile;
         }
@@ -321,7 +321,7 @@ size_t OnBody(char* data, size_t size, size_t n, void* user) {
         t->tooLarge = true;
         return 0;  // ends the transfer with a write error
     }
-    return Store(*t, data, len) ? len : 0;
+    return DownloadStore(*t, data, len) ? len : 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t n, void* user) {

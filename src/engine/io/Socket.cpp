@@ -28,7 +28,7 @@ namespace engine {
 
 namespace {
 
-std::string ErrnoText(int code) { return std::strerror(code); }
+std::string SocketErrnoText(int code) { return std::strerror(code); }
 
 int FamilyToAf(AddressFamily f) { return f == AddressFamily::InterNetwork ? AF_INET : AF_INET6; }
 
@@ -74,7 +74,7 @@ int MakeSocket(AddressFamily family, bool reuse) {
     int fd = ::socket(FamilyToAf(family), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         int e = errno;
-        throw SocketException(e, "socket: " + ErrnoText(e));
+        throw SocketException(e, "socket: " + SocketErrnoText(e));
     }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -354,7 +354,7 @@ TcpSocket::TcpSocket(AddressFamily family) : family_(family), impl_(std::make_sh
     impl_->wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (impl_->wake < 0) {
         int e = errno;
-        throw SocketException(e, "eventfd: " + ErrnoText(e));
+        throw SocketException(e, "eventfd: " + SocketErrnoText(e));
     }
 }
 
@@ -458,7 +458,7 @@ std::optional<std::string> TcpSocket::Lost() const {
     int error = 0;
     socklen_t length = sizeof error;
     if (::getsockopt(impl_->fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
-    return error != 0 ? ErrnoText(error) : std::string();
+    return error != 0 ? SocketErrnoText(error) : std::string();
 }
 
 int TcpSocket::Available() const {
@@ -483,7 +483,7 @@ int TcpSocket::Receive(uint8_t* buffer, int maxBytes) {
         if (e == EINTR) continue;
         if (e == EAGAIN || e == EWOULDBLOCK) return -1;
         impl_->connected = false;
-        throw SocketException(e, "read: " + ErrnoText(e));
+        throw SocketException(e, "read: " + SocketErrnoText(e));
     }
 }
 
@@ -512,7 +512,7 @@ void TcpSocket::Send(const uint8_t* data, std::size_t size) {
             continue;
         }
         impl_->connected = false;
-        throw SocketException(e, "send: " + ErrnoText(e));
+        throw SocketException(e, "send: " + SocketErrnoText(e));
     }
 }
 

@@ -41,7 +41,7 @@ struct EglDisplay {
     }
 };
 
-EglDisplay& Display() {
+EglDisplay& EglDisplays() {
     static auto* d = new EglDisplay;  // see above: kept to the end
     return *d;
 }
@@ -72,7 +72,7 @@ std::unique_ptr<GlContext> CreateHeadlessGlContext(std::string* error) {
         if (error) *error = std::move(why);
         return nullptr;
     };
-    EglDisplay& d = Display();
+    EglDisplay& d = EglDisplays();
     if (d.display == EGL_NO_DISPLAY) return fail(d.error);
     if (!eglBindAPI(EGL_OPENGL_API)) return fail(EglError("eglBindAPI(OpenGL)"));
     const EGLint configAttribs[] = {EGL_SURFACE_TYPE,

@@ -39,7 +39,8 @@ constexpr int32_t kCloseSize = 48;
 // The window hint.
 constexpr int32_t kHintOpenX = 24, kHintOpenY = -110;
 constexpr float kHintCloseX = 95, kHintCloseY = 40;
-constexpr int32_t kPictureX = 24, kPictureY = -35, kPictureW = 64, kPictureH = 70;
+constexpr int32_t kGuidePromptPopupsPictureX = 24, kGuidePromptPopupsPictureY = -35, kGuidePromptPopupsPictureW = 64,
+                  kGuidePromptPopupsPictureH = 70;
 constexpr float kHintX = 230, kHintY = -50, kHintZ = -200;
 // The feature prompt.
 constexpr int32_t kPromptOpenX = 24, kPromptOpenY = -104;
@@ -164,9 +165,9 @@ void WindowHintPopup::Start() {
     closeButton = NoteClose(go, kHintCloseX, kHintCloseY, 1);
     uikit::UIEventRelay::Get(closeButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &WindowHintPopup::OnCloseClick);
-    auto pictureObject = UIFactory::AddChildAt(go, kPictureX, kPictureY, 0);
+    auto pictureObject = UIFactory::AddChildAt(go, kGuidePromptPopupsPictureX, kGuidePromptPopupsPictureY, 0);
     picture = pictureObject->AddComponent<ui::TextureView>();
-    picture->SetSize(kPictureW, kPictureH);
+    picture->SetSize(kGuidePromptPopupsPictureW, kGuidePromptPopupsPictureH);
     picture->SetDepth(1);
     picture->SetTextureName(framework::AssetPaths::SimplePath(n::kWindowHintPicture));
     UpdateText();

@@ -47,12 +47,14 @@ using framework::ChannelListener;
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+std::shared_ptr<framework::EventChannel> MainEvents() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
 std::shared_ptr<framework::TimerChannel> MainTimer() {
     return framework::EventChannels::GetTimer(framework::kMainChannelName);
 }
 
-scene::LocalPlayer& RequirePlayer() {
+scene::LocalPlayer& GuideStepsRequirePlayer() {
     auto* player = GuidePlayer();
     if (!player) throw std::invalid_argument("guide: no local player");
     return *player;
@@ -64,7 +66,7 @@ void SetRoot(scene::LocalPlayer& player, engine::Vector2 p) {
     root->transform()->SetLocalPosition(engine::Vector3(p.x, 0, p.y));
 }
 
-void SetAction(const engine::Handle<engine::GameObject>& object, int32_t value) {
+void GuideStepsSetAction(const engine::Handle<engine::GameObject>& object, int32_t value) {
     if (!object) throw std::invalid_argument("guide: no object for the action state");
     auto animator = object->GetComponent<engine::Animator>();
     if (!animator) throw std::invalid_argument("guide: no animator on " + object->name());
@@ -166,12 +168,12 @@ void WalkStep::Move() {
     auto* player = GuidePlayer();
     if (!player || player->IsAnimationLocked()) return;
     player->MoveTo(engine::Vector2(Record->Position.x, Record->Position.y), scene::LocalPlayer::kModeGround);
-    Main()->AddListener(10, 0, ChannelListener(this, &WalkStep::KeepWalking));
+    MainEvents()->AddListener(10, 0, ChannelListener(this, &WalkStep::KeepWalking));
     MainTimer()->Remove(ChannelListener(this, &WalkStep::Move));
 }
 
 void WalkStep::KeepWalking() {
-    auto& player = RequirePlayer();
+    auto& player = GuideStepsRequirePlayer();
     if (!player.IsMoving())
         player.MoveTo(engine::Vector2(Record->Position.x, Record->Position.y), scene::LocalPlayer::kModeGround);
 }
@@ -184,7 +186,7 @@ void WalkStep::CheckArrival() {
 
 void WalkStep::RemoveListeners() {
     MainTimer()->Remove(ChannelListener(this, &WalkStep::Move));
-    Main()->RemoveListener(ChannelListener(this, &WalkStep::KeepWalking));
+    MainEvents()->RemoveListener(ChannelListener(this, &WalkStep::KeepWalking));
     MainTimer()->Remove(ChannelListener(this, &WalkStep::CheckArrival));
 }
 
@@ -209,11 +211,11 @@ void ActorActionStep::Start() {
     if (!actor) throw std::invalid_argument("action step: no character " + std::to_string(Record->EntityId));
     actor_ = actor;
     actor->SetDirection(Record->Direction);
-    SetAction(actor->GetGameObject(), Record->ActionState);
+    GuideStepsSetAction(actor->GetGameObject(), Record->ActionState);
     Done();
     if (Record->ResetState == 0) return;
     Keep();
-    Main()->AddListener(int32_t(Record->ResetDelay), 1, ChannelListener(this, &ActorActionStep::ResetState));
+    MainEvents()->AddListener(int32_t(Record->ResetDelay), 1, ChannelListener(this, &ActorActionStep::ResetState));
 }
 
 void ActorActionStep::ResetState() {
@@ -221,7 +223,7 @@ void ActorActionStep::ResetState() {
     Release();
     auto actor = actor_.lock();
     if (!actor) throw std::invalid_argument("action step: the character is gone");
-    SetAction(actor->GetGameObject(), Record->ResetState);
+    GuideStepsSetAction(actor->GetGameObject(), Record->ResetState);
 }
 
 // ---------------------------------------------------------------- position wait
@@ -229,7 +231,7 @@ void ActorActionStep::ResetState() {
 void WaitPlayerAtStep::Run() {
     Keep();
     GuideCurrentSteps::controller = std::dynamic_pointer_cast<WaitPlayerAtStep>(shared_from_this());
-    Main()->AddListener(5, 0, ChannelListener(this, &WaitPlayerAtStep::Check));
+    MainEvents()->AddListener(5, 0, ChannelListener(this, &WaitPlayerAtStep::Check));
 }
 
 bool WaitPlayerAtStep::Arrived(engine::Vector2 p, engine::Vector2 t, const std::string& mapText) {
@@ -243,14 +245,14 @@ void WaitPlayerAtStep::Check() {
     if (!Arrived(*point, engine::Vector2(Record->Position.x, Record->Position.y), framework::SceneMath::MapIdText))
         return;
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &WaitPlayerAtStep::Check));
+    MainEvents()->RemoveListener(ChannelListener(this, &WaitPlayerAtStep::Check));
     Release();
     if (OnDone) Done();
 }
 
 void WaitPlayerAtStep::Cancel() {
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &WaitPlayerAtStep::Check));
+    MainEvents()->RemoveListener(ChannelListener(this, &WaitPlayerAtStep::Check));
     Release();
 }
 
@@ -259,7 +261,7 @@ void WaitPlayerAtStep::Cancel() {
 void WaitActorPointsStep::Run() {
     Keep();
     GuideCurrentSteps::controller = std::dynamic_pointer_cast<WaitActorPointsStep>(shared_from_this());
-    Main()->AddListener(2, 0, ChannelListener(this, &WaitActorPointsStep::Check));
+    MainEvents()->AddListener(2, 0, ChannelListener(this, &WaitActorPointsStep::Check));
 }
 
 std::shared_ptr<scene::ActorEntity> WaitActorPointsStep::FindActor(const std::string& text) {
@@ -293,14 +295,14 @@ void WaitActorPointsStep::Check() {
     auto* values = actor->GetActorData();
     if (!values || !Below(values->hp, values->maxHp, Record->Value)) return;
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &WaitActorPointsStep::Check));
+    MainEvents()->RemoveListener(ChannelListener(this, &WaitActorPointsStep::Check));
     Release();
     if (OnDone) Done();
 }
 
 void WaitActorPointsStep::Cancel() {
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &WaitActorPointsStep::Check));
+    MainEvents()->RemoveListener(ChannelListener(this, &WaitActorPointsStep::Check));
     Release();
 }
 
@@ -316,7 +318,7 @@ void WaitQuestStateStep::Check() {
     const auto state = world.QuestState(Record->NoticeValue);
     if (state && Record->NoticeValue == kAutoTargetQuest) {
         world.SetMainScenePeriodic(false);
-        Main()->AddListener(10, 0, ChannelListener(this, &WaitQuestStateStep::AutoTarget));
+        MainEvents()->AddListener(10, 0, ChannelListener(this, &WaitQuestStateStep::AutoTarget));
     }
     if (!state || *state != Record->QuestState) return;
     auto keep = shared_from_this();
@@ -324,7 +326,7 @@ void WaitQuestStateStep::Check() {
     Release();
     Done();
     world.SetMainScenePeriodic(true);
-    Main()->RemoveListener(ChannelListener(this, &WaitQuestStateStep::AutoTarget));
+    MainEvents()->RemoveListener(ChannelListener(this, &WaitQuestStateStep::AutoTarget));
 }
 
 void WaitQuestStateStep::AutoTarget() {
@@ -353,7 +355,7 @@ float CameraPanStep::GlideTicks(engine::Vector2 from, engine::Vector2 to, int32_
 void CameraPanStep::Start() {
     // A speed of 0 or less would never arrive: refused.
     if (Record->Value <= 0) throw std::invalid_argument("camera pan: speed " + std::to_string(Record->Value));
-    auto point = RootPoint(&RequirePlayer());
+    auto point = RootPoint(&GuideStepsRequirePlayer());
     if (!point) throw std::invalid_argument("camera pan: the local player has no root object");
     Current = Origin = *point;
     Ticks = GlideTicks(Origin, engine::Vector2(Record->Position.x, Record->Position.y), Record->Value);
@@ -363,15 +365,15 @@ void CameraPanStep::Start() {
         return;
     }
     Keep();
-    Main()->AddListener(1, int32_t(Ticks), ChannelListener(this, &CameraPanStep::Tick),
-                        framework::ActionCallback(this, &CameraPanStep::Finish));
+    MainEvents()->AddListener(1, int32_t(Ticks), ChannelListener(this, &CameraPanStep::Tick),
+                              framework::ActionCallback(this, &CameraPanStep::Finish));
     GuideFlags::Instance().GuideReady = false;
 }
 
 void CameraPanStep::Tick() {
     Current.x += (Record->Position.x - Origin.x) / Ticks;
     Current.y += (Record->Position.y - Origin.y) / Ticks;
-    auto& player = RequirePlayer();
+    auto& player = GuideStepsRequirePlayer();
     player.position = Current;
     player.UpdateCamera();
 }
@@ -379,7 +381,7 @@ void CameraPanStep::Tick() {
 void CameraPanStep::Finish() {
     auto keep = shared_from_this();
     Release();
-    auto& player = RequirePlayer();
+    auto& player = GuideStepsRequirePlayer();
     if (auto point = RootPoint(&player)) player.position = *point;
     Done();
 }
@@ -389,7 +391,7 @@ void CameraPanStep::Finish() {
 void GuideCameraStep::Run() {
     if (Record->Value <= 0) throw std::invalid_argument("player glide: speed " + std::to_string(Record->Value));
     GuideCurrentSteps::runner = std::dynamic_pointer_cast<GuideCameraStep>(shared_from_this());
-    auto point = RootPoint(&RequirePlayer());
+    auto point = RootPoint(&GuideStepsRequirePlayer());
     if (!point) throw std::invalid_argument("player glide: the local player has no root object");
     Current = Origin = *point;
     Steps = CameraPanStep::GlideTicks(Origin, engine::Vector2(Record->Position.x, Record->Position.y), Record->Value);
@@ -399,14 +401,14 @@ void GuideCameraStep::Run() {
         return;
     }
     Keep();
-    Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &GuideCameraStep::Tick),
-                        framework::ActionCallback(this, &GuideCameraStep::Finish));
+    MainEvents()->AddListener(1, int32_t(Steps), ChannelListener(this, &GuideCameraStep::Tick),
+                              framework::ActionCallback(this, &GuideCameraStep::Finish));
 }
 
 void GuideCameraStep::Tick() {
     Current.x += (Record->Position.x - Origin.x) / Steps;
     Current.y += (Record->Position.y - Origin.y) / Steps;
-    auto& player = RequirePlayer();
+    auto& player = GuideStepsRequirePlayer();
     SetRoot(player, Current);
     player.position = Current;
     if (Record->TrackView) player.UpdateCamera();
@@ -416,7 +418,7 @@ void GuideCameraStep::Finish() {
     if (IsDone()) return;
     auto keep = shared_from_this();
     Release();
-    auto& player = RequirePlayer();
+    auto& player = GuideStepsRequirePlayer();
     if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
         own->MapX = int32_t(Current.x);
         own->MapY = int32_t(Current.y);
@@ -429,8 +431,8 @@ void GuideCameraStep::Finish() {
 
 void GuideCameraStep::Cancel() {
     if (IsDone()) return;
-    Main()->RemoveListener(ChannelListener(this, &GuideCameraStep::Tick));
-    auto& player = RequirePlayer();
+    MainEvents()->RemoveListener(ChannelListener(this, &GuideCameraStep::Tick));
+    auto& player = GuideStepsRequirePlayer();
     if (auto root = player.GetRootObject())
         if (auto animator = root->GetComponentInChildren<engine::Animator>(true))
             animator->SetInteger(n::kGuideActionParameter, 0);
@@ -454,7 +456,7 @@ void EntityEffectStep::Run() {
     GuideCurrentSteps::runner = std::dynamic_pointer_cast<EntityEffectStep>(shared_from_this());
     FindRoot();
     if (!Root) {
-        Main()->AddListener(5, 0, ChannelListener(this, &EntityEffectStep::Prepare));
+        MainEvents()->AddListener(5, 0, ChannelListener(this, &EntityEffectStep::Prepare));
         return;
     }
     Prepare();
@@ -463,11 +465,11 @@ void EntityEffectStep::Run() {
 void EntityEffectStep::Prepare() {
     FindRoot();
     if (!Root) return;
-    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Prepare));
+    MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Prepare));
     if (Record->Name == n::kGuideTimedSignal) {
         Effect = engine::GameObject::Find(n::kGuideFollowObject);
-        Main()->AddListener(1, 0, ChannelListener(this, &EntityEffectStep::Follow));
-        Main()->AddListener(1, 1, ChannelListener(this, &EntityEffectStep::Finish));
+        MainEvents()->AddListener(1, 0, ChannelListener(this, &EntityEffectStep::Follow));
+        MainEvents()->AddListener(1, 1, ChannelListener(this, &EntityEffectStep::Finish));
         return;
     }
     framework::ResourceLoader::Instance().LoadBundle(
@@ -509,10 +511,11 @@ void EntityEffectStep::OnLoaded(framework::LoadParam& asset) {
         t->SetRotation(Root->transform()->rotation());
     }
     Follow();
-    Main()->AddListener(1, 0, ChannelListener(this, &EntityEffectStep::Follow));
+    MainEvents()->AddListener(1, 0, ChannelListener(this, &EntityEffectStep::Follow));
     if (Record->LingerTime != 0)
-        Main()->AddListener(LifetimeTicks(Record->LingerTime), 1, ChannelListener(this, &EntityEffectStep::Expire));
-    Main()->AddListener(1, 1, ChannelListener(this, &EntityEffectStep::Finish));
+        MainEvents()->AddListener(LifetimeTicks(Record->LingerTime), 1,
+                                  ChannelListener(this, &EntityEffectStep::Expire));
+    MainEvents()->AddListener(1, 1, ChannelListener(this, &EntityEffectStep::Finish));
 }
 
 void EntityEffectStep::Follow() {
@@ -520,9 +523,10 @@ void EntityEffectStep::Follow() {
         const engine::Vector3 r = Root->transform()->localPosition();
         Effect->transform()->SetLocalPosition(engine::Vector3(r.x + Record->Position.x, r.y + Record->Position.y, 400));
     } else {
-        Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
+        MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
     }
-    if (GuideFlags::Instance().GuideReady) Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
+    if (GuideFlags::Instance().GuideReady)
+        MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
 }
 
 void EntityEffectStep::Expire() {
@@ -534,18 +538,18 @@ void EntityEffectStep::Finish() {
     auto keep = shared_from_this();
     framework::ResourceLoader::Instance().Release(BundlePath());
     // The effect's own listeners keep the step while they run.
-    if (!Main()->HasListener(ChannelListener(this, &EntityEffectStep::Follow)) &&
-        !Main()->HasListener(ChannelListener(this, &EntityEffectStep::Expire)))
+    if (!MainEvents()->HasListener(ChannelListener(this, &EntityEffectStep::Follow)) &&
+        !MainEvents()->HasListener(ChannelListener(this, &EntityEffectStep::Expire)))
         Release();
     if (OnDone) Done();
 }
 
 void EntityEffectStep::Cancel() {
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Prepare));
-    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
-    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Expire));
-    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Finish));
+    MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Prepare));
+    MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
+    MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Expire));
+    MainEvents()->RemoveListener(ChannelListener(this, &EntityEffectStep::Finish));
     if (Effect) engine::Object::Destroy(Effect.get());
     Effect = {};
     Finish();
@@ -602,13 +606,13 @@ void ShowModelStep::OnModelLoaded(framework::LoadParam& asset) {
     const int32_t showTicks = int32_t(Record->Delay * 60.0f);
     if (Steps == 0) {
         Model->transform()->SetLocalPosition(engine::Vector3(Current.x, Current.y, 200));
-        Main()->AddListener(showTicks, 1, ChannelListener(this, &ShowModelStep::OnShowEnd));
+        MainEvents()->AddListener(showTicks, 1, ChannelListener(this, &ShowModelStep::OnShowEnd));
     } else if (Record->Delay == 0) {
-        Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &ShowModelStep::Tick),
-                            framework::ActionCallback(this, &ShowModelStep::OnShowEnd));
+        MainEvents()->AddListener(1, int32_t(Steps), ChannelListener(this, &ShowModelStep::Tick),
+                                  framework::ActionCallback(this, &ShowModelStep::OnShowEnd));
     } else {
-        Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &ShowModelStep::Tick));
-        Main()->AddListener(showTicks, 1, ChannelListener(this, &ShowModelStep::OnShowEnd));
+        MainEvents()->AddListener(1, int32_t(Steps), ChannelListener(this, &ShowModelStep::Tick));
+        MainEvents()->AddListener(showTicks, 1, ChannelListener(this, &ShowModelStep::OnShowEnd));
     }
     if (Record->EntityId != 0) {
         auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Record->EntityId));
@@ -629,7 +633,7 @@ void ShowModelStep::OnModelLoaded(framework::LoadParam& asset) {
 
 void ShowModelStep::Tick() {
     if (!Model) {
-        Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Tick));
+        MainEvents()->RemoveListener(ChannelListener(this, &ShowModelStep::Tick));
         return;
     }
     Current.x += (Record->EndPosition.x - Record->Position.x) / Steps;
@@ -641,16 +645,17 @@ void ShowModelStep::OnShowEnd() {
     auto keep = shared_from_this();
     if (Record->LingerTime == 0) {
         if (Model) engine::Object::Destroy(Model.get());
-        if (!Main()->HasListener(ChannelListener(this, &ShowModelStep::Tick))) Release();
+        if (!MainEvents()->HasListener(ChannelListener(this, &ShowModelStep::Tick))) Release();
     } else {
-        Main()->AddListener(int32_t(Record->LingerTime * 60.0f), 1, ChannelListener(this, &ShowModelStep::Remove));
+        MainEvents()->AddListener(int32_t(Record->LingerTime * 60.0f), 1,
+                                  ChannelListener(this, &ShowModelStep::Remove));
     }
     if (OnDone) Done();
 }
 
 void ShowModelStep::Remove() {
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Remove));
+    MainEvents()->RemoveListener(ChannelListener(this, &ShowModelStep::Remove));
     if (Model) engine::Object::Destroy(Model.get());
     framework::ResourceLoader::Instance().Release(BundlePath());
     Release();
@@ -659,9 +664,9 @@ void ShowModelStep::Remove() {
 void ShowModelStep::Cancel() {
     auto keep = shared_from_this();
     framework::ResourceLoader::Instance().Release(BundlePath());
-    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Tick));
-    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Remove));
-    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::OnShowEnd));
+    MainEvents()->RemoveListener(ChannelListener(this, &ShowModelStep::Tick));
+    MainEvents()->RemoveListener(ChannelListener(this, &ShowModelStep::Remove));
+    MainEvents()->RemoveListener(ChannelListener(this, &ShowModelStep::OnShowEnd));
     if (Model) engine::Object::Destroy(Model.get());
     Release();
     if (OnDone) Done();
@@ -684,9 +689,9 @@ void SpawnActorStep::Run() {
     if (!Actor) throw std::invalid_argument("spawn actor: no character was made for " + std::to_string(data->EntityId));
     Actor->UpdateVisibility();
     Keep();
-    Main()->AddListener(kFinishTicks, 1, ChannelListener(this, &SpawnActorStep::Finish));
+    MainEvents()->AddListener(kFinishTicks, 1, ChannelListener(this, &SpawnActorStep::Finish));
     if (Record->Name == n::kGuidePosedActorKey)
-        Main()->AddListener(1, 0, ChannelListener(this, &SpawnActorStep::PoseSpecialActor));
+        MainEvents()->AddListener(1, 0, ChannelListener(this, &SpawnActorStep::PoseSpecialActor));
 }
 
 void SpawnActorStep::PoseSpecialActor() {
@@ -700,9 +705,9 @@ void SpawnActorStep::PoseSpecialActor() {
     if (!animation) throw std::invalid_argument("spawn actor: the posed character has no animation");
     animation->Play(n::kGuidePosedActorClip);
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &SpawnActorStep::PoseSpecialActor));
+    MainEvents()->RemoveListener(ChannelListener(this, &SpawnActorStep::PoseSpecialActor));
     if (Record->Sound)
-        Main()->AddListener(kSoundTicks, 1, ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
+        MainEvents()->AddListener(kSoundTicks, 1, ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
     else if (IsDone())
         Release();
 }
@@ -715,8 +720,8 @@ void SpawnActorStep::PlayDelayedSound() {
 
 void SpawnActorStep::Finish() {
     auto keep = shared_from_this();
-    const bool posing = Main()->HasListener(ChannelListener(this, &SpawnActorStep::PoseSpecialActor)) ||
-                        Main()->HasListener(ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
+    const bool posing = MainEvents()->HasListener(ChannelListener(this, &SpawnActorStep::PoseSpecialActor)) ||
+                        MainEvents()->HasListener(ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
     if (!posing) Release();
     Done();
 }
@@ -739,16 +744,16 @@ void ProgressActionStep::Run() {
     if (!Target) return;
     scene::SkillTargetState::selectedTargetId = Target->GetData() ? Target->GetData()->EntityId : 0;
     Target->SetSelected(true);
-    Main()->AddListener(10, 0, ChannelListener(this, &ProgressActionStep::WaitBarStart));
-    Main()->AddListener(20, 0, ChannelListener(this, &ProgressActionStep::ApproachTarget));
+    MainEvents()->AddListener(10, 0, ChannelListener(this, &ProgressActionStep::WaitBarStart));
+    MainEvents()->AddListener(20, 0, ChannelListener(this, &ProgressActionStep::ApproachTarget));
 }
 
 void ProgressActionStep::ApproachTarget() {
     auto* player = GuidePlayer();
     if (!player || player->IsAnimationLocked()) return;
     player->MoveTo(std::weak_ptr<scene::SceneEntity>(Target), scene::LocalPlayer::kModeAttack);
-    Main()->AddListener(50, 1, ChannelListener(this, &ProgressActionStep::ReissueMove));
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ApproachTarget));
+    MainEvents()->AddListener(50, 1, ChannelListener(this, &ProgressActionStep::ReissueMove));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::ApproachTarget));
 }
 
 void ProgressActionStep::ReissueMove() {
@@ -760,8 +765,8 @@ void ProgressActionStep::ReissueMove() {
 void ProgressActionStep::WaitBarStart() {
     if (!scene::ActionProgressBar::Instance().IsRunning()) return;
     if (!Armed) {
-        Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarStart));
-        Main()->AddListener(10, 0, ChannelListener(this, &ProgressActionStep::WaitBarEnd));
+        MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarStart));
+        MainEvents()->AddListener(10, 0, ChannelListener(this, &ProgressActionStep::WaitBarEnd));
         Armed = true;
         return;
     }
@@ -770,10 +775,10 @@ void ProgressActionStep::WaitBarStart() {
 
 void ProgressActionStep::WaitBarEnd() {
     if (scene::ActionProgressBar::Instance().IsRunning()) return;
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarEnd));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarEnd));
     PlayOnPlayer(n::kGuideProgressDoneClip);
     Done();
-    Main()->AddListener(40, 1, ChannelListener(this, &ProgressActionStep::RestorePose));
+    MainEvents()->AddListener(40, 1, ChannelListener(this, &ProgressActionStep::RestorePose));
 }
 
 void ProgressActionStep::RestorePose() {
@@ -788,11 +793,11 @@ void ProgressActionStep::Cancel() {
         return;
     }
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ApproachTarget));
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarStart));
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarEnd));
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::RestorePose));
-    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ReissueMove));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::ApproachTarget));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarStart));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarEnd));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::RestorePose));
+    MainEvents()->RemoveListener(ChannelListener(this, &ProgressActionStep::ReissueMove));
     scene::ActionProgressBar::Instance().End(false, false);
     Release();
     if (OnDone) Done();
@@ -808,8 +813,8 @@ void SlideHintStep::Run() {
     View->SetPosition(1, 100, 0);
     View->SetTextureName(framework::AssetPaths::SimplePath(n::kGuideSlideHintImage));
     Keep();
-    Main()->AddListener(kInterval, kCalls, ChannelListener(this, &SlideHintStep::Fade),
-                        framework::ActionCallback(this, &SlideHintStep::Finish));
+    MainEvents()->AddListener(kInterval, kCalls, ChannelListener(this, &SlideHintStep::Fade),
+                              framework::ActionCallback(this, &SlideHintStep::Finish));
 }
 
 void SlideHintStep::Fade() {
@@ -826,7 +831,7 @@ void SlideHintStep::Fade() {
 
 void SlideHintStep::Finish() {
     auto keep = shared_from_this();
-    Main()->RemoveListener(ChannelListener(this, &SlideHintStep::Fade));
+    MainEvents()->RemoveListener(ChannelListener(this, &SlideHintStep::Fade));
     if (!View) return;
     // Each load makes its own texture: it goes with the hint.
     if (engine::Texture* texture = View->GetWidgetValue()) engine::Object::Destroy(texture);
@@ -854,18 +859,18 @@ void DropSpawnStep::Start(int32_t set) {
     if (Record->Enabled) {
         Spawned.clear();
         GuideFlags::Instance().GuideReady = true;
-        Main()->AddListener(kSpawnTicks, 0, ChannelListener(this, &DropSpawnStep::SpawnNext));
-        Main()->AddListener(1, kFadeTicks, ChannelListener(this, &DropSpawnStep::FadeIn),
-                            framework::ActionCallback(this, &DropSpawnStep::Release));
+        MainEvents()->AddListener(kSpawnTicks, 0, ChannelListener(this, &DropSpawnStep::SpawnNext));
+        MainEvents()->AddListener(1, kFadeTicks, ChannelListener(this, &DropSpawnStep::FadeIn),
+                                  framework::ActionCallback(this, &DropSpawnStep::Release));
     } else {
-        Main()->AddListener(1, kClearTicks, ChannelListener(this, &DropSpawnStep::ClearSecondSet),
-                            framework::ActionCallback(this, &DropSpawnStep::Release));
+        MainEvents()->AddListener(1, kClearTicks, ChannelListener(this, &DropSpawnStep::ClearSecondSet),
+                                  framework::ActionCallback(this, &DropSpawnStep::Release));
     }
 }
 
 void DropSpawnStep::SpawnNext() {
     if (NextIndex >= int32_t(Points->size())) {
-        Main()->RemoveListener(ChannelListener(this, &DropSpawnStep::SpawnNext));
+        MainEvents()->RemoveListener(ChannelListener(this, &DropSpawnStep::SpawnNext));
         return;
     }
     if (Points == &PointsB) BaseId = kSecondBase;
@@ -1032,8 +1037,8 @@ void EntityGlideStep::Start() {
         return;
     }
     Keep();
-    Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &EntityGlideStep::Advance),
-                        framework::ActionCallback(this, &EntityGlideStep::Finish));
+    MainEvents()->AddListener(1, int32_t(Steps), ChannelListener(this, &EntityGlideStep::Advance),
+                              framework::ActionCallback(this, &EntityGlideStep::Finish));
 }
 
 void EntityGlideStep::Advance() {

@@ -31,10 +31,12 @@ using framework::ChannelListener;
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+std::shared_ptr<framework::EventChannel> MainEvents() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
 
 template <class Body>
-void Note(const framework::NotificationDef<Body>& note, Body body) {
+void PostGuideNote(const framework::NotificationDef<Body>& note, Body body) {
     framework::Send(framework::AppFacade::Instance(), note, std::move(body));
 }
 
@@ -113,12 +115,12 @@ void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
 
 void QuestGuideStep16::Start() {
     GuideLive::Hold(shared_from_this());
-    Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep16::Poll));
+    MainEvents()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep16::Poll));
 }
 
 void QuestGuideStep16::Poll() {
     if (ui::LoadingOverlay::showing || framework::SceneMath::MapIdText != n::kGuideStoryMapId) return;
-    Main()->RemoveListener(ChannelListener(this, &QuestGuideStep16::Poll));
+    MainEvents()->RemoveListener(ChannelListener(this, &QuestGuideStep16::Poll));
     GuideActions::OpenGuideWindow(n::kGuideQuest16Passage);
     GuideWindowArgs::Instance->OnClose = [self = shared_from_this()](engine::GameObject* o) {
         self->OnWindowClosed(o);
@@ -164,15 +166,15 @@ StepDoneHandler StoryStageHandler::ShowStageC() {
 // says when it would post or which entry's value it would take, and a
 // guessed trigger would send the server map requests it never asked for.
 void StoryStageHandler::RequestStoryMap() {
-    if (!MapLeft) Note(HubNote::Msg0542, kStoryMap);
+    if (!MapLeft) PostGuideNote(HubNote::Msg0542, kStoryMap);
 }
 
 void StoryStageHandler::RestoreMainUi() {
     scene::TextItem item;
     item.kind = 0;
-    Note(GuideNote::MainUiFlag, false);
-    Note(GuideNote::MainUiText, item);
-    Note(GuideNote::MainUiMode, false);
+    PostGuideNote(GuideNote::MainUiFlag, false);
+    PostGuideNote(GuideNote::MainUiText, item);
+    PostGuideNote(GuideNote::MainUiMode, false);
 }
 
 void StoryStageHandler::OnStageADone(engine::GameObject*) {
@@ -186,13 +188,13 @@ void StoryStageHandler::OnStageBDone(engine::GameObject*) {
     ExistingFlags().GuideReady = true;
     framework::SoundFacade::Play(n::kGuideStageSound, false);
     SavedMapId = OwnMapId();
-    Main()->AddListener(kMapPollTicks, 0, ChannelListener(this, &StoryStageHandler::WaitForMapChange));
-    Main()->AddListener(kSceneChangeTicks, 1, ChannelListener(this, &StoryStageHandler::OnStageBTimer));
+    MainEvents()->AddListener(kMapPollTicks, 0, ChannelListener(this, &StoryStageHandler::WaitForMapChange));
+    MainEvents()->AddListener(kSceneChangeTicks, 1, ChannelListener(this, &StoryStageHandler::OnStageBTimer));
 }
 
 void StoryStageHandler::WaitForMapChange() {
     if (OwnMapId() == SavedMapId || ui::LoadingOverlay::showing) return;
-    Main()->RemoveListener(ChannelListener(this, &StoryStageHandler::WaitForMapChange));
+    MainEvents()->RemoveListener(ChannelListener(this, &StoryStageHandler::WaitForMapChange));
     OnMapLeft();
 }
 
@@ -201,7 +203,7 @@ void StoryStageHandler::OnMapLeft() {
     ExistingFlags().GuideReady = true;
     auto& world = IGuideWorld::Get();
     if (world.SharedOverlayOpen()) world.CloseSharedOverlay();
-    Note(GuideNote::MainUiMode, true);
+    PostGuideNote(GuideNote::MainUiMode, true);
 }
 
 void StoryStageHandler::OnStageBTimer() {

@@ -38,7 +38,9 @@ using framework::ChannelListener;
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+std::shared_ptr<framework::EventChannel> StoryRunnerMain() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
 
 void SendWindow(int32_t argument, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
@@ -46,11 +48,11 @@ void SendWindow(int32_t argument, int32_t mode) {
 }
 
 template <class Body>
-void Note(const framework::NotificationDef<Body>& note, Body body) {
+void StoryRunnerNote(const framework::NotificationDef<Body>& note, Body body) {
     framework::Send(framework::AppFacade::Instance(), note, std::move(body));
 }
 
-int32_t OwnMapId() {
+int32_t StoryRunnerOwnMapId() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::invalid_argument("story: no own character");
     return own->MapId;
@@ -112,15 +114,16 @@ void StoryRunner::Start(int32_t startId) {
     const int32_t checkpoint = Checkpoint(startId);
     if (checkpoint >= 1)
         while (!Script.empty() && Script.front()->Id != checkpoint) Script.pop_front();
-    Main()->AddListener(1, 0, ChannelListener(this, &StoryRunner::WaitForPlayerReady));
-    if (OwnMapId() == kStoryMapId) Main()->AddListener(30, 0, ChannelListener(this, &StoryRunner::CheckMapRestart));
+    StoryRunnerMain()->AddListener(1, 0, ChannelListener(this, &StoryRunner::WaitForPlayerReady));
+    if (StoryRunnerOwnMapId() == kStoryMapId)
+        StoryRunnerMain()->AddListener(30, 0, ChannelListener(this, &StoryRunner::CheckMapRestart));
 }
 
 void StoryRunner::WaitForPlayerReady() {
     if (ui::LoadingOverlay::showing) return;
     auto* player = GuidePlayer();
     if (!player || !player->GetRootObject()) return;
-    Main()->RemoveListener(ChannelListener(this, &StoryRunner::WaitForPlayerReady));
+    StoryRunnerMain()->RemoveListener(ChannelListener(this, &StoryRunner::WaitForPlayerReady));
     RunNext();
 }
 
@@ -151,7 +154,7 @@ void StoryRunner::RunNext() {
     Current = Script.front();
     Script.pop_front();
     GuideCurrentSteps::runner.reset();
-    Note(GuideNote::StepReached, Current->Id);
+    StoryRunnerNote(GuideNote::StepReached, Current->Id);
     Perform(Current);
 }
 
@@ -168,7 +171,7 @@ void StoryRunner::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindAction)) {
         MakeStep<ActorActionStep>(r, NextHandler())->Start();
     } else if (r->IsKind(n::kGuideKindSwitchMainScreen)) {
-        Note(ui::kHudExpandedNote, r->Enabled ? 1 : 2);
+        StoryRunnerNote(ui::kHudExpandedNote, r->Enabled ? 1 : 2);
         Next(nullptr);
     } else if (r->IsKind(n::kGuideKindAutoTravel)) {
         scene::TravelTarget target;
@@ -176,7 +179,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         target.y = int32_t(r->Position.y);
         target.mapId = kStoryMapId;
         ui::AutoTravel::guideTravel = true;
-        Note(Module83Shared::TravelNotification, target);
+        StoryRunnerNote(Module83Shared::TravelNotification, target);
         RunNext();
     } else if (r->IsKind(n::kGuideKindFilterActors)) {
         MakeStep<ActorFilterStep>(r, NextHandler())->Run();
@@ -218,7 +221,7 @@ void StoryRunner::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindShowModel)) {
         MakeStep<ShowModelStep>(r, NextHandler())->Run();
         if (r->Name && *r->Name == n::kGuideDelayedSetup)
-            Main()->AddListener(20, 1, ChannelListener(this, &StoryRunner::CommandEscorts));
+            StoryRunnerMain()->AddListener(20, 1, ChannelListener(this, &StoryRunner::CommandEscorts));
     } else if (r->IsKind(n::kGuideKindSpawnActor)) {
         MakeStep<SpawnActorStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindRemoveEntity)) {
@@ -237,7 +240,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         view->OnFinished = uikit::UIObjectEventHandler::Callback([next](engine::GameObject* o) { next(o); });
     } else if (r->IsKind(n::kGuideKindWaitQuestState)) {
         MakeStep<WaitQuestStateStep>(r, NextHandler())->Run();
-        if (r->Id == 19) Note(GuideNote::SceneLoadFlag, true);
+        if (r->Id == 19) StoryRunnerNote(GuideNote::SceneLoadFlag, true);
     } else if (r->IsKind(n::kGuideKindProgressAction)) {
         MakeStep<ProgressActionStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindSlideHint)) {
@@ -257,7 +260,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         RunNext();
     } else if (r->IsKind(n::kGuideKindGuideReadyOnValue)) {
         flags.GuideReady = true;
-        Note(GuideNote::Value, r->NoticeValue);
+        StoryRunnerNote(GuideNote::Value, r->NoticeValue);
         RunNext();
     } else if (r->IsKind(n::kGuideKindPlacePlayerStart)) {
         auto* player = GuidePlayer();
@@ -270,7 +273,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         // The root object's own start position, beside the data record's cell
         // and the map position.
         root->transform()->SetLocalPosition(engine::Vector3(1560, 5, 200));
-        Main()->AddListener(1, 0, ChannelListener(this, &StoryRunner::WaitForPlayerReady));
+        StoryRunnerMain()->AddListener(1, 0, ChannelListener(this, &StoryRunner::WaitForPlayerReady));
     }
     // Any other kind: the script stops here.
 }
@@ -278,18 +281,19 @@ void StoryRunner::Perform(const StepRecord& r) {
 // ---------------------------------------------------------------- controls
 
 void StoryRunner::CheckMapRestart() {
-    if (OwnMapId() == kStoryMapId && Current && Current->Id == kRestartRecord) {
+    if (StoryRunnerOwnMapId() == kStoryMapId && Current && Current->Id == kRestartRecord) {
         if (auto step = GuideCurrentSteps::runner) step->Cancel();
         ScriptBuilt = false;
         Start(kRestartCheckpoint);
         GuideFlags::Instance().GuideReady = true;
-        Note(ui::kHudExpandedNote, 1);
-        Note(GuideNote::Value, kRestartQuest);
+        StoryRunnerNote(ui::kHudExpandedNote, 1);
+        StoryRunnerNote(GuideNote::Value, kRestartQuest);
         auto record = std::make_shared<Module96Params>();
         record->Enabled = true;
         MakeStep<ActorFilterStep>(record, nullptr)->Run();
     }
-    if (OwnMapId() != kStoryMapId) Main()->RemoveListener(ChannelListener(this, &StoryRunner::CheckMapRestart));
+    if (StoryRunnerOwnMapId() != kStoryMapId)
+        StoryRunnerMain()->RemoveListener(ChannelListener(this, &StoryRunner::CheckMapRestart));
 }
 
 void StoryRunner::AddEscortActors() {

@@ -49,7 +49,7 @@ constexpr int32_t kStripCellW = 70, kStripCellH = 85, kStripOffset = 63;
 const engine::Vector4 kStripClip(83, -2, 256, 86);
 const Vector3 kDecorationPosition(138, -128, 0);
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int x, int y) {
+engine::Handle<uikit::UILabel> InstanceEntryCellLabel(engine::GameObject* parent, int x, int y) {
     auto label = UIFactory::CreateLabel(parent, "", x, y, 100, 30, 20);
     label->SetDepth(kContentDepth);
     label->SetEffectStyle(0);
@@ -109,10 +109,10 @@ void InstanceEntryCell::BuildObjects() {
     selectFrame->SetSpriteType(kSlicedSprite);
     selectFrame->gameObject()->SetActive(false);
 
-    titleLabel = Label(go, 148, 54);
-    raisedLabel = Label(go, 148, 28);
-    remainingLabel = Label(go, 259, 28);
-    noteLabel = Label(go, 148, 1);
+    titleLabel = InstanceEntryCellLabel(go, 148, 54);
+    raisedLabel = InstanceEntryCellLabel(go, 148, 28);
+    remainingLabel = InstanceEntryCellLabel(go, 259, 28);
+    noteLabel = InstanceEntryCellLabel(go, 148, 1);
     noteLabel->SetText(Caption(n::kInstanceEntryNoteText));
 
     actionButton = UIFactory::CreateButton(go, n::kInstanceEntryActionSprite, 237, 30,

@@ -69,7 +69,7 @@ std::string Text(const char* key) { return TextTable::GetText(key); }
 
 framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
 
-int32_t OwnLevel() { return Own() ? Own()->Level : 0; }
+int32_t InstanceLobbyOwnLevel() { return Own() ? Own()->Level : 0; }
 
 // The own team (none without the party module).
 const ITeamRoster* Team() { return engine::Service<ITeamRoster>::Find(); }
@@ -528,7 +528,8 @@ void InstanceEnterWindow::RefreshTiers() {
     SelectTier(TierTab(SceneInstanceWindow::TargetLevel));
     const JsonValue* entry = InstanceTable::Node(selectedEntry);
     for (size_t k = 0; k < tabs.size(); ++k)
-        if (tabs[k] && OwnLevel() < InstanceRules::TierLevel(entry, int32_t(k) + 1)) tabs[k]->SetEnabled(false);
+        if (tabs[k] && InstanceLobbyOwnLevel() < InstanceRules::TierLevel(entry, int32_t(k) + 1))
+            tabs[k]->SetEnabled(false);
     // The map list is locked: its header takes no more taps and the list
     // is closed.
     if (mapSelector) {
@@ -624,7 +625,8 @@ void InstanceEnterWindow::SelectTier(int32_t tier) {
     } else {
         const int32_t t = TierMapId(target, k);
         const JsonValue* selected = mapSelector ? mapSelector->SelectedItem() : nullptr;
-        if (t != requestedMapId && OwnLevel() >= InstanceRules::TierLevel(selected, k + 1)) RequestTarget(t);
+        if (t != requestedMapId && InstanceLobbyOwnLevel() >= InstanceRules::TierLevel(selected, k + 1))
+            RequestTarget(t);
     }
     if (rewardLayout) rewardLayout->RequestReposition(true);
 }

@@ -45,8 +45,8 @@ using Pivot = uikit::UIElementPivot;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
-                                     int size = 20, int pivot = Pivot::Center) {
+engine::Handle<uikit::UILabel> TeamLabel(engine::GameObject* parent, const std::string& text, float x, float y,
+                                         int size = 20, int pivot = Pivot::Center) {
     auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, size);
     l->SetPivot(pivot);
     l->transform()->SetLocalPosition(Vector3(x, y, 0));
@@ -98,11 +98,11 @@ void TeamInviteCell::OnBuild() {
     background = SizedSprite(go, n::kInstanceInviteSelectSprite, 193, -25, 385, 45, -1);
     background->transform()->SetLocalPosition(Vector3(193, -25, 0.5f));
     background->gameObject()->SetActive(false);
-    nameLabel = Label(go, Text(n::kInstanceTextInvitePlaceholder), 33, -25);
+    nameLabel = TeamLabel(go, Text(n::kInstanceTextInvitePlaceholder), 33, -25);
     nameLabel->gameObject()->SetName(n::kInstanceInviteNameLabel);
-    powerLabel = Label(go, Text(n::kInstanceTextHeaderPower), 137, -25);
+    powerLabel = TeamLabel(go, Text(n::kInstanceTextHeaderPower), 137, -25);
     powerLabel->gameObject()->SetName(n::kInstanceInvitePowerLabel);
-    levelLabel = Label(go, Text(n::kInstanceTextHeaderLevel), 264, -25);
+    levelLabel = TeamLabel(go, Text(n::kInstanceTextHeaderLevel), 264, -25);
     levelLabel->gameObject()->SetName(n::kInstanceInviteLevelLabel);
     acceptButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextAccept), 356, -25, 83, 49, 24);
     acceptButton->SetDepth(1);
@@ -152,7 +152,7 @@ void TeamInviteWindow::OnBuilt() {
     Init(465, 500);
     engine::GameObject* root = contentRoot.get();
     root->transform()->SetLocalPosition(Vector3(0, -15, 0));
-    Label(root, Text(n::kInstanceTextInviteTitle), 232, -27, 27);
+    TeamLabel(root, Text(n::kInstanceTextInviteTitle), 232, -27, 27);
     SizedSprite(root, n::kInstanceMenuSprite, 235, -226, 405, 348, 0);
     SizedSprite(root, n::kInstanceMenuSprite, 235, -73, 397, 36, 0);
     // The column headers keep the factory's pivot.

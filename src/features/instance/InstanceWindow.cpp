@@ -77,7 +77,7 @@ engine::Handle<engine::Object> gInstance;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
-int32_t OwnLevel() {
+int32_t OwnRoleLevel() {
     auto own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->Level : 0;
 }
@@ -157,7 +157,7 @@ std::string RowKey(const InstanceEntryRow& row) {
     return row ? ConfigPath::GetString(row.get(), n::kInstanceEntryKeyId).value_or("") : std::string();
 }
 
-void OpenByName(const char* name, int32_t mode = 0) {
+void OpenWindowByName(const char* name, int32_t mode = 0) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen, framework::WindowOpenRequest{name, 0, mode, {}});
 }
 
@@ -369,7 +369,7 @@ void InstanceWindow::OnRecords(const net::Msg0478* m) {
         pendingId = SceneMapStart::MapId;
         SceneMapStart::MapId = 0;
     }
-    InstanceTable::Lists lists = InstanceTable::BuildLists(OwnLevel(), pendingId, Text(n::kInstanceTextKindA));
+    InstanceTable::Lists lists = InstanceTable::BuildLists(OwnRoleLevel(), pendingId, Text(n::kInstanceTextKindA));
     listA = std::move(lists.a);
     listB = std::move(lists.b);
     newFlagsA = std::move(lists.newA);
@@ -431,7 +431,7 @@ int32_t InstanceWindow::FreeBagSlots() {
     return std::max(0, bag.GetCount() - bag.CountEntries());
 }
 
-int32_t InstanceWindow::UnlockedTier() const { return InstanceRules::UnlockedTier(OwnLevel(), SelectedNode()); }
+int32_t InstanceWindow::UnlockedTier() const { return InstanceRules::UnlockedTier(OwnRoleLevel(), SelectedNode()); }
 
 void InstanceWindow::OnEnter(engine::GameObject*) {
     const JsonValue* e = SelectedNode();
@@ -452,7 +452,7 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
     if (id == kModule56Map) {
         framework::Send(AppFacade::Instance(), Module56Shared::Open);
     } else if (id == kSpecialMap) {
-        OpenByName(n::kInstanceSpecialWindow);
+        OpenWindowByName(n::kInstanceSpecialWindow);
     } else if (id == kModule51Map) {
         // Module51's game info request; its reply closes this window.
         framework::Send(AppFacade::Instance(), Module51Shared::RequestInfo);
@@ -466,16 +466,16 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
                 // The fourth digit of the remembered map id is the tier + 4.
                 SceneInstanceWindow::TargetLevel =
                     remembered.size() >= 4 ? std::clamp(remembered[3] - '0' - 4, 0, 3) : 0;
-                OpenByName(SceneInstanceWindow::kWindowName);
+                OpenWindowByName(SceneInstanceWindow::kWindowName);
             } else if (tier <= UnlockedTier()) {
                 InstanceEnterTarget::entry = selectedEntry;
-                OpenByName(SceneInstanceWindow::kWindowName);
+                OpenWindowByName(SceneInstanceWindow::kWindowName);
                 return;
             } else {
                 ShowNotice(Text(n::kInstanceTextLocked));
                 return;
             }
-        } else if (InstanceRules::TierLevel(e, tier + 1) > OwnLevel()) {
+        } else if (InstanceRules::TierLevel(e, tier + 1) > OwnRoleLevel()) {
             ShowNotice(Text(n::kInstanceTextLevel));
             closeAfterEnter = false;
         } else {
@@ -507,7 +507,7 @@ void InstanceWindow::OnSweep(engine::GameObject*) {
     if (r && InstanceTable::RecordField(r, 3) >= 3 && InstanceTable::RecordField(r, 4) != 0) {
         auto own = framework::DataManager::Instance().LocalPlayer;
         const int32_t second = own ? own->Field17 : 0;
-        if (second <= 100 && OwnLevel() < 1045) {
+        if (second <= 100 && OwnRoleLevel() < 1045) {
             ShowNotice(Text(n::kInstanceTextSweepVip));
             return;
         }
@@ -534,7 +534,7 @@ void InstanceWindow::OnSweepConfirmed() {
     // The sweep window is the request hub's map result window: it asks for
     // the map's sweep result when it shows.
     MapResultWindow::CurrentMapId = InstanceSweepTarget::mapId;
-    OpenByName(n::kInstanceSweepWindow);
+    OpenWindowByName(n::kInstanceSweepWindow);
     framework::SoundFacade::PlayClick();
     Close();
 }
@@ -552,7 +552,7 @@ void InstanceWindow::SetNameButton(const std::string& name) {
     }
 }
 
-void InstanceWindow::OpenTextWindow(engine::GameObject*) { OpenByName(n::kInstanceTextWindow, 1); }
+void InstanceWindow::OpenTextWindow(engine::GameObject*) { OpenWindowByName(n::kInstanceTextWindow, 1); }
 
 // ---- selection and the accordion
 

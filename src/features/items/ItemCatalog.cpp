@@ -49,7 +49,7 @@ int32_t ClassOf(std::string_view id) {
     }
 }
 
-std::unique_ptr<ItemCatalog>& Slot() {
+std::unique_ptr<ItemCatalog>& CatalogSlot() {
     static std::unique_ptr<ItemCatalog> instance;
     return instance;
 }
@@ -70,12 +70,12 @@ std::shared_ptr<const framework::JsonValue> ItemConfigRoot::Get() {
 void ItemConfigRoot::ResetForTests() { table.reset(); }
 
 ItemCatalog& ItemCatalog::Instance() {
-    if (!Slot()) Slot() = std::make_unique<ItemCatalog>();
-    return *Slot();
+    if (!CatalogSlot()) CatalogSlot() = std::make_unique<ItemCatalog>();
+    return *CatalogSlot();
 }
 
 void ItemCatalog::ResetForTests() {
-    Slot().reset();
+    CatalogSlot().reset();
     currentTab = 0;
     markTableA.clear();
     markTableB.clear();

@@ -43,7 +43,7 @@ using config::NodeAt;
 
 size_t CountOf(const framework::JsonValue* list) { return list && list->IsArray() ? list->AsArray().size() : 0; }
 
-const framework::GeneralItemData* General(const ItemListItem& item) {
+const framework::GeneralItemData* ItemListPanelGeneral(const ItemListItem& item) {
     return dynamic_cast<const framework::GeneralItemData*>(item.get());
 }
 
@@ -311,7 +311,7 @@ bool ItemListCell::Module63Check(const ItemListItem& item) {
 }
 
 bool ItemListCell::SocketCheck(const ItemListItem& item) {
-    const auto* g = General(item);
+    const auto* g = ItemListPanelGeneral(item);
     if (!g) return false;
     const framework::JsonValue* levels = NodeAt(ItemListPanel::socketing, n::kModule62SocketLevels);
     int32_t open = 0;
@@ -394,11 +394,11 @@ namespace {
 
 // The Module57 pair filter.
 bool Module57Filter(const ItemListItem& item) {
-    const auto* g = General(item);
+    const auto* g = ItemListPanelGeneral(item);
     ItemListItem first = ItemListHosts::module57First ? ItemListHosts::module57First() : nullptr;
     if (first) {
         ItemListItem second = ItemListHosts::module57Second ? ItemListHosts::module57Second() : nullptr;
-        const auto* f = General(first);
+        const auto* f = ItemListPanelGeneral(first);
         if (item == first || !g || !f) return false;
         if (ItemValues::Part(*item) != ItemValues::Part(*first) || g->partExtra != f->partExtra) return false;
         return !second || item != second;
@@ -685,7 +685,7 @@ void ItemListWindow::UpdateCountLabel() {
 }
 
 void ItemListWindow::ShowItem(const ItemListItem& item) {
-    const auto* g = General(item);
+    const auto* g = ItemListPanelGeneral(item);
     if (itemCell) itemCell->SetOrClearData(g ? item : nullptr);
     if (!nameLabel) return;
     std::string text = item ? ui::ItemUtil::ColoredName(CatalogOf(*item)) : ui::ItemUtil::ColoredName(std::nullopt);

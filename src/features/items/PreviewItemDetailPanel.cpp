@@ -30,13 +30,15 @@ using engine::Vector3;
 using framework::TextTable;
 using uikit::UIElementPivot;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string PreviewItemDetailPanelText(int32_t id) { return TextTable::GetTextById(id); }
 
-void Place(engine::Component* c, float x, float y, float z = 0) { c->transform()->SetLocalPosition(Vector3(x, y, z)); }
+void PlaceLocal(engine::Component* c, float x, float y, float z = 0) {
+    c->transform()->SetLocalPosition(Vector3(x, y, z));
+}
 
 engine::Handle<uikit::UIAtlasSprite> Line(engine::GameObject* go, const char* name, float x, float y) {
     auto line = ui::UIFactory::CreateButton(go, pn::kLineSprite, 0, 0);
-    Place(line.get(), x, y);
+    PlaceLocal(line.get(), x, y);
     line->SetDimensions(300, 3);
     line->SetDepth(1);
     line->gameObject()->SetName(name);
@@ -58,13 +60,13 @@ void PreviewItemDetailPanel::Build() {
     titleLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(UIElementPivot::Center);
-    Place(titleLabel.get(), 176, -26);
+    PlaceLocal(titleLabel.get(), 176, -26);
     titleLabel->gameObject()->SetName(n::kItemPanelTitleName);
 
     levelLabel = ui::UIFactory::CreateLabelC(go, "", 0, 0, 100, 30, 20);
     levelLabel->SetPivot(UIElementPivot::TopLeft);
     levelLabel->SetSpacingY(4);
-    Place(levelLabel.get(), 111, -58);
+    PlaceLocal(levelLabel.get(), 111, -58);
     levelLabel->gameObject()->SetName(n::kItemPanelLevelName);
 
     stateLabel = ui::UIFactory::CreateLabel(go, "", 111, -95, 100, 30, 20);
@@ -75,7 +77,7 @@ void PreviewItemDetailPanel::Build() {
     descriptionLabel->SetSpacingY(4);
     descriptionLabel->SetOverflowMethod(1);
     descriptionLabel->SetDimensions(300, 100);
-    Place(descriptionLabel.get(), 30, -143);
+    PlaceLocal(descriptionLabel.get(), 30, -143);
     descriptionLabel->gameObject()->SetName(n::kItemPanelDescriptionName);
 
     statsLabel = ui::UIFactory::CreateLabelC(go, "", 0, 0, 300, 100, 20);
@@ -85,13 +87,13 @@ void PreviewItemDetailPanel::Build() {
     statsLabel->SetDimensions(300, 100);
     statsLabel->gameObject()->SetName(n::kItemPanelStatsName);
 
-    sourceLabel = ui::UIFactory::CreateLabelC(go, Text(105500), 0, 0, 180, 100, 20);
+    sourceLabel = ui::UIFactory::CreateLabelC(go, PreviewItemDetailPanelText(105500), 0, 0, 180, 100, 20);
     sourceLabel->SetPivot(UIElementPivot::TopLeft);
     sourceLabel->SetSpacingY(7);
     sourceLabel->SetOverflowMethod(1);
     sourceLabel->SetDimensions(180, 100);
     sourceLabel->SetColor(1, 1, 1, 1);
-    Place(sourceLabel.get(), 22, -111.8f);
+    PlaceLocal(sourceLabel.get(), 22, -111.8f);
     sourceLabel->gameObject()->SetName(n::kItemPanelSourceName);
 
     iconObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
@@ -103,7 +105,7 @@ void PreviewItemDetailPanel::Build() {
     iconCell->SetTouchable(false);
     iconCell->SetDepth(2);
 
-    priceLabel = ui::UIFactory::CreateLabel(go, Text(105501), 0, 0, 100, 30, 20);
+    priceLabel = ui::UIFactory::CreateLabel(go, PreviewItemDetailPanelText(105501), 0, 0, 100, 30, 20);
     priceLabel->SetPivot(UIElementPivot::Right);
     priceLabel->gameObject()->SetName(n::kItemPanelPriceName);
     iconCell->ShowCountLabel(false);
@@ -118,7 +120,7 @@ void PreviewItemDetailPanel::Build() {
 
     frame = ui::UIFactory::CreateButton(go, n::kItemPanelFrameSprite, 0, 0);
     frame->SetPivot(UIElementPivot::TopLeft);
-    Place(frame.get(), 14, -47);
+    PlaceLocal(frame.get(), 14, -47);
     // Behind everything of the panel, the currency icon made before it too.
     frame->SetDepth(-1);
     frame->gameObject()->SetName(n::kItemPanelFrameName);
@@ -131,7 +133,8 @@ void PreviewItemDetailPanel::Build() {
 std::string PreviewItemDetailPanel::LevelText(int32_t level) {
     const std::string caption = TextTable::GetText(pn::kLevelKey);
     if (level > 1000)
-        return caption + FormatIndexedSafe(Text(107538), {std::to_string(level / 1000), std::to_string(level % 1000)});
+        return caption + FormatIndexedSafe(PreviewItemDetailPanelText(107538),
+                                           {std::to_string(level / 1000), std::to_string(level % 1000)});
     return caption + std::to_string(level);
 }
 
@@ -156,34 +159,36 @@ void PreviewItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& ke
     stateLabel->SetText(StateName(record->State));
     descriptionLabel->SetText(record->description);
     if (record->price >= 1) {
-        priceLabel->SetText(Text(105501) + n::kPreviewItemPriceSeparator + std::to_string(record->price));
+        priceLabel->SetText(PreviewItemDetailPanelText(105501) + n::kPreviewItemPriceSeparator +
+                            std::to_string(record->price));
         currencyIcon->SetSpriteName(std::string(ui::widgets::kKindIconPrefix) + std::to_string(record->currency));
     } else {
-        priceLabel->SetText(Text(105502));
+        priceLabel->SetText(PreviewItemDetailPanelText(105502));
     }
     iconCell->SetOrClearData(record);
 
     cursor -= Printed(descriptionLabel);
-    Place(statsLabel.get(), 30, float(cursor));
+    PlaceLocal(statsLabel.get(), 30, float(cursor));
     statsLabel->SetText(StatText(*record));
     cursor = cursor + 20 - Printed(statsLabel);
-    Place(separator3.get(), 175, float(cursor) + 0.5f);
+    PlaceLocal(separator3.get(), 175, float(cursor) + 0.5f);
     cursor -= 176;
     modelBaseY = cursor;
     ShowModel(record);
     cursor -= 70;
 
-    sourceLabel->SetText(ui::GameObjectUtil::BuildTextList(Text(100584) + record->source, ui::TextStyle::CodeA));
-    Place(sourceLabel.get(), 30, float(cursor));
+    sourceLabel->SetText(
+        ui::GameObjectUtil::BuildTextList(PreviewItemDetailPanelText(100584) + record->source, ui::TextStyle::CodeA));
+    PlaceLocal(sourceLabel.get(), 30, float(cursor));
     if (!sourceLabel->gameObject()->GetComponent<LinkLabel>()) sourceLabel->gameObject()->AddComponent<LinkLabel>();
     cursor = cursor - 10 - Printed(sourceLabel);
-    Place(separator2.get(), 175, float(cursor) + 5);
+    PlaceLocal(separator2.get(), 175, float(cursor) + 5);
     cursor -= 20;
-    Place(priceLabel.get(), 205, float(cursor) + 10);
+    PlaceLocal(priceLabel.get(), 205, float(cursor) + 10);
     if (record->price >= 1) {
         engine::Transform* t = priceLabel->transform();
         const float w = uikit::UIMathUtil::RelativeWidgetBounds(t).size().x * t->localScale().x;
-        Place(currencyIcon.get(), t->localPosition().x - w + 63, float(cursor) + 11);
+        PlaceLocal(currencyIcon.get(), t->localPosition().x - w + 63, float(cursor) + 11);
         currencyIcon->gameObject()->SetActive(true);
     } else {
         currencyIcon->gameObject()->SetActive(false);

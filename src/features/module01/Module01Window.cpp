@@ -65,7 +65,7 @@ constexpr int32_t kBackground2W = 484, kBackground2H = 94;
 constexpr int32_t kButtonW = 125, kButtonH = 60, kButtonFont = 24;
 constexpr int32_t kPage1X = 96, kPage1Y = -336, kPage2X = 96, kPage2Y = -405;
 constexpr int32_t kGoX = 876, kGoY = -336, kModule02X = 876, kModule02Y = -405;
-constexpr int32_t kRecordY = -442, kRecordH = 30, kFont = 20;
+constexpr int32_t kRecordY = -442, kRecordH = 30, kWindowFont = 20;
 constexpr int32_t kRecordAX = 35, kRecordAW = 180, kRecordBX = 250, kRecordBW = 300, kRecordCX = 460, kRecordCW = 600;
 constexpr int32_t kHelpX = 74, kHelpY = -34;
 constexpr int32_t kAmountX = 30, kAmountY = -50, kAmountW = 300;
@@ -76,14 +76,14 @@ constexpr float kCloseX = 960, kCloseY = -12, kCloseZ = -10, kTitleY = -22;
 constexpr float kPedestalScale = 1.5f, kPedestalDy = -50, kPedestalZ = -1;
 constexpr float kHighlightX = 1212, kHighlightY = -266, kHighlightZ = -10;
 const Vector3 kHighlightScale{0.96f, 1.6f, 1};
-constexpr int32_t kLoadPriority = 2;
+constexpr int32_t kWindowLoadPriority = 2;
 constexpr int32_t kPageTextA = 110221, kPageTextB = 110222, kHelpText = 110223;
 constexpr float kPageSwitchSeconds = 1.0f;
 constexpr int32_t kLinkArgument = 5;
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 const engine::Color kChapterBottom{1.0f, 0.686f, 0.016f, 1};
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string WindowText(const char* key) { return TextTable::GetText(key); }
 
 bool StageEntryNoticeWanted() {
     IModule01Hooks* hooks = engine::Service<IModule01Hooks>::Get();
@@ -117,12 +117,12 @@ void Module01ChapterIcon::ApplyIcon(const std::string& spriteName, uikit::UISpri
 // ---------------------------------------------------------------- window
 
 Module01Window::Module01Window()
-    : CaptionGo(Text(n::kModule01TextCaptionGo)),
-      CaptionModule02(Text(n::kModule01TextCaptionModule02)),
-      CaptionInfo(Text(n::kModule01TextCaptionInfo)),
-      CaptionRecordA(Text(n::kModule01TextCaptionRecordA)),
-      CaptionRecordB(Text(n::kModule01TextCaptionRecordB)),
-      CaptionRecordC(Text(n::kModule01TextCaptionRecordC)),
+    : CaptionGo(WindowText(n::kModule01TextCaptionGo)),
+      CaptionModule02(WindowText(n::kModule01TextCaptionModule02)),
+      CaptionInfo(WindowText(n::kModule01TextCaptionInfo)),
+      CaptionRecordA(WindowText(n::kModule01TextCaptionRecordA)),
+      CaptionRecordB(WindowText(n::kModule01TextCaptionRecordB)),
+      CaptionRecordC(WindowText(n::kModule01TextCaptionRecordC)),
       LevelX(std::begin(kLevelX), std::end(kLevelX)),
       LevelRowY(kLevelRowY) {
     for (const auto& slot : kRing) {
@@ -173,7 +173,7 @@ void Module01Window::OnBuilt() {
 
 void Module01Window::LoadAssets() {
     framework::ResourceLoader::Instance().LoadAtlas(
-        BundlePath(), framework::LoadCallback(this, &Module01Window::OnAssetsLoaded), {}, {}, {}, kLoadPriority);
+        BundlePath(), framework::LoadCallback(this, &Module01Window::OnAssetsLoaded), {}, {}, {}, kWindowLoadPriority);
 }
 
 void Module01Window::OnAssetsLoaded(framework::LoadParam& loaded) {
@@ -189,7 +189,7 @@ void Module01Window::LoadPedestal() {
     if (closed_) return;
     framework::ResourceLoader::Instance().LoadBundle(
         PedestalBundlePath(), framework::LoadCallback(this, &Module01Window::OnPedestalLoaded), {},
-        framework::LoadStatusCallback(this, &Module01Window::OnPedestalFailed), {}, kLoadPriority);
+        framework::LoadStatusCallback(this, &Module01Window::OnPedestalFailed), {}, kWindowLoadPriority);
 }
 
 void Module01Window::OnPedestalFailed(framework::LoadRequest&) { LoadPedestal(); }
@@ -245,7 +245,7 @@ void Module01Window::Layout() {
     }
     if (titleLabel) {
         titleLabel->transform()->SetLocalPosition(title);
-        titleLabel->SetText(Text(n::kModule01TextTitle));
+        titleLabel->SetText(WindowText(n::kModule01TextTitle));
     }
 }
 
@@ -277,7 +277,8 @@ void Module01Window::BuildWidgets() {
     Module02Button =
         button(CaptionModule02, kModule02X, kModule02Y, n::kModule01Module02ButtonName, &Module01Window::OnModule02);
     auto line = [&](int x, int w, const std::string& text, const char* name) {
-        engine::Handle<uikit::UILabel> l = UIFactory::CreateLabelB(content, text, x, kRecordY, w, kRecordH, kFont);
+        engine::Handle<uikit::UILabel> l =
+            UIFactory::CreateLabelB(content, text, x, kRecordY, w, kRecordH, kWindowFont);
         l->SetDepth(3);
         l->gameObject()->SetName(name);
         return l;
@@ -292,8 +293,8 @@ void Module01Window::BuildWidgets() {
     int64_t amount = 0;
     if (auto& own = framework::DataManager::Instance().LocalPlayer) amount = own->OwnBalances.value5;
     AmountLabel = UIFactory::CreateLabelB(
-        content, framework::FormatIndexedSafe(Text(n::kModule01TextAmount), {std::to_string(amount)}), kAmountX,
-        kAmountY, kAmountW, kRecordH, kFont);
+        content, framework::FormatIndexedSafe(WindowText(n::kModule01TextAmount), {std::to_string(amount)}), kAmountX,
+        kAmountY, kAmountW, kRecordH, kWindowFont);
     AmountLabel->SetDepth(3);
     AmountLabel->gameObject()->SetName(n::kModule01AmountLabelName);
     ChapterLabel =
@@ -314,14 +315,14 @@ std::string Module01Window::ChapterConfigName() const {
 
 std::string Module01Window::ChapterName() const {
     return TextTable::Concat(
-        {Text(n::kModule01TextChapterPrefix), ChapterConfigName(), Text(n::kModule01TextChapterSuffix)});
+        {WindowText(n::kModule01TextChapterPrefix), ChapterConfigName(), WindowText(n::kModule01TextChapterSuffix)});
 }
 
 std::string Module01Window::RecordLine(const std::string& caption, int32_t value, int32_t level) const {
-    if (value < 1) return caption + Text(n::kModule01TextNoRecord);
+    if (value < 1) return caption + WindowText(n::kModule01TextNoRecord);
     const std::string valueText =
         Module01Data::Instance().Chapter == 7 ? std::to_string(value) : Module01IdList::FormatTime(value);
-    return caption + valueText + Text(n::kModule01TextRecordSeparator) + Module01IdList::LevelName(level - 1);
+    return caption + valueText + WindowText(n::kModule01TextRecordSeparator) + Module01IdList::LevelName(level - 1);
 }
 
 void Module01Window::Refresh() {
@@ -335,12 +336,13 @@ void Module01Window::Refresh() {
     if (RecordLineB) RecordLineB->SetText(RecordLine(CaptionRecordB, d.RecordBValue, d.RecordBLevel));
     if (RecordLineC) {
         if (d.RecordCValue < 1) {
-            RecordLineC->SetText(CaptionRecordC + Text(n::kModule01TextNoRecord));
+            RecordLineC->SetText(CaptionRecordC + WindowText(n::kModule01TextNoRecord));
         } else {
             const std::string valueText =
                 d.Chapter == 7 ? std::to_string(d.RecordCValue) : Module01IdList::FormatTime(d.RecordCValue);
-            RecordLineC->SetText(CaptionRecordC + d.RecordCHolder.value_or("") + Text(n::kModule01TextHolderSeparator) +
-                                 valueText + Text(n::kModule01TextRecordSeparator) +
+            RecordLineC->SetText(CaptionRecordC + d.RecordCHolder.value_or("") +
+                                 WindowText(n::kModule01TextHolderSeparator) + valueText +
+                                 WindowText(n::kModule01TextRecordSeparator) +
                                  Module01IdList::LevelName(d.RecordCLevel - 1));
         }
     }
@@ -351,7 +353,7 @@ void Module01Window::Refresh() {
         }
         framework::ResourceLoader::Instance().LoadBundle(
             HighlightBundlePath(), framework::LoadCallback(this, &Module01Window::OnHighlightLoaded), {}, {}, {},
-            kLoadPriority);
+            kWindowLoadPriority);
     }
 }
 
@@ -478,7 +480,7 @@ void Module01Window::OnPageButton(engine::GameObject* button) {
 
 void Module01Window::OnGo(engine::GameObject*) {
     if (SelectedLevel == -1) {
-        ui::NoticeManager::Instance().Show(Text(n::kModule01TextNoLevel));
+        ui::NoticeManager::Instance().Show(WindowText(n::kModule01TextNoLevel));
         return;
     }
     Module01Data& d = Module01Data::Instance();

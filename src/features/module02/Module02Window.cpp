@@ -63,7 +63,7 @@ constexpr int32_t kCellH = 43, kCellW = 580, kPerLine = 1, kRows = 9, kCellOffse
 constexpr int32_t kListX = 249, kListY = -67, kListZ = -1;
 constexpr int32_t kDragFromCount = 10;
 constexpr int32_t kActionX = 535, kActionY = -524, kActionW = 120, kActionH = 60, kActionFont = 24;
-constexpr int32_t kLabelW = 100, kLabelH = 30, kLabelFont = 20;
+constexpr int32_t kWindowLabelW = 100, kWindowLabelH = 30, kWindowLabelFont = 20;
 constexpr int32_t kOwnY = -488, kOwnValueX = 40, kOwnNameX = 169, kOwnLevelX = 402, kOwnTimeX = 513, kOwnDepth = 3;
 constexpr int32_t kMaxTiers = 5, kMaxRewards = 3;
 constexpr int32_t kTierTextX = 630, kTierTop = -16, kTierStep = 106, kTierTextW = 200;
@@ -71,14 +71,15 @@ constexpr int32_t kRewardX = 670, kRewardStep = 82, kRewardTop = -76;
 constexpr int32_t kBottomX = 400, kBottomStep = 106, kBottomY = -530;
 constexpr float kCellZ = -0.1f;
 constexpr int32_t kRewardMode = 12;
-constexpr int32_t kCountChapter = 7;
+constexpr int32_t kWindowCountChapter = 7;
 constexpr int32_t kCountTextFrom = 102316, kCountTextTo = 107465;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y,
-                                     const char* name, int fontSize = kLabelFont) {
-    engine::Handle<uikit::UILabel> l = UIFactory::CreateLabel(parent, text, x, y, kLabelW, kLabelH, fontSize);
+                                     const char* name, int fontSize = kWindowLabelFont) {
+    engine::Handle<uikit::UILabel> l =
+        UIFactory::CreateLabel(parent, text, x, y, kWindowLabelW, kWindowLabelH, fontSize);
     l->gameObject()->SetName(name);
     return l;
 }
@@ -222,7 +223,7 @@ void Module02Window::BuildRewardRows(const framework::JsonValue* chapterNode) {
             IntAt(tier, n::kModule02TierLow) <= progress && IntAt(tier, n::kModule02TierHigh) >= progress;
         auto text =
             UIFactory::CreateLabelB(content, ui::ConfigPath::GetString(&tier, n::kModule02TierText).value_or(""),
-                                    kTierTextX, kTierTop - kTierStep * i, kTierTextW, kLabelH, kLabelFont);
+                                    kTierTextX, kTierTop - kTierStep * i, kTierTextW, kWindowLabelH, kWindowLabelFont);
         text->gameObject()->SetName(n::kModule02TierPrefix + std::to_string(i));
         tierLabels.push_back(text);
         const framework::JsonValue* rewards = tier.Find(n::kModule02TierRewards);
@@ -259,7 +260,7 @@ void Module02Window::RefreshInfo() {
     ownNameLabel->SetText(own ? own->ExtraText.value_or("") : "");
     ownLevelLabel->SetText(Module01IdList::LevelName(d.RecordALevel - 1));
     ownTimeLabel->SetText(Module01IdList::FormatTime(d.RecordAValue));
-    if (d.Chapter == kCountChapter) {
+    if (d.Chapter == kWindowCountChapter) {
         ownTimeLabel->SetText(std::to_string(d.RecordAValue));
         if (infoLabel) {
             std::string text = infoLabel->GetText();

@@ -36,7 +36,7 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kViewsGreen{0, 1, 0, 1};
 
 engine::Handle<Module08InfoPanel>& PanelSlot() {
     static engine::Handle<Module08InfoPanel> panel;
@@ -142,8 +142,8 @@ void Module08InfoPanel::SetOwnRow(const std::string& rank, const std::string& na
     ownFourthText = third;
     if (ownFourthLabel) ownFourthLabel->SetText(third);
     for (auto& label : ownLabels)
-        if (label) label->SetColor(kGreen);
-    if (ownFourthLabel) ownFourthLabel->SetColor(kGreen);
+        if (label) label->SetColor(kViewsGreen);
+    if (ownFourthLabel) ownFourthLabel->SetColor(kViewsGreen);
 }
 
 void Module08InfoPanel::Build() {

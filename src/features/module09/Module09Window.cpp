@@ -53,7 +53,7 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kActionText = 100201, kTitleText = 110286, kCounterText = 110047, kDisabledText = 110039;
+constexpr int32_t kActionText = 100201, kTitleText = 110286, kWindowCounterText = 110047, kDisabledText = 110039;
 constexpr int32_t kRecordsText = 110032, kHelpText = 107512, kHelpTitle = 110055, kHelpBody = 110058;
 constexpr int32_t kFreeBelow = 300;
 
@@ -195,7 +195,7 @@ void Module09ItemPanel::AddTitle() {
 void Module09ItemPanel::UpdateCounterText() {
     if (!counterLabel) return;
     counterLabel->SetText(
-        framework::FormatIndexedSafe(TextTable::GetTextById(kCounterText),
+        framework::FormatIndexedSafe(TextTable::GetTextById(kWindowCounterText),
                                      {std::to_string(Module09Data::Used), std::to_string(Module09Data::Total)}));
 }
 

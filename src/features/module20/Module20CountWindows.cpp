@@ -75,7 +75,7 @@ std::string CurrencyName(int32_t currency) {
 }
 
 template <class T>
-ui::DialogCallback OneCall(T* target, void (T::*method)()) {
+ui::DialogCallback CountWindowsOneCall(T* target, void (T::*method)()) {
     ui::DialogCallback call;
     call += ui::DialogCallback::CallbackType(target, method);
     return call;
@@ -262,7 +262,7 @@ void Module20View::Buy(engine::GameObject*) {
     const std::string message = framework::FormatIndexedSafe(
         Text(n::kModule20TextConfirmFormat), {std::to_string(int64_t(count) * record->price),
                                               CurrencyName(record->currency), coloured, std::to_string(count)});
-    ui::ConfirmDialog::Instance()->Show(message, OneCall(this, &Module20View::Confirm),
+    ui::ConfirmDialog::Instance()->Show(message, CountWindowsOneCall(this, &Module20View::Confirm),
                                         Text(n::kModule20TextConfirmTitle) + coloured, {}, 0, false, 24, 400, 250);
 }
 
@@ -448,8 +448,8 @@ void Module20GiftWindow::Send(engine::GameObject*) {
         Text(n::kModule20TextGiftCostFormat), {std::to_string(int64_t(Count()) * record->price), CurrencyName(3),
                                                ui::ItemUtil::ColoredNameById(item->IdText), std::to_string(Count())});
     const std::string message = framework::FormatIndexedSafe(Text(n::kModule20TextGiftFormat), {cost, RecipientText()});
-    ui::ConfirmDialog::Instance()->Show(message, OneCall(this, &Module20GiftWindow::SendConfirmed), "", {}, 0, false,
-                                        24, 400, 250);
+    ui::ConfirmDialog::Instance()->Show(message, CountWindowsOneCall(this, &Module20GiftWindow::SendConfirmed), "", {},
+                                        0, false, 24, 400, 250);
 }
 
 void Module20GiftWindow::SendConfirmed() {

@@ -54,11 +54,14 @@ constexpr int32_t kIconMode = 9, kIconModeCurrency2 = 17, kPriceGap = 15;
 constexpr int32_t kTagX[3] = {145, 70, -5};
 constexpr int32_t kRankText = 100932, kLimitText1006 = 100933, kLimitText1007 = 100934;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string ShopWindowText(const char* key) { return TextTable::GetText(key); }
 
-std::string CurrencySprite(int32_t currency) { return n::kModule20CurrencySpritePrefix + std::to_string(currency); }
+std::string ShopWindowCurrencySprite(int32_t currency) {
+    return n::kModule20CurrencySpritePrefix + std::to_string(currency);
+}
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
+engine::Handle<uikit::UILabel> ShopWindowLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                               int depth) {
     auto label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     label->SetDepth(depth);
     return label;
@@ -66,7 +69,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 
 // A cell's text: it starts at its position.
 engine::Handle<uikit::UILabel> LeftLabel(engine::GameObject* parent, int x, int y) {
-    auto label = Label(parent, "", x, y, 2);
+    auto label = ShopWindowLabel(parent, "", x, y, 2);
     label->SetPivot(Pivot::Left);
     label->transform()->SetLocalPosition(Vector3(float(x), float(y), 0));
     return label;
@@ -121,7 +124,7 @@ void Module20ShopCell::Build() {
     iconCell->SetDepth(3);
     iconCell->ShowCountLabel(false);
     iconCell->SetContextKind(kIconMode);
-    buyButton = UIFactory::CreateWidget(go, Text(n::kModule20TextBuy), 132, -125, 104, 50, 24);
+    buyButton = UIFactory::CreateWidget(go, ShopWindowText(n::kModule20TextBuy), 132, -125, 104, 50, 24);
     buyButton->SetDepth(3);
     buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20ShopCell::Buy);
     if (record) Invoke(kRefreshMethod, 0.1f);
@@ -153,24 +156,24 @@ void Module20ShopCell::Refresh() {
         iconCell->SetData(item);
         nameLabel->SetText(ui::ItemUtil::ColoredNameById(item->IdText));
     }
-    const std::string separator = Text(n::kModule20TextPriceSeparator);
+    const std::string separator = ShopWindowText(n::kModule20TextPriceSeparator);
     if (record->value5 < 1) {
         oldPriceLabel->SetText("");
         currencyIcons[0]->gameObject()->SetActive(false);
         strikeLine->gameObject()->SetActive(false);
     } else {
-        oldPriceLabel->SetText(Text(n::kModule20TextOldPrice) + separator + std::to_string(record->value5));
+        oldPriceLabel->SetText(ShopWindowText(n::kModule20TextOldPrice) + separator + std::to_string(record->value5));
         currencyIcons[0]->gameObject()->SetActive(true);
         strikeLine->gameObject()->SetActive(true);
     }
-    currencyIcons[0]->SetSpriteName(CurrencySprite(record->currency));
+    currencyIcons[0]->SetSpriteName(ShopWindowCurrencySprite(record->currency));
     if (record->price < 1) {
         priceLabel->SetText("");
         currencyIcons[1]->gameObject()->SetActive(false);
     } else {
-        priceLabel->SetText(Text(n::kModule20TextPrice) + separator + std::to_string(record->price));
+        priceLabel->SetText(ShopWindowText(n::kModule20TextPrice) + separator + std::to_string(record->price));
         currencyIcons[1]->gameObject()->SetActive(true);
-        currencyIcons[1]->SetSpriteName(CurrencySprite(record->currency));
+        currencyIcons[1]->SetSpriteName(ShopWindowCurrencySprite(record->currency));
         const float x = oldPriceLabel->transform()->localPosition().x + oldPriceLabel->GetPrintedSize().x + kPriceGap;
         priceLabel->transform()->SetLocalPosition(Vector3(x, float(kPriceY), 0));
     }
@@ -188,7 +191,7 @@ void Module20ShopCell::Refresh() {
             const int32_t k = v - 1007;
             const int32_t r = OwnRank();
             const bool met = k <= (r % 100) + 1 && r != 0;
-            rankLabel->SetText(Text(met ? n::kModule20TextRankMet : n::kModule20TextRankUnmet) +
+            rankLabel->SetText(ShopWindowText(met ? n::kModule20TextRankMet : n::kModule20TextRankUnmet) +
                                framework::FormatIndexedSafe(TextTable::GetTextById(kRankText), {std::to_string(k)}));
         }
         if (record->limitKind < 1) {
@@ -240,12 +243,12 @@ void Module20Window::OnBuilt() {
     gameObject()->SetName(n::kModule20WindowName);
     engine::GameObject* root = contentRoot.get();
     amountIcon3 = UIFactory::CreateAtlasSprite(root, 55, -495, -0.01f, 3, 2);
-    amountLabel3 = Label(root, "", 75, -495, 2);
+    amountLabel3 = ShopWindowLabel(root, "", 75, -495, 2);
     amountLabel3->SetPivot(Pivot::Left);
     amountIcon2 = UIFactory::CreateAtlasSprite(root, 240, -495, -0.01f, 2, 2);
-    amountLabel2 = Label(root, "", 260, -495, 2);
+    amountLabel2 = ShopWindowLabel(root, "", 260, -495, 2);
     amountLabel2->SetPivot(Pivot::Left);
-    module21Button = UIFactory::CreateWidget(root, Text(n::kModule20TextModule21), 897, -495, 104, 50, 20);
+    module21Button = UIFactory::CreateWidget(root, ShopWindowText(n::kModule20TextModule21), 897, -495, 104, 50, 20);
     module21Button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20Window::OpenModule21);
     if (!tabBack1) {
         tabBack1 = UIFactory::CreateButton(gameObject(), n::kModule20TabBackSprite, 115, -545);
@@ -254,7 +257,7 @@ void Module20Window::OnBuilt() {
         tabBack2 = UIFactory::CreateButton(gameObject(), n::kModule20TabBackSprite, 300, -545);
         tabBack2->SetDimensions(160, 30);
         tabBack2->SetDepth(1);
-        hintLabel = Label(gameObject(), Text(n::kModule20TextHint), 50, -465, 1);
+        hintLabel = ShopWindowLabel(gameObject(), ShopWindowText(n::kModule20TextHint), 50, -465, 1);
         hintLabel->gameObject()->SetActive(false);
     }
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule20GridName, kClipX, kClipY,
@@ -320,7 +323,7 @@ void Module20Window::OpenModule21(engine::GameObject*) {
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule20Module21Window, 0, 0, {}});
     } else {
-        framework::services::ShowNotice(Text(n::kModule20TextModule21Closed));
+        framework::services::ShowNotice(ShopWindowText(n::kModule20TextModule21Closed));
     }
 }
 

@@ -69,7 +69,7 @@ constexpr int32_t kSmallDepth = 25, kSmallSpacing = 29, kSmallDigit = 37;
 // The session text that carries the order text to the payment.
 constexpr int kOrderTextField = 23;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string PayWindowText(int32_t id) { return TextTable::GetTextById(id); }
 
 IPayWindowSource* Source() { return engine::Service<IPayWindowSource>::Get(); }
 
@@ -256,7 +256,7 @@ void Module21PayWindow::Build() {
     // Above the window panel, which the window raises.
     grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
     grid->SetScrollBarVisible(false);
-    currencyLabel = UIFactory::CreateLabel(root, Text(kCurrencyText) + "0", 584, -520, 100, 30, 20);
+    currencyLabel = UIFactory::CreateLabel(root, PayWindowText(kCurrencyText) + "0", 584, -520, 100, 30, 20);
     currencyLabel->SetEffectStyle(0);
     currencyLabel->SetColor(125 / 255.0f, 0, 0, 1);
     currencyLabel->SetPivot(5);
@@ -290,7 +290,7 @@ void Module21PayWindow::Build() {
         digit->SetDimensions(16, 20);
         digit->SetDepth(2);
     }
-    privilegesButton = UIFactory::CreateWidget(panel, Text(kPrivilegesText), 858, -155, 155, 58, 24);
+    privilegesButton = UIFactory::CreateWidget(panel, PayWindowText(kPrivilegesText), 858, -155, 155, 58, 24);
     privilegesButton->onClick = uikit::UIObjectEventHandler::Callback(&Module21PayWindow::OpenPrivileges);
     privilegesButton->SetDepth(2);
     SetProgress(100, 0, "");
@@ -337,7 +337,7 @@ void Module21PayWindow::ShowCurrency() {
     // The first of the own character's two balances.
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const int64_t currency = own ? own->OwnBalances.value1 : 0;
-    if (currencyLabel) currencyLabel->SetText(Text(kCurrencyText) + std::to_string(currency));
+    if (currencyLabel) currencyLabel->SetText(PayWindowText(kCurrencyText) + std::to_string(currency));
 }
 
 void Module21PayWindow::ShowLevel() {
@@ -359,11 +359,11 @@ void Module21PayWindow::ShowLevel() {
 void Module21PayWindow::ShowProgress(const PayLevelRecord& r) {
     const std::string sep = n::kModule21ProgressSeparator;
     if (r.needed < 1) {
-        nextLevelText = Text(kTopLevelText) + std::to_string(r.reached);
+        nextLevelText = PayWindowText(kTopLevelText) + std::to_string(r.reached);
         SetProgress(r.reached, r.reached, std::to_string(r.reached) + sep + std::to_string(r.reached));
     } else {
         const int32_t next = r.code != 0 ? r.code % 100 + 2 : 1;
-        nextLevelText = framework::FormatIndexedSafe(Text(kNextLevelText),
+        nextLevelText = framework::FormatIndexedSafe(PayWindowText(kNextLevelText),
                                                      {std::to_string(r.needed - r.reached), std::to_string(next)});
         SetProgress(r.needed, r.reached, std::to_string(r.reached) + sep + std::to_string(r.needed));
     }

@@ -47,13 +47,13 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kWidth = 974, kHeight = 535, kSlotCount = 8, kSlotItemId = 32, kSlotStyle = 2;
+constexpr int32_t kWindowWidth = 974, kWindowHeight = 535, kSlotCount = 8, kSlotItemId = 32, kSlotStyle = 2;
 constexpr int32_t kShortcutGroup = 16;
 constexpr const auto& kStatTexts = StatKeys::kValueTextIds;
 constexpr int32_t kSecondText = 110902, kTitleText = 110903, kHelpText = 107512, kViewText = 110922;
 constexpr int32_t kHelpA = 110905, kHelpB = 110930, kHelpTitle = 110554;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string WindowText(int32_t id) { return TextTable::GetTextById(id); }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
                                             int h, int depth) {
@@ -87,7 +87,7 @@ std::string Module21Window::StatsText(const std::vector<int32_t>& values) {
     if (values.size() < kStatTexts.size())
         throw std::invalid_argument("Module21: " + std::to_string(values.size()) + " stat values, not 7");
     std::string out;
-    for (size_t k = 0; k < kStatTexts.size(); ++k) out += Text(kStatTexts[k]) + std::to_string(values[k]) + "\n";
+    for (size_t k = 0; k < kStatTexts.size(); ++k) out += WindowText(kStatTexts[k]) + std::to_string(values[k]) + "\n";
     return out;
 }
 
@@ -97,21 +97,21 @@ void Module21Window::Start() {
 }
 
 void Module21Window::OnBuilt() {
-    Init(kWidth, kHeight);
+    Init(kWindowWidth, kWindowHeight);
     engine::GameObject* root = contentRoot.get();
-    secondButton = UIFactory::CreateWidget(root, Text(kSecondText), 830, -493, 125, 60, 24);
+    secondButton = UIFactory::CreateWidget(root, WindowText(kSecondText), 830, -493, 125, 60, 24);
     secondButton->gameObject()->SetName(n::kModule21OpenSecondButton);
     secondButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module21Window::OnButton);
     Sprite(root, n::kModule21PanelSprite, 342, -284, 624, 475, 0);
     Sprite(root, n::kModule21PanelSprite, 813, -249, 307, 406, 0);
     Sprite(root, n::kModule21InnerSprite, 813, -265, 286, 356, 1);
     Sprite(root, n::kModule21TitleSprite, 810, -67, 300, 33, 1);
-    titleLabel = UIFactory::CreateLabel(root, Text(kTitleText), 818, -69, 100, 30, 20);
+    titleLabel = UIFactory::CreateLabel(root, WindowText(kTitleText), 818, -69, 100, 30, 20);
     titleLabel->SetEffectStyle(0);
     titleLabel->SetPivot(4);
     titleLabel->transform()->SetLocalPosition(Vector3(818, -69, 0));
     titleLabel->SetDepth(2);
-    auto help = UIFactory::CreateLabel(root, Text(kHelpText), 152, -488, 100, 30, 20);
+    auto help = UIFactory::CreateLabel(root, WindowText(kHelpText), 152, -488, 100, 30, 20);
     help->gameObject()->SetName(n::kModule21HelpLabel);
     help->SetDepth(2);
     uikit::UITools::AddBoxCollider(help->gameObject());
@@ -127,7 +127,7 @@ void Module21Window::OnBuilt() {
                                            uikit::UIObjectEventHandler::Callback(this, &Module21Window::OnButton),
                                            ui::widgets::kSharedAtlasKey, false);
     viewButton->SetSize(100, 40);
-    viewButton->SetText(Text(kViewText), false);
+    viewButton->SetText(WindowText(kViewText), false);
     viewButton->SetPartPosition(0, 0, 0);
     viewButton->SetPartColor(1, 1, 1, 1);
     viewButton->SetDepth(3);
@@ -352,8 +352,8 @@ void Module21Window::OpenItemSource(engine::GameObject*) {
 
 void Module21Window::ShowHelp(engine::GameObject*) {
     if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance())
-        popup->Show(n::kModule21HelpPrefix + Text(kHelpA) + "\n" + Text(kHelpB), Text(kHelpTitle), 350, 230, 20, 0, 0,
-                    true);
+        popup->Show(n::kModule21HelpPrefix + WindowText(kHelpA) + "\n" + WindowText(kHelpB), WindowText(kHelpTitle),
+                    350, 230, 20, 0, 0, true);
 }
 
 void Module21Window::Close() {

@@ -31,9 +31,9 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
-                                            int32_t w, int32_t h, int32_t depth,
-                                            uikit::UIObjectEventHandler::Callback onClick = nullptr) {
+engine::Handle<uikit::UIAtlasSprite> NameWindowSprite(engine::GameObject* parent, const std::string& name, float x,
+                                                      float y, int32_t w, int32_t h, int32_t depth,
+                                                      uikit::UIObjectEventHandler::Callback onClick = nullptr) {
     auto s = UIFactory::CreateButton(parent, name, x, y, onClick);
     if (w > 0 && h > 0) s->SetDimensions(w, h);
     s->SetDepth(depth);
@@ -50,7 +50,7 @@ void Module22WindowA::OnBuilt() {
     Init(485, 315);
     if (background) background->SetDepth(-1);
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    Sprite(root, n::kModule22SharedPanelSprite, 242, -104, 458, 183, 0);
+    NameWindowSprite(root, n::kModule22SharedPanelSprite, 242, -104, 458, 183, 0);
     Module22AtlasSprite(root, n::kModule22TitleSprite, 245, 14, 0, 0, 2);
     Module22AtlasSprite(root, n::kModule22WindowATitleSprite, 256, 16, 0, 0, 2);
     auto prompt =
@@ -62,16 +62,17 @@ void Module22WindowA::OnBuilt() {
     nameInput->maxLines = 1;
     for (int32_t i = 0; i < 5; ++i) {
         const std::string name = n::kModule22PortraitPrefix + std::to_string(i + 1);
-        auto button = Sprite(root, n::kModule22PortraitFrameSprite, float(76 + 85 * i), -63, 76, 76, 0,
-                             uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnPortraitClick));
+        auto button = NameWindowSprite(root, n::kModule22PortraitFrameSprite, float(76 + 85 * i), -63, 76, 76, 0,
+                                       uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnPortraitClick));
         button->gameObject()->SetName(name);
         // Fitted to the frame: a bordered sprite has no pixel size of its
         // own here and would take the default size, over its neighbours.
         Module22AtlasSprite(button->gameObject(), name, 0, 0, 70, 70, 2);
-        if (i == 0) selectFrame = Sprite(button->gameObject(), n::kModule22SelectFrameSprite, 0, 0, 82, 82, 1);
+        if (i == 0)
+            selectFrame = NameWindowSprite(button->gameObject(), n::kModule22SelectFrameSprite, 0, 0, 82, 82, 1);
     }
     Module22AtlasSprite(root, n::kModule22SharedLineSprite, 251, -107, 439, 2, 1);
-    Sprite(root, n::kModule22PortraitFrameSprite, 76, -150, 76, 76, 0);
+    NameWindowSprite(root, n::kModule22PortraitFrameSprite, 76, -150, 76, 76, 0);
     preview = Module22AtlasSprite(root, n::kModule22EmptyPortraitSprite, 76, -150, 70, 70, 2);
     submitButton =
         UIFactory::CreateWidget(root, TextTable::GetText(n::kModule22WindowASubmitText), 256, -226, 123, 57, 24);

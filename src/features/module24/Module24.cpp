@@ -53,7 +53,7 @@ namespace n = names;
 using framework::AppFacade;
 using framework::TextTable;
 
-void OpenRequest(const std::string& window, int32_t param, int32_t mode) {
+void OpenWindowRequest(const std::string& window, int32_t param, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{window, param, mode, {}});
 }
@@ -106,7 +106,7 @@ void Module24Proxy::RequestStatus() { SendCommand(n::kModule24StatusCommand); }
 
 void Module24Proxy::OnStartAck(const engine::Value& packet) {
     if (!CodeIsZero(packet)) return;
-    OpenRequest(n::kModule24Module42Window, -1, 2);
+    OpenWindowRequest(n::kModule24Module42Window, -1, 2);
 }
 
 void Module24Proxy::OnStatus(const net::Msg0644& m) {
@@ -214,13 +214,13 @@ void Module24Overlay::Close() {
 
 void Module24Overlay::OnFirstButton(engine::GameObject*) {
     ui::WindowManager::Close();
-    OpenRequest(n::kGuideWindowName, 2, 0);
-    OpenRequest(n::kModule23ChoiceWindowName, 0, 0);
+    OpenWindowRequest(n::kGuideWindowName, 2, 0);
+    OpenWindowRequest(n::kModule23ChoiceWindowName, 0, 0);
     Close();
 }
 
 void Module24Overlay::OnSecondButton(engine::GameObject*) {
-    OpenRequest(n::kGuideWindowName, 2, 0);
+    OpenWindowRequest(n::kGuideWindowName, 2, 0);
     Close();
 }
 

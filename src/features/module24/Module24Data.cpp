@@ -46,7 +46,9 @@ bool WholeOf(const JsonValue& v, int64_t& out) {
     return false;
 }
 
-std::shared_ptr<framework::EventChannel> MainChannel() { return framework::EventChannels::Get(n::kDefaultChannelName); }
+std::shared_ptr<framework::EventChannel> DataMainChannel() {
+    return framework::EventChannels::Get(n::kDefaultChannelName);
+}
 
 }  // namespace
 
@@ -188,14 +190,14 @@ void Module24Detail::ShowPeriod(uikit::UILabel* label, const std::string& lead, 
     TickPeriod();
     // Added whatever the first step showed: a period with one second left
     // shows its ended text a second later.
-    MainChannel()->AddListener(30, 2147483647, framework::ChannelListener(&Module24Detail::TickPeriod));
+    DataMainChannel()->AddListener(30, 2147483647, framework::ChannelListener(&Module24Detail::TickPeriod));
 }
 
 void Module24Detail::TickPeriod() {
     uikit::UILabel* label = PeriodLabel.get();
     if (!label) {
         // The label's window has closed: the text has nowhere to go.
-        MainChannel()->RemoveListener(framework::ChannelListener(&Module24Detail::TickPeriod));
+        DataMainChannel()->RemoveListener(framework::ChannelListener(&Module24Detail::TickPeriod));
         return;
     }
     label->SetText(PeriodHeader);
@@ -203,7 +205,7 @@ void Module24Detail::TickPeriod() {
     const int32_t r = left > INT32_MAX ? INT32_MAX : left < INT32_MIN ? INT32_MIN : int32_t(left);
     if (r < 1) {
         label->SetText(PeriodEndedText);
-        MainChannel()->RemoveListener(framework::ChannelListener(&Module24Detail::TickPeriod));
+        DataMainChannel()->RemoveListener(framework::ChannelListener(&Module24Detail::TickPeriod));
     } else {
         label->SetText(label->GetText() + PeriodLead + RemainingText(r));
         ++PeriodClock;

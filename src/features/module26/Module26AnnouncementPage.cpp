@@ -23,7 +23,7 @@ using framework::TextTable;
 using ui::UIFactory;
 
 namespace {
-constexpr int32_t kHeadingText = 107142, kClaimText = 101181, kClaimedText = 101182;
+constexpr int32_t kHeadingText = 107142, kClaimText = 101181, kAnnouncementPageClaimedText = 101182;
 constexpr int32_t kRewardKind = 12, kRewardShowMode = 2;
 constexpr float kRewardX = 250, kRewardStep = 82, kRewardY = -485;
 constexpr const char* kLineSeparator = "\n";
@@ -141,7 +141,7 @@ void Module26AnnouncementPage::SetData(const engine::Value& data) {
     }
     if (!claimButton) return;
     if (reply->claimState == kClaimedState) {
-        claimButton->SetText(TextTable::GetTextById(kClaimedText));
+        claimButton->SetText(TextTable::GetTextById(kAnnouncementPageClaimedText));
         claimButton->SetEnabled(false);
     } else {
         claimButton->SetText(TextTable::GetTextById(kClaimText));

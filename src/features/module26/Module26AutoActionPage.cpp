@@ -63,8 +63,8 @@ int32_t IndexOf(const ui::GroupedToggle* toggle) {
     }
 }
 
-constexpr int32_t kHeadingText = 101801, kThresholdText = 101802, kSourceText = 101804, kSwitchAText = 101807,
-                  kSecondHeadingText = 101808, kSwitchBText = 101809, kSwitchCText = 101810,
+constexpr int32_t kAutoActionPageHeadingText = 101801, kThresholdText = 101802, kSourceText = 101804,
+                  kSwitchAText = 101807, kSecondHeadingText = 101808, kSwitchBText = 101809, kSwitchCText = 101810,
                   kTargetHeadingText = 101811, kTargetText = 101812, kNoValueText = 101816, kExtraText = 101820,
                   kExtraHeadingText = 101822;
 constexpr int32_t kSliderW = 351, kSliderH = 9;
@@ -122,7 +122,7 @@ void Module26AutoActionPage::OnInit() {
 
     sprite(page, n::kModule26BackdropSprite, 400, -240, 803, 470, -1);
     auto left = sprite(page, n::kModule26AutoPanelSprite, 200, -242, 393, 450, 0)->gameObject();
-    headingBar(left, 200, kHeadingText);
+    headingBar(left, 200, kAutoActionPageHeadingText);
     for (size_t i = 0; i < 2; ++i) {
         thresholdLabels[i] =
             UIFactory::CreateLabel(left, Text(kThresholdText + int32_t(i)), 0, 165 - 65 * int32_t(i), 100, 30, 20);

@@ -44,7 +44,7 @@ using ui::UIFactory;
 
 namespace {
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string PanelText(int32_t id) { return TextTable::GetTextById(id); }
 
 // A page of the panel on its holder, at the page depth.
 template <class Page>
@@ -202,7 +202,7 @@ void Module26SettingsPage::OnInit() {
 engine::Handle<ui::GroupedToggle> Module26SettingsPage::MakeSwitch(engine::GameObject* parent, int32_t textId,
                                                                    int32_t x, int32_t y, const std::string& name,
                                                                    bool mode) {
-    auto t = UIFactory::CreateGroupedToggle(parent, Text(textId), x, y);
+    auto t = UIFactory::CreateGroupedToggle(parent, PanelText(textId), x, y);
     t->gameObject()->SetName(name);
     if (mode)
         t->toggleCallback.Add(ui::ToggleCallback::CallbackType(this, &Module26SettingsPage::OnModeToggle));
@@ -237,10 +237,10 @@ void Module26SettingsPage::Build() {
     heading(0, n::kModule26HeadingImage1, -78, 101, 28);
     strip(0, -144, 97);
     switches[0] = Channel1Switch = MakeSwitch(root, kChannel1Text, 208, -125, SwitchName(0), false);
-    Channel1Bar = Module26LevelBar::Create(root, n::kModule26Channel1BarName, Text(kChannel1BarText), 730, -130,
+    Channel1Bar = Module26LevelBar::Create(root, n::kModule26Channel1BarName, PanelText(kChannel1BarText), 730, -130,
                                            held.Channel1Level);
     switches[1] = Channel2Switch = MakeSwitch(root, kChannel2Text, 208, -168, SwitchName(1), false);
-    Channel2Bar = Module26LevelBar::Create(root, n::kModule26Channel2BarName, Text(kChannel2BarText), 730, -172,
+    Channel2Bar = Module26LevelBar::Create(root, n::kModule26Channel2BarName, PanelText(kChannel2BarText), 730, -172,
                                            held.Channel2Level);
     for (auto* bar : {&Channel1Bar, &Channel2Bar}) {
         auto box = (*bar)->gameObject()->AddComponent<engine::BoxCollider>();
@@ -529,7 +529,7 @@ void Module26Panel::Build() {
             int32_t(kTabY - kTabStep * float(i)),
             uikit::UIObjectEventHandler::Callback(this, &Module26Panel::OnTabClick), n::kModule26PanelAtlas, true);
         tab->transform()->SetLocalPosition(Vector3(kTabX, kTabY - kTabStep * float(i), kTabZ));
-        tab->SetText(Text(kTabText + i), true);
+        tab->SetText(PanelText(kTabText + i), true);
         tab->SetSize(kTabW, kTabH);
         tab->SetPartColor(1, 1, 1, 1);
         tab->SetPartPosition(0, 0, 0);
@@ -559,7 +559,7 @@ void Module26Panel::Build() {
         pages[size_t(i)] = page;
         if (i != CurrentTab) holder->SetActive(false);
     }
-    if (HasCenterEntry() && !tabs.empty()) tabs.back()->SetText(Text(kCenterText), true);
+    if (HasCenterEntry() && !tabs.empty()) tabs.back()->SetText(PanelText(kCenterText), true);
     for (auto& tab : tabs)
         if (tab) tab->SetTextDepth(kHighlightDepth + 1);
     if (CurrentTab >= 0 && CurrentTab < count && tabs[size_t(CurrentTab)])

@@ -79,7 +79,7 @@ constexpr int32_t kLowModelKind = 3;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
-framework::AppFacade& Facade() { return framework::AppFacade::Instance(); }
+framework::AppFacade& SecondFacade() { return framework::AppFacade::Instance(); }
 const framework::JsonValue* Config() { return Module28State::Config(); }
 
 int32_t IntAt(const std::string& path) {
@@ -324,7 +324,7 @@ void Module28UpgradePanel::OnUpgradeClick(engine::GameObject*) {
 }
 
 void Module28UpgradePanel::SendSwitch() {
-    framework::Send(Facade(), Module28Note::SetSwitch, toggle && toggle->GetState());
+    framework::Send(SecondFacade(), Module28Note::SetSwitch, toggle && toggle->GetState());
 }
 
 void Module28UpgradePanel::OnConfirm() {
@@ -483,7 +483,7 @@ void Module28ModelPanel::OnArrowClick(engine::GameObject* clicked) {
 }
 
 void Module28ModelPanel::OnUseClick(engine::GameObject*) {
-    framework::Send(Facade(), Module28Note::ChooseSecond, shownEntry == entryInUse ? 0 : shownEntry);
+    framework::Send(SecondFacade(), Module28Note::ChooseSecond, shownEntry == entryInUse ? 0 : shownEntry);
 }
 
 void Module28ModelPanel::OnPictureClick(engine::GameObject*) {
@@ -502,8 +502,8 @@ Module28SecondWindow::~Module28SecondWindow() = default;
 
 void Module28SecondWindow::Start() {
     WindowBase::Start();
-    framework::Send(Facade(), Module28Note::RequestSecond);
-    Facade().RegisterMediator(std::make_shared<Module28SecondMediator>(this));
+    framework::Send(SecondFacade(), Module28Note::RequestSecond);
+    SecondFacade().RegisterMediator(std::make_shared<Module28SecondMediator>(this));
     Init(kWidth, kHeight);
 }
 
@@ -572,7 +572,7 @@ void Module28SecondWindow::OnSecondState(const std::shared_ptr<net::Msg0959>& m)
         if (previousLevel < level && level % 10 == 0) {
             const int32_t id = level / 10 + kFirstAutoEntry;
             if (modelPanel) modelPanel->Load(id);
-            framework::Send(Facade(), Module28Note::ChooseSecond, id);
+            framework::Send(SecondFacade(), Module28Note::ChooseSecond, id);
         }
     }
     firstShowing = false;
@@ -591,7 +591,8 @@ void Module28SecondWindow::OnMainClosed() {
 }
 
 void Module28SecondWindow::OnSwitchClick(engine::GameObject*) {
-    framework::Send(Facade(), framework::kWindowOpen, framework::WindowOpenRequest{n::kModule28WindowName, 0, 0, {}});
+    framework::Send(SecondFacade(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule28WindowName, 0, 0, {}});
     if (modelPanel) modelPanel->HideModel();
 }
 
@@ -602,7 +603,7 @@ void Module28SecondWindow::ShowHelp(engine::GameObject*) {
 
 void Module28SecondWindow::Close() {
     ui::GameObjectUtil::DestroySprites(&objects);
-    Facade().RemoveMediator(Module28SecondMediator::NAME);
+    SecondFacade().RemoveMediator(Module28SecondMediator::NAME);
     WindowBase::Close();
 }
 
@@ -672,7 +673,7 @@ void Module28ModelViewer::Close() {
         preview->Destroy();
         preview.reset();
     }
-    framework::Send(Facade(), Module28Note::ViewClosed);
+    framework::Send(SecondFacade(), Module28Note::ViewClosed);
 }
 
 // ================================================================ registration

@@ -20,7 +20,7 @@ constexpr int32_t kStageTextBase = 108430;
 constexpr int32_t kTierTextBase = 108431;
 constexpr int32_t kTopStageText = 108440;
 
-std::string Text(int32_t id) { return framework::TextTable::GetTextById(id); }
+std::string StateText(int32_t id) { return framework::TextTable::GetTextById(id); }
 
 void Prune(std::vector<engine::Handle<engine::GameObject>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& o) { return !o; }), list.end());
@@ -62,11 +62,11 @@ std::string Module28State::LevelText(int32_t level) {
     std::string tier, stage;
     if (level < max) {
         const int32_t q = level / 10, r = level - 10 * q;
-        stage = r == 0 ? Text(kZeroStageText) : Text(kStageTextBase + r);
-        tier = Text(kTierTextBase + q);
+        stage = r == 0 ? StateText(kZeroStageText) : StateText(kStageTextBase + r);
+        tier = StateText(kTierTextBase + q);
     } else {
-        tier = Text(kStageTextBase + max / 10);
-        stage = Text(kTopStageText);
+        tier = StateText(kStageTextBase + max / 10);
+        stage = StateText(kTopStageText);
     }
     return TextFormat(framework::TextTable::GetText(names::kModule28TextLevelFormat), {tier, stage});
 }

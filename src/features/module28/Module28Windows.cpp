@@ -59,7 +59,7 @@ constexpr float kTileColliderW = 146, kTileColliderH = 195;
 constexpr int32_t kTilesPerPage = 6;
 constexpr float kFrameAlpha = 0.45f;
 // ---- main window
-constexpr int32_t kWidth = 974, kHeight = 535;
+constexpr int32_t kWindowsWidth = 974, kWindowsHeight = 535;
 constexpr float kPrefabX = 321, kPrefabY = -263, kPrefabZ = -200;
 constexpr float kSpringStrength = 15;
 // ---- preview
@@ -70,12 +70,12 @@ constexpr int32_t kStatsW = 422, kStatsH = 378, kStatsDepth = 3410;
 const Color kGreen{0, 1, 0, 1};
 const Color kBlack{0, 0, 0, 1};
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Dec(int64_t v) { return std::to_string(v); }
-framework::AppFacade& Facade() { return framework::AppFacade::Instance(); }
+std::string WindowsText(int32_t id) { return TextTable::GetTextById(id); }
+std::string WindowsDec(int64_t v) { return std::to_string(v); }
+framework::AppFacade& WindowsFacade() { return framework::AppFacade::Instance(); }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
-                                     int32_t depth, int32_t fontSize = 20) {
+engine::Handle<uikit::UILabel> WindowLabel(engine::GameObject* parent, const std::string& text, float x, float y,
+                                           int32_t depth, int32_t fontSize = 20) {
     auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, fontSize);
     l->SetEffectStyle(0);
     l->SetDepth(depth);
@@ -136,7 +136,8 @@ engine::Handle<engine::GameObject> PlaceInstance(framework::LoadParam& loaded, e
 }  // namespace
 
 std::string Module28TimeLeft(int64_t seconds) {
-    return TextFormat(Text(kTimeText), {Dec(seconds / 86400), Dec((seconds / 3600) % 24), Dec((seconds / 60) % 60)});
+    return TextFormat(WindowsText(kTimeText), {WindowsDec(seconds / 86400), WindowsDec((seconds / 3600) % 24),
+                                               WindowsDec((seconds / 60) % 60)});
 }
 
 std::string Module28Text(const std::string& path) {
@@ -144,7 +145,7 @@ std::string Module28Text(const std::string& path) {
 }
 
 std::string Module28PrefabBundle(const std::string& prefix, int32_t id) {
-    return n::kModule28BundlePrefix + Module28Text(prefix + Dec(id) + n::kModule28PrefabSuffix);
+    return n::kModule28BundlePrefix + Module28Text(prefix + WindowsDec(id) + n::kModule28PrefabSuffix);
 }
 
 std::string Module28PrefabPath(const std::string& bundle) {
@@ -166,9 +167,9 @@ void Module28EntryView::SetData(const Module28Entry& e) {
     entry = e;
     const bool owned = Module28State::Owns(e.entryId);
     if (!owned)
-        stateText = Text(kNotOwnedText);
+        stateText = WindowsText(kNotOwnedText);
     else if (e.flag)
-        stateText = std::string(n::kModule28ColourStart) + Text(kFlagText) + n::kModule28ColourEnd;
+        stateText = std::string(n::kModule28ColourStart) + WindowsText(kFlagText) + n::kModule28ColourEnd;
     else if (e.secondsLeft != 0)
         stateText = std::string(n::kModule28ColourStartB) + Module28TimeLeft(e.secondsLeft) + n::kModule28ColourEnd;
     else
@@ -190,7 +191,8 @@ void Module28EntryView::Build() {
     engine::GameObject* go = gameObject();
     const int32_t id = entry->entryId;
     const bool owned = Module28State::Owns(id);
-    const std::string name = Module28Text(TextFormat(n::kModule28TileNameFormat, {Dec(id), n::kModule28TileNameKey}));
+    const std::string name =
+        Module28Text(TextFormat(n::kModule28TileNameFormat, {WindowsDec(id), n::kModule28TileNameKey}));
     nameLabel = UIFactory::CreateLabel(go, name, 2, 72, 100, 30, 20);
     nameLabel->SetEffectStyle(0);
     nameLabel->SetDepth(2);
@@ -206,8 +208,8 @@ void Module28EntryView::Build() {
     Panel(go, n::kModule28TileFrameSprite, 0, 0, kTileW, kTileH, 1);
     auto holder = UIFactory::CreateButton(go, n::kModule28PictureHolderSprite, 0, 13);
     holder->SetDepth(2);
-    picture = UIFactory::CreateSprite(holder->gameObject(), Module28Picture(n::kModule28TilePicturePrefix + Dec(id)), 0,
-                                      0, 0, 1, 1);
+    picture = UIFactory::CreateSprite(holder->gameObject(),
+                                      Module28Picture(n::kModule28TilePicturePrefix + WindowsDec(id)), 0, 0, 0, 1, 1);
     picture->SetDepth(3);
     picture->SetGrey(!owned);
     marker =
@@ -220,7 +222,7 @@ void Module28EntryView::Build() {
 
 void Module28EntryView::OnClick(engine::GameObject*) {
     if (SelectionFrame) {
-        if (entry) framework::Send(Facade(), Module28Note::SelectEntry, entry->entryId);
+        if (entry) framework::Send(WindowsFacade(), Module28Note::SelectEntry, entry->entryId);
     } else {
         auto frame = UIFactory::CreateButton(gameObject(), n::kModule28SelectionSprite, 0, 0);
         frame->SetDimensions(kFrameW, kFrameH);
@@ -244,7 +246,7 @@ void Module28EntryPageCell::BuildTiles() {
     for (int32_t i = 0; i < kTilesPerPage; ++i) {
         auto tile = UIFactory::AddChildComponent<Module28EntryView>(gameObject(), float(149 * (i % 3) - 147),
                                                                     float(105 - 203 * (i / 3)), 0);
-        tile->gameObject()->SetName(n::kModule28TilePrefix + Dec(i));
+        tile->gameObject()->SetName(n::kModule28TilePrefix + WindowsDec(i));
         tiles.push_back(tile);
     }
     built = true;
@@ -270,14 +272,14 @@ Module28MainWindow::~Module28MainWindow() = default;
 
 void Module28MainWindow::Start() {
     WindowBase::Start();
-    Facade().RegisterMediator(std::make_shared<Module28Mediator>(this));
-    framework::Send(Facade(), Module28Note::RequestFirst);
+    WindowsFacade().RegisterMediator(std::make_shared<Module28Mediator>(this));
+    framework::Send(WindowsFacade(), Module28Note::RequestFirst);
 }
 
 void Module28MainWindow::OnBuilt() { Build(); }
 
 void Module28MainWindow::Build() {
-    Init(kWidth, kHeight);
+    Init(kWindowsWidth, kWindowsHeight);
     config_ = Module28State::Config();
     engine::GameObject* c = contentRoot ? contentRoot.get() : gameObject();
     auto click = engine::Callback<void(engine::GameObject*)>(this, &Module28MainWindow::OnButtonClick);
@@ -297,7 +299,7 @@ void Module28MainWindow::Build() {
     levelLabel = UIFactory::CreateLabel(c, "", 25, -489, 56, 24, 24);
     levelLabel->SetColor(kBlack);
     levelLabel->SetOverflowMethod(0);
-    auto link = UIFactory::CreateLabel(c, Text(kStatsText), 52, -517, 100, 30, 20);
+    auto link = UIFactory::CreateLabel(c, WindowsText(kStatsText), 52, -517, 100, 30, 20);
     link->SetColor(Color(247 / 255.0f, 236 / 255.0f, 119 / 255.0f, 1));
     link->SetEffectStyle(2);
     link->gameObject()->SetName(n::kModule28StatsLinkName);
@@ -309,9 +311,9 @@ void Module28MainWindow::Build() {
     topLevelLabel = UIFactory::CreateLabel(c, TextTable::GetText(n::kModule28TextTopLevel), 120, -486, 100, 30, 20);
     topLevelLabel->SetDepth(1);
     topLevelLabel->gameObject()->SetActive(false);
-    useButton = Button(c, Text(kUseText), n::kModule28UseButtonName, 439, -432, click);
-    prevButton = Button(c, Text(kPrevText), n::kModule28PrevButtonName, 626, -498, click);
-    nextButton = Button(c, Text(kNextText), n::kModule28NextButtonName, 851, -498, click);
+    useButton = Button(c, WindowsText(kUseText), n::kModule28UseButtonName, 439, -432, click);
+    prevButton = Button(c, WindowsText(kPrevText), n::kModule28PrevButtonName, 626, -498, click);
+    nextButton = Button(c, WindowsText(kNextText), n::kModule28NextButtonName, 851, -498, click);
     progressBar = UIFactory::AddChildComponent<ui::ValueBar>(c, 93, -486, 0);
     progressBar->SetSize(390, 25);
     progressBar->SetDepth(2);
@@ -333,7 +335,7 @@ void Module28MainWindow::Build() {
 void Module28MainWindow::OnFirstList(const std::shared_ptr<net::Msg0960>& m) {
     if (!m) return;
     Module28State::LastList = m;
-    if (levelLabel) levelLabel->SetText(n::kModule28LevelPrefix + Dec(m->level));
+    if (levelLabel) levelLabel->SetText(n::kModule28LevelPrefix + WindowsDec(m->level));
     Module28State::ActiveEntry = m->inUseId;
     const framework::JsonValue* costs = ConfigPath::GetNode(config_, n::kModule28LevelCostKey);
     const framework::JsonArray* list = costs ? costs->TryArray() : nullptr;
@@ -341,7 +343,7 @@ void Module28MainWindow::OnFirstList(const std::shared_ptr<net::Msg0960>& m) {
         const int64_t need = (*list)[size_t(m->level)].AsInt();
         progressBar->SetMax(need);
         progressBar->SetValue(m->progress);
-        progressBar->SetText(Dec(m->progress) + n::kModule28ProgressSeparator + Dec(need));
+        progressBar->SetText(WindowsDec(m->progress) + n::kModule28ProgressSeparator + WindowsDec(need));
     } else {
         progressBar->gameObject()->SetActive(false);
         topLevelLabel->gameObject()->SetActive(true);
@@ -402,7 +404,7 @@ void Module28MainWindow::BuildPages() {
 }
 
 void Module28MainWindow::Select(int32_t id) {
-    if (shownInstance && shownInstance->name() == Dec(id)) return;
+    if (shownInstance && shownInstance->name() == WindowsDec(id)) return;
     ShowEntry(id);
     Module28State::ShownEntry = id;
     const std::string name = Module28PrefabBundle(n::kModule28FirstPrefix, id);
@@ -413,19 +415,19 @@ void Module28MainWindow::Select(int32_t id) {
 }
 
 void Module28MainWindow::ShowEntry(int32_t id) {
-    const std::string prefix = n::kModule28FirstPrefix + Dec(id);
+    const std::string prefix = n::kModule28FirstPrefix + WindowsDec(id);
     if (nameLabel) nameLabel->SetText(Module28Text(prefix + n::kModule28NameSuffix));
-    if (useButton) useButton->SetText(Text(Module28State::ActiveEntry == id ? kInUseText : kUseText));
+    if (useButton) useButton->SetText(WindowsText(Module28State::ActiveEntry == id ? kInUseText : kUseText));
     const Module28Entry e = EntryOf(Module28State::LastList.get(), id).value_or(Module28Entry{id, 0, false});
     std::string status;
     if (!Module28State::Owns(id))
-        status = Text(kNotOwnedText);
+        status = WindowsText(kNotOwnedText);
     else if (!e.flag)
-        status = e.secondsLeft == 0 ? Text(kNoLimitText) : Module28TimeLeft(e.secondsLeft);
-    auto item = ui::ItemUtil::GetItemDataFor(n::kModule28RequiredItemPrefix + Dec(id % 10));
+        status = e.secondsLeft == 0 ? WindowsText(kNoLimitText) : Module28TimeLeft(e.secondsLeft);
+    auto item = ui::ItemUtil::GetItemDataFor(n::kModule28RequiredItemPrefix + WindowsDec(id % 10));
     if (detailLabel)
         detailLabel->SetText(std::string(n::kModule28StatusPrefix) + status + n::kModule28LineSeparator +
-                             Text(kNeedsText) + (item ? item->itemName : ""));
+                             WindowsText(kNeedsText) + (item ? item->itemName : ""));
 }
 
 void Module28MainWindow::OnPrefabLoaded(framework::LoadParam& loaded) {
@@ -457,7 +459,7 @@ void Module28MainWindow::OnButtonClick(engine::GameObject* clicked) {
     const std::string& name = clicked->name();
     if (name == n::kModule28UseButtonName) {
         const int32_t shown = Module28State::ShownEntry;
-        framework::Send(Facade(), Module28Note::ChooseFirst, shown == Module28State::ActiveEntry ? 0 : shown);
+        framework::Send(WindowsFacade(), Module28Note::ChooseFirst, shown == Module28State::ActiveEntry ? 0 : shown);
     } else if (name == n::kModule28PrevButtonName) {
         GoToPage(currentPage - 1);
     } else if (name == n::kModule28NextButtonName) {
@@ -472,9 +474,9 @@ void Module28MainWindow::OnButtonClick(engine::GameObject* clicked) {
 
 void Module28MainWindow::GoToPage(int32_t page) {
     if (page < 0)
-        ui::NoticeManager::Instance().Show(Text(kFirstPageText));
+        ui::NoticeManager::Instance().Show(WindowsText(kFirstPageText));
     else if (page >= pageCount)
-        ui::NoticeManager::Instance().Show(Text(kLastPageText));
+        ui::NoticeManager::Instance().Show(WindowsText(kLastPageText));
     currentPage = std::clamp(page, 0, std::max(pageCount - 1, 0));
     if (grid && grid->PanelObject())
         uikit::UIPanelSpring::Begin(grid->PanelObject(), Vector3(-float(currentPage * kPageWidth), 0, -1),
@@ -484,7 +486,7 @@ void Module28MainWindow::GoToPage(int32_t page) {
 void Module28MainWindow::OnGridDragEnded() { OnGridMoved(grid ? grid->GetPage() : 0); }
 
 void Module28MainWindow::OnGridMoved(int32_t index) {
-    engine::Debug::Log(n::kModule28GridLogPrefix + Dec(index));
+    engine::Debug::Log(n::kModule28GridLogPrefix + WindowsDec(index));
     GoToPage(currentPage);
 }
 
@@ -494,8 +496,8 @@ void Module28MainWindow::UpdatePageButtons() {
 }
 
 void Module28MainWindow::Close() {
-    framework::Send(Facade(), Module28Note::ViewClosed);
-    Facade().RemoveMediator(Module28Mediator::NAME);
+    framework::Send(WindowsFacade(), Module28Note::ViewClosed);
+    WindowsFacade().RemoveMediator(Module28Mediator::NAME);
     for (const std::string& path : loadedPaths) ReleaseBundle(path);
     loadedPaths.clear();
     if (Module28PreviewView::instance) Module28PreviewView::instance->Close();
@@ -536,8 +538,8 @@ void Module28PreviewView::Build() {
     engine::GameObject* go = gameObject();
     transform()->SetLocalScale(Vector3(1, 1, 1));
     picture = UIFactory::CreateSprite(go, Module28Picture(n::kModule28PreviewPicture), 0, 0, 0, 1, 1);
-    titleLabel = Label(go, Text(kPreviewTitleText), -76, -136, 1, 24);
-    closeButton = UIFactory::CreateWidget(go, Text(kCloseText), -5, -180, 122, 58, 24);
+    titleLabel = WindowLabel(go, WindowsText(kPreviewTitleText), -76, -136, 1, 24);
+    closeButton = UIFactory::CreateWidget(go, WindowsText(kCloseText), -5, -180, 122, 58, 24);
     closeButton->SetSize(122, 58);
     closeButton->SetDepth(1);
     closeButton->transform()->SetLocalPosition(Vector3(-5, -180, -10));
@@ -552,18 +554,18 @@ void Module28PreviewView::Build() {
     camera->SetDepth(1.0f);
     camera->SetOrthographicSize(1.0f);
     transform()->SetLocalPosition(Vector3(kPreviewX, kPreviewY, 0));
-    nameLabel = Label(go, "", 2, 181, 2, 24);
+    nameLabel = WindowLabel(go, "", 2, 181, 2, 24);
     nameLabel->SetPivot(uikit::UIElementPivot::Center);
     nameLabel->transform()->SetLocalPosition(Vector3(2, 181, 0));
 }
 
 void Module28PreviewView::Refresh() {
-    const std::string name = Module28Text(n::kModule28FirstPrefix + Dec(entryId) + n::kModule28NameSuffix);
+    const std::string name = Module28Text(n::kModule28FirstPrefix + WindowsDec(entryId) + n::kModule28NameSuffix);
     // The title text holds the slots of the name and its colour; it is
     // filled from the text itself, so that a later entry replaces the name.
     if (titleLabel)
-        titleLabel->SetText(
-            TextFormat(Text(kPreviewTitleText), {n::kModule28ValueColourOpen, name, n::kModule28ValueColourClose}));
+        titleLabel->SetText(TextFormat(WindowsText(kPreviewTitleText),
+                                       {n::kModule28ValueColourOpen, name, n::kModule28ValueColourClose}));
     if (nameLabel) nameLabel->SetText(name);
     LoadPrefab();
 }
@@ -642,21 +644,21 @@ void Module28StatsWindow::OnBuilt() {
     Panel(c, n::kModule28PanelSprite, 210, -140, 395, 350, 0);
     Panel(c, n::kModule28PanelSprite, 210, -159, 374, 298, 1);
     auto header = Panel(c, n::kModule28BarSprite, 210, 13, 392, 33, 1);
-    Label(header->gameObject(), Text(kStatsTitleText), -38, 0, 2);
-    Label(c, Text(kColumnAText), 117, -29, 2);
-    Label(c, Text(kColumnBText), 282, -29, 2);
+    WindowLabel(header->gameObject(), WindowsText(kStatsTitleText), -38, 0, 2);
+    WindowLabel(c, WindowsText(kColumnAText), 117, -29, 2);
+    WindowLabel(c, WindowsText(kColumnBText), 282, -29, 2);
     Panel(c, n::kModule28LineSprite, 209, -44, 350, 3, 2);
     for (int32_t i = 0; i < int32_t(StatKeys().size()); ++i) {
         const float y = -63.0f - 37.0f * float(i);
         auto row = UIFactory::CreateSprite(c, Module28Picture(n::kModule28StatRowPicture), 222, y, 0, 1, 1);
         row->SetDepth(2);
         pictures.push_back(row);
-        nameLabels.push_back(Label(c, Text(kStatNameText + i), 37, y, 2));
-        auto next = Label(c, "", 284, y, 2);
+        nameLabels.push_back(WindowLabel(c, WindowsText(kStatNameText + i), 37, y, 2));
+        auto next = WindowLabel(c, "", 284, y, 2);
         next->SetColor(kGreen);
         nextLabels.push_back(next);
     }
-    topLevelLabel = Label(c, TextTable::GetText(n::kModule28TextStatsTopLevel), 260, -150, 4);
+    topLevelLabel = WindowLabel(c, TextTable::GetText(n::kModule28TextStatsTopLevel), 260, -150, 4);
     topLevelLabel->gameObject()->SetActive(false);
 }
 

@@ -32,8 +32,8 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
     return s;
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y,
-                                     const std::string& name) {
+engine::Handle<uikit::UILabel> LevelWindowLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                                const std::string& name) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->gameObject()->SetName(name);
     l->SetEffectStyle(0);
@@ -85,16 +85,16 @@ void Module29LevelWindow::Build() {
         auto row = Module29BundleSprite(go, n::kModule29LevelRowSprite, 226, float(y), 2);
         row->gameObject()->SetName(n::kModule29LevelRowName);
         objects.push_back(row);
-        captions.push_back(
-            Label(go, Id(110714 + i), i == 7 ? 35 : 67, y, n::kModule29LevelCaptionPrefix + std::to_string(i)));
-        auto value = Label(go, "", 284, y, n::kModule29LevelValuePrefix + std::to_string(i));
+        captions.push_back(LevelWindowLabel(go, Id(110714 + i), i == 7 ? 35 : 67, y,
+                                            n::kModule29LevelCaptionPrefix + std::to_string(i)));
+        auto value = LevelWindowLabel(go, "", 284, y, n::kModule29LevelValuePrefix + std::to_string(i));
         value->SetColor(0, 0, 0, 1);
         values.push_back(value);
         if (i < 7) Sprite(go, n::kModule29LevelLineSprite, 209, -68 - 45.6f * float(i), 350, 3, 2);
     }
     Sprite(go, n::kModule29LevelBandSprite, 210, -10, 392, 33, 1);
-    Label(go, Id(110712), 96, -11, n::kModule29LevelHeaderName);
-    nextHeader = Label(go, Id(110713), 284, -11, n::kModule29LevelNextHeaderName);
+    LevelWindowLabel(go, Id(110712), 96, -11, n::kModule29LevelHeaderName);
+    nextHeader = LevelWindowLabel(go, Id(110713), 284, -11, n::kModule29LevelNextHeaderName);
 }
 
 void Module29LevelWindow::Fill(const framework::JsonValue* table) {

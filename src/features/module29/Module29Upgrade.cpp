@@ -51,8 +51,8 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-std::string Dec(int64_t v) { return std::to_string(v); }
-std::string T(int32_t id) { return TextTable::GetTextById(id); }
+std::string UpgradeDec(int64_t v) { return std::to_string(v); }
+std::string UpgradeT(int32_t id) { return TextTable::GetTextById(id); }
 
 const framework::JsonValue* LoadTable(std::shared_ptr<const framework::JsonValue>& slot, const char* name) {
     if (!slot) {
@@ -84,8 +84,8 @@ void SetActive(engine::Component* c, bool on) {
     if (c && c->gameObject()) c->gameObject()->SetActive(on);
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
-                                     int32_t depth) {
+engine::Handle<uikit::UILabel> UpgradeLabel(engine::GameObject* parent, const std::string& text, float x, float y,
+                                            int32_t depth) {
     auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, 20);
     l->SetEffectStyle(0);
     l->SetDepth(depth);
@@ -161,7 +161,7 @@ const framework::JsonValue* Module29UpgradeConfig::NodeAt(const framework::JsonV
 }
 
 std::string Module29UpgradeConfig::TrackPath(int32_t id, bool trackA) {
-    return Dec(id) + (trackA ? n::kModule29TrackASuffix : n::kModule29TrackBSuffix);
+    return UpgradeDec(id) + (trackA ? n::kModule29TrackASuffix : n::kModule29TrackBSuffix);
 }
 
 const framework::JsonValue* Module29UpgradeConfig::TrackNode(int32_t id, bool trackA) {
@@ -170,7 +170,7 @@ const framework::JsonValue* Module29UpgradeConfig::TrackNode(int32_t id, bool tr
 }
 
 int32_t Module29UpgradeConfig::StatAt(const framework::JsonValue* stats, const std::string& key, int32_t level) {
-    return IntAt(stats, key + n::kModule29PathSeparator + Dec(level));
+    return IntAt(stats, key + n::kModule29PathSeparator + UpgradeDec(level));
 }
 
 std::vector<std::string> Module29UpgradeConfig::StatKeysOf(const framework::JsonValue* stats) {
@@ -188,14 +188,14 @@ std::string Module29UpgradeConfig::LevelText(int32_t level, bool trackA) {
     const int32_t tier = level / 10, stage = level % 10;
     if (trackA) {
         const std::string f1 = TextTable::GetText(n::kModule29TextLevelA);
-        if (level >= CapA) return SafeFormat(f1, {T(CapA / 10 + 108430), T(108440)});
-        if (stage == 0) return SafeFormat(TextTable::GetText(n::kModule29TextTierA), {T(tier + 108431)});
-        return SafeFormat(f1, {T(tier + 108431), T(stage + 108430)});
+        if (level >= CapA) return SafeFormat(f1, {UpgradeT(CapA / 10 + 108430), UpgradeT(108440)});
+        if (stage == 0) return SafeFormat(TextTable::GetText(n::kModule29TextTierA), {UpgradeT(tier + 108431)});
+        return SafeFormat(f1, {UpgradeT(tier + 108431), UpgradeT(stage + 108430)});
     }
     const std::string f3 = TextTable::GetText(n::kModule29TextLevelB);
-    if (level >= CapB) return SafeFormat(f3, {T(CapB / 10 + 108420), T(108440)});
-    if (stage == 0) return T(tier + 108421);
-    return SafeFormat(f3, {T(tier + 108421), T(stage + 108430)});
+    if (level >= CapB) return SafeFormat(f3, {UpgradeT(CapB / 10 + 108420), UpgradeT(108440)});
+    if (stage == 0) return UpgradeT(tier + 108421);
+    return SafeFormat(f3, {UpgradeT(tier + 108421), UpgradeT(stage + 108430)});
 }
 
 int32_t Module29UpgradeConfig::Score(const Module29UpgradeEntry* entry) {
@@ -254,10 +254,10 @@ void Module29UpgradeCell::SetData(const engine::Value& item) {
     entry = *e;
     if (!background) return;  // drawn once built
     const framework::JsonValue* table = Module29UpgradeConfig::GetTable();
-    const std::string id = Dec(entry->Id);
+    const std::string id = UpgradeDec(entry->Id);
     sideLabel->SetText(entry->UsesTrackA ? Module29UpgradeConfig::LevelText(entry->LevelA, true)
                                          : Module29UpgradeConfig::LevelText(entry->LevelB, false));
-    entry->IconName = Module29UpgradeConfig::TextAt(table, id + n::kModule29IconInfix + Dec(entry->TierA));
+    entry->IconName = Module29UpgradeConfig::TextAt(table, id + n::kModule29IconInfix + UpgradeDec(entry->TierA));
     entry->GroupId = Module29UpgradeConfig::IntAt(table, id + n::kModule29GroupSuffix);
     SetSprite(namePlate.get(), (n::kModule29NamePlatePrefix + id));
     SetSprite(icon.get(), (entry->IconName));
@@ -355,19 +355,19 @@ void Module29UpgradePanel::OnInit() {
         return l;
     };
     styled(n::kModule29TextStatsTitle, -70);
-    statsLabel = Label(c, "", -130, -95, 1);
+    statsLabel = UpgradeLabel(c, "", -130, -95, 1);
     statsLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Place(statsLabel.get(), -130, -95);
     statsLabel->SetSpacingY(2);
-    hintLabel = Label(c, TextTable::GetText(n::kModule29TextHint), -84, -495, 1);
+    hintLabel = UpgradeLabel(c, TextTable::GetText(n::kModule29TextHint), -84, -495, 1);
     EnsureArrows(4);
-    incrementsLabel = Label(c, "", 45, -95, 1);
+    incrementsLabel = UpgradeLabel(c, "", 45, -95, 1);
     incrementsLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Place(incrementsLabel.get(), 45, -95);
     incrementsLabel->SetSpacingY(2);
     titleBar2 = Bar(c, n::kModule29TitleBarSprite, 0, -185, 190, 35, 1);
     title2 = styled(n::kModule29TextGroupTitle, -185);
-    groupLabel = Label(c, "", -115, -204, 1);
+    groupLabel = UpgradeLabel(c, "", -115, -204, 1);
     groupLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Place(groupLabel.get(), -115, -204);
     groupLabel->SetDimensions(235, 84);
@@ -378,10 +378,10 @@ void Module29UpgradePanel::OnInit() {
     progressBar->SetDepth(2);
     for (int32_t k = 0; k < 10; ++k) {
         auto pip = Bar(c, n::kModule29EmptyPipSprite, -123 + 27 * float(k), -330, 28, 28, 3);
-        pip->gameObject()->SetName(n::kModule29PipPrefix + Dec(k));
+        pip->gameObject()->SetName(n::kModule29PipPrefix + UpgradeDec(k));
         pips.push_back(pip);
     }
-    materialLabel = Label(c, TextTable::GetText(n::kModule29TextMaterial), -110, -360, 1);
+    materialLabel = UpgradeLabel(c, TextTable::GetText(n::kModule29TextMaterial), -110, -360, 1);
     moneyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(c, -95, -385, -0.01f);
     moneyCost->SetKind(0);
     moneyCost->SetDepth(1);
@@ -391,7 +391,7 @@ void Module29UpgradePanel::OnInit() {
     // callback, and the button starts its repeat when it asks for the tip.
     uikit::UIEventRelay::Get(upgradeButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module29UpgradePanel::OnUpgradeClick);
-    maxLabel = Label(c, TextTable::GetText(n::kModule29TextMax), -60, -400, 1);
+    maxLabel = UpgradeLabel(c, TextTable::GetText(n::kModule29TextMax), -60, -400, 1);
     maxLabel->SetFontSize(22);
     maxLabel->SetColor(engine::Color(1, 0, 0, 1));
     maxLabel->gameObject()->SetActive(false);
@@ -427,7 +427,7 @@ void Module29UpgradePanel::EnsureArrows(size_t keys) {
         const size_t k = arrows.size();
         const float y = TrackA && built ? -112 - 25 * float(k) : -103 - 22 * float(k);
         auto arrow = Bar(container.get(), n::kModule29ArrowSprite, 35, y, 20, 22, 3);
-        arrow->gameObject()->SetName(n::kModule29ArrowPrefix + Dec(int64_t(k) + 1));
+        arrow->gameObject()->SetName(n::kModule29ArrowPrefix + UpgradeDec(int64_t(k) + 1));
         arrow->gameObject()->SetActive(false);
         arrows.push_back(arrow);
     }
@@ -562,33 +562,34 @@ void Module29UpgradePanel::Show(const engine::Value& value, ui::ScrollGrid* grid
         const int32_t cur = Module29UpgradeConfig::StatAt(stats, k, level);
         statsText +=
             ui::GameObjectUtil::BuildTextList(StatKeys::NameOf(k) + n::kModule29NameSeparator, n::kModule29StatColour) +
-            sep + Dec(cur) + line;
+            sep + UpgradeDec(cur) + line;
         if (entry->State == 1 && level < maxLevel) {
             const int32_t next = Module29UpgradeConfig::StatAt(stats, k, level + 1);
             SetActive(arrows[i].get(), true);
-            incText += ui::GameObjectUtil::BuildTextList(sep + Dec(next - cur) + line, n::kModule29StatColour);
+            incText += ui::GameObjectUtil::BuildTextList(sep + UpgradeDec(next - cur) + line, n::kModule29StatColour);
         }
     }
     statsLabel->SetText(statsText);
     incrementsLabel->SetText(incText);
     if (!TrackA) {
         const framework::JsonValue* groups = Module29UpgradeConfig::GetGroupTable();
-        const std::string g = Dec(entry->GroupId);
+        const std::string g = UpgradeDec(entry->GroupId);
         const std::string fmt = Module29UpgradeConfig::TextAt(groups, g + n::kModule29GroupFormatSuffix);
         const int32_t r = level >= maxLevel ? entry->GroupRank - 1 : entry->GroupRank;
-        const std::string rank = g + n::kModule29PathSeparator + Dec(r);
+        const std::string rank = g + n::kModule29PathSeparator + UpgradeDec(r);
         const int32_t a = std::abs(Module29UpgradeConfig::IntAt(groups, rank + n::kModule29GroupValueA));
         const int32_t b = std::abs(Module29UpgradeConfig::IntAt(groups, rank + n::kModule29GroupValueB));
         std::string text = Module29UpgradeConfig::SafeFormat(
-            fmt, {std::string(n::kModule29GroupValuePrefix) + Dec(a) + n::kModule29GroupSuffixA,
-                  std::string(n::kModule29GroupValuePrefix) + Dec(b) + n::kModule29GroupSuffixB});
+            fmt, {std::string(n::kModule29GroupValuePrefix) + UpgradeDec(a) + n::kModule29GroupSuffixA,
+                  std::string(n::kModule29GroupValuePrefix) + UpgradeDec(b) + n::kModule29GroupSuffixB});
         if (level < maxLevel) text = TextTable::GetText(n::kModule29TextNextLevel) + text;
         groupLabel->SetText(text);
     }
     const int32_t maxProgress = Module29UpgradeConfig::IntAt(trackNode, n::kModule29MaxProgressKey);
     if (level >= maxLevel) progress = maxProgress;
     progressBar->SetValue(progress);
-    progressBar->SetText(Dec(progress) + TextTable::GetText(n::kModule29TextProgressSeparator) + Dec(maxProgress));
+    progressBar->SetText(UpgradeDec(progress) + TextTable::GetText(n::kModule29TextProgressSeparator) +
+                         UpgradeDec(maxProgress));
     progressBar->SetMax(maxProgress);
     const int32_t s = level % 10;
     for (size_t k = 0; k < pips.size(); ++k)
@@ -611,12 +612,12 @@ void Module29UpgradePanel::Show(const engine::Value& value, ui::ScrollGrid* grid
 
 void Module29UpgradePanel::ShowCost() {
     autoBuyCost_ = 0;
-    const std::string L = Dec(level);
+    const std::string L = UpgradeDec(level);
     const int32_t item =
         Module29UpgradeConfig::IntAt(trackNode, n::kModule29MaterialPrefix + L + n::kModule29MaterialItemSuffix);
     const int32_t need =
         Module29UpgradeConfig::IntAt(trackNode, n::kModule29MaterialPrefix + L + n::kModule29MaterialCountSuffix);
-    const std::string itemId = Dec(item);
+    const std::string itemId = UpgradeDec(item);
     if (!ui::ItemUtil::HasAtLeast(itemId, need)) {
         const int32_t have = ui::ItemUtil::OwnedCount(itemId);
         auto data = ItemCatalog::Instance().CreateItem(itemId);
@@ -629,7 +630,7 @@ void Module29UpgradePanel::ShowCost() {
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Module29 upgrade panel: ") + e.what());  // the item is not configured
     }
-    materialLabel->SetText(T(100505) + description);
+    materialLabel->SetText(UpgradeT(100505) + description);
     const int32_t money = Module29UpgradeConfig::IntAt(trackNode, n::kModule29MoneyPrefix + L);
     autoBuyCost_ += ItemCatalog::Instance().CheckAmount(money);
     moneyCost->SetObject(scene::CostCheck::Check(money, 4, true));
@@ -652,13 +653,13 @@ void Module29UpgradePanel::OnUpgradeClick(engine::GameObject*) {
     }
     autoBuyConfirmed = true;
     ui::KeyedTipPopup::SetVisible(false);
-    const std::string text =
-        Module29UpgradeConfig::SafeFormat(TextTable::GetText(n::kModule29TextTip),
-                                          {Dec(autoBuyCost_), TextTable::GetText(scene::CostCheck::kNameKeys[3])});
+    const std::string text = Module29UpgradeConfig::SafeFormat(
+        TextTable::GetText(n::kModule29TextTip),
+        {UpgradeDec(autoBuyCost_), TextTable::GetText(scene::CostCheck::kNameKeys[3])});
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module29UpgradePanel::SendUpgrade);
     ui::KeyedTipPopup::Show(n::kModule29TipKey, text, confirm, {}, TextTable::GetText(n::kModule29TextTipButton),
-                            T(105494));
+                            UpgradeT(105494));
     if (upgradeButton) upgradeButton->StartRepeat();
 }
 

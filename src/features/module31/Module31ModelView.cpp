@@ -21,7 +21,7 @@ namespace n = names;
 using engine::Vector3;
 using framework::TextTable;
 
-std::string Dec(int64_t v) { return std::to_string(v); }
+std::string ModelViewDec(int64_t v) { return std::to_string(v); }
 }  // namespace
 
 std::string Module29Attachment::AssetName(const std::string& configured) {
@@ -73,8 +73,8 @@ void Module31ModelView::Show(const Module29UpgradeEntry& entry, uikit::UILabel* 
     id = entry.Id;
     stage = StageOf(entry.LevelA);
     scale = ScaleOf(id);
-    modelName =
-        Module29UpgradeConfig::TextAt(Module29UpgradeConfig::GetTable(), Dec(id) + n::kModule29ModelInfix + Dec(stage));
+    modelName = Module29UpgradeConfig::TextAt(Module29UpgradeConfig::GetTable(),
+                                              ModelViewDec(id) + n::kModule29ModelInfix + ModelViewDec(stage));
     if (label) label->SetText(GradeText(entry));
     if (modelName.empty()) return;  // nothing configured: the model stays
     const std::string path = framework::AssetPaths::BundlePath(modelName, n::kModule29ModelFolder);
@@ -114,7 +114,7 @@ void Module31ModelView::OnModelLoaded(framework::LoadParam& load) {
     uikit::UITools::SetLayer(model.get(), gameObject()->layer());
     scene::GameObjectUtil::RefreshShaders(model->transform(), false);
     PrefabReplay::Attach(gameObject(), model.get());
-    const std::string base = Dec(id) + n::kModule29AttachInfix + Dec(stage);
+    const std::string base = ModelViewDec(id) + n::kModule29AttachInfix + ModelViewDec(stage);
     const std::string configured =
         Module29UpgradeConfig::TextAt(Module29UpgradeConfig::GetTable(), base + n::kModule29AttachNameSuffix);
     if (configured.empty()) return;

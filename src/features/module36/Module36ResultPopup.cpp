@@ -72,7 +72,7 @@ constexpr int32_t kEasing = 12;
 constexpr float kCloseX = 467, kCloseY = 257;
 constexpr float kFlightTime = 0.8f, kFlightLife = 1.7f, kHighDraw = 0.7f;
 
-std::string TwoDigits(int32_t i) {
+std::string ResultPopupTwoDigits(int32_t i) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%02d", i);
     return buffer;
@@ -83,7 +83,7 @@ Vector3 CellPlace(int32_t i) { return Vector3(float((i % 5) * 95 - 162), float((
 engine::Handle<ui::ItemIconCell> MakeCell(engine::GameObject* parent, int32_t i) {
     const Vector3 p = CellPlace(i);
     auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, p.x, p.y, 0);
-    cell->gameObject()->SetName(n::kModule36ResultCellPrefix + TwoDigits(i));
+    cell->gameObject()->SetName(n::kModule36ResultCellPrefix + ResultPopupTwoDigits(i));
     cell->SetContextKind(12);
     cell->ShowCountLabel(false);
     cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);

@@ -52,9 +52,9 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kWidth = 974, kHeight = 535;
-constexpr int32_t kPriceText = 110079, kHintText = 110054;
-constexpr int32_t kCaptionTexts[3] = {110414, 110415, 110416};
+constexpr int32_t kWindowWidth = 974, kWindowHeight = 535;
+constexpr int32_t kWindowPriceText = 110079, kHintText = 110054;
+constexpr int32_t kWindowCaptionTexts[3] = {110414, 110415, 110416};
 constexpr int32_t kRunX[3] = {414, 629, 848}, kRunY[3] = {-443, -444, -444};
 constexpr int32_t kBadgeId = 1032;
 constexpr int32_t kOfferBCount = 3, kOfferBSize = 90, kOfferBX = 524, kOfferBStep = 108, kOfferBY = -212;
@@ -69,8 +69,8 @@ int32_t ElementOr0(const std::vector<int32_t>& list, size_t i) { return i < list
 
 // A picture of the window's own art: at its own size when the size is 1 x 1;
 // at the sprite's own depth unless one is given.
-engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const std::string& asset, float x, float y, int w,
-                                         int h, std::optional<int> depth = std::nullopt) {
+engine::Handle<ui::GameSprite> WindowArtSprite(engine::GameObject* parent, const std::string& asset, float x, float y,
+                                               int w, int h, std::optional<int> depth = std::nullopt) {
     auto s = UIFactory::CreateSprite(parent, ArtPath(asset), x, y, 0, w, h);
     if (depth) s->SetDepth(*depth);
     return s;
@@ -93,7 +93,7 @@ void Module36Window::Start() {
 void Module36Window::OnBuilt() {
     // The window has no title: no title bar, whatever the feature tips say.
     tipText.clear();
-    Init(kWidth, kHeight);
+    Init(kWindowWidth, kWindowHeight);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     BuildLayout();
 }
@@ -110,7 +110,7 @@ void Module36Window::BuildLayout() {
     closeCell->SetDepth(10);
     // The main picture; the frames, side pieces and the centre picture with
     // its effect view follow the picture buttons.
-    framed.push_back(ArtSprite(c, n::kModule36ArtMain, 638, -511, 1, 1, 1));
+    framed.push_back(WindowArtSprite(c, n::kModule36ArtMain, 638, -511, 1, 1, 1));
     // The result log, whose taps its label takes, and the hint.
     logLabel = UIFactory::CreateLabel(c, "", 70, -109, 100, 30, 20);
     logLabel->gameObject()->SetName(n::kModule36LogLabelName);
@@ -152,8 +152,8 @@ void Module36Window::BuildLayout() {
     };
     // Each run button's picture and caption.
     auto decorate = [&](engine::GameObject* bo, int32_t i) {
-        sprites.push_back(ArtSprite(bo, n::kModule36ArtRun, 0, 0, 1, 1, 2));
-        auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kCaptionTexts[i]), -64, 11, 100, 30, 20);
+        sprites.push_back(WindowArtSprite(bo, n::kModule36ArtRun, 0, 0, 1, 1, 2));
+        auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kWindowCaptionTexts[i]), -64, 11, 100, 30, 20);
         caption->SetEffectStyle(0);
         caption->SetDepth(i == 0 ? 2 : 3);
     };
@@ -202,41 +202,41 @@ void Module36Window::BuildLayout() {
             ->SetName(n::kModule36RunIconPrefix + std::to_string(i + 1));
     UIFactory::CreateAtlasSprite(c, 795, -508, -0.01f, 3, 3)->gameObject()->SetName(n::kModule36OwnedIconName);
     // The two picture buttons (group window, store window with its badge).
-    groupButton = ArtSprite(s, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
+    groupButton = WindowArtSprite(s, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
     groupButton->gameObject()->SetName(n::kModule36GroupButtonName);
     groupButton->gameObject()->AddComponent<uikit::UIPressScale>();
     groupButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 80, 0));
     uikit::UIEventRelay::Get(groupButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module36Window::OpenGroupWindow);
-    storeButton = ArtSprite(s, n::kModule36ArtStore, 255, -509, 1, 1, 2);
+    storeButton = WindowArtSprite(s, n::kModule36ArtStore, 255, -509, 1, 1, 2);
     storeButton->gameObject()->SetName(n::kModule36StoreButtonName);
     storeButton->gameObject()->AddComponent<uikit::UIPressScale>();
     storeButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(85, 80, 0));
     uikit::UIEventRelay::Get(storeButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module36Window::OpenStoreWindow);
-    badge = ArtSprite(storeButton->gameObject(), n::kModule36ArtBadge, 19, 22, 1, 1, 3);
+    badge = WindowArtSprite(storeButton->gameObject(), n::kModule36ArtBadge, 19, 22, 1, 1, 3);
     badge->gameObject()->SetActive(false);
     RefreshBadge(kBadgeId);
     framed.push_back(groupButton);
     framed.push_back(storeButton);
-    framed.push_back(ArtSprite(s, n::kModule36ArtLabelBack, 185, -454, 1, 1, 2));
-    auto centre = ArtSprite(s, n::kModule36ArtCentre, 631, -262, 1, 1, 1);
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtLabelBack, 185, -454, 1, 1, 2));
+    auto centre = WindowArtSprite(s, n::kModule36ArtCentre, 631, -262, 1, 1, 1);
     framed.push_back(centre);
     centreEffect = UIFactory::CreateScaledChild(
         centre->gameObject(), framework::AssetPaths::BundlePath(n::kModule36CentreEffect, n::kModule36EffectFolder), 0,
         0, 0);
-    framed.push_back(ArtSprite(s, n::kModule36ArtCentreFrame, 631, -262, 618, 362, 0));
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtCentreFrame, 631, -262, 618, 362, 0));
     // The bars behind the owned amounts.
-    framed.push_back(ArtSprite(s, n::kModule36ArtBar, 690, -560, 130, 26));
-    framed.push_back(ArtSprite(s, n::kModule36ArtBar, 850, -560, 148, 26));
-    framed.push_back(ArtSprite(s, n::kModule36ArtSide, 8, -318, 98, 570));
-    auto right = ArtSprite(s, n::kModule36ArtSide, 989, -318, 98, 570);
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtBar, 690, -560, 130, 26));
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtBar, 850, -560, 148, 26));
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtSide, 8, -318, 98, 570));
+    auto right = WindowArtSprite(s, n::kModule36ArtSide, 989, -318, 98, 570);
     // The right side piece is the left one mirrored.
     right->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
     framed.push_back(right);
-    framed.push_back(ArtSprite(s, n::kModule36ArtTitle, 503, -54, 1, 1));
-    framed.push_back(ArtSprite(s, n::kModule36ArtPanel, 186, -327, 262, 492));
-    framed.push_back(ArtSprite(s, n::kModule36ArtCaption, 186, -118, 1, 1));
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtTitle, 503, -54, 1, 1));
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtPanel, 186, -327, 262, 492));
+    framed.push_back(WindowArtSprite(s, n::kModule36ArtCaption, 186, -118, 1, 1));
     BuildOfferStrip();
     auto& facade = framework::AppFacade::Instance();
     framework::Send(facade, Module36Note::RequestState);
@@ -274,7 +274,7 @@ void Module36Window::BuildOfferStrip() {
         auto cell =
             cellAt(groupA.get(), i, float(kOfferPositions[i][0]), float(kOfferPositions[i][1]),
                    FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight, false, (*listA)[i]);
-        sprites.push_back(ArtSprite(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
+        sprites.push_back(WindowArtSprite(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
     }
     auto groupB = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
     groupB->SetName(n::kModule36OfferContainerB);
@@ -287,9 +287,9 @@ void Module36Window::BuildOfferStrip() {
         if (k < 0 || size_t(k) >= listB->size()) continue;
         auto cell = cellAt(groupB.get(), size_t(j), float(kOfferBX + kOfferBStep * j), float(kOfferBY), kOfferBSize,
                            kOfferBSize, true, (*listB)[size_t(k)]);
-        sprites.push_back(ArtSprite(cell->gameObject(), std::string(n::kModule36ArtOfferPrefix) + std::to_string(k), 0,
-                                    0, 85, 85, 3));
-        sprites.push_back(ArtSprite(cell->gameObject(), n::kModule36ArtOfferFrame, 0, 0, 1, 1, 2));
+        sprites.push_back(WindowArtSprite(
+            cell->gameObject(), std::string(n::kModule36ArtOfferPrefix) + std::to_string(k), 0, 0, 85, 85, 3));
+        sprites.push_back(WindowArtSprite(cell->gameObject(), n::kModule36ArtOfferFrame, 0, 0, 1, 1, 2));
     }
 }
 
@@ -303,7 +303,7 @@ void Module36Window::ShowState(std::shared_ptr<const net::Msg0201> shown) {
         if (amountLabels[i]) amountLabels[i]->SetText(std::to_string(ElementOr0(*lists[i], 0)));
         if (priceLabels[i])
             priceLabels[i]->SetText(
-                FormatIndexed(TextTable::GetTextById(kPriceText), {std::to_string(ElementOr0(*lists[i], 1))}));
+                FormatIndexed(TextTable::GetTextById(kWindowPriceText), {std::to_string(ElementOr0(*lists[i], 1))}));
     }
     ShowAmounts();
 }

@@ -28,7 +28,7 @@ namespace n = names;
 
 void Log(const std::string& what) { engine::Debug::Log("Module42: " + what + " (not installed)"); }
 
-void OpenWindow(const std::string& name, int32_t mode) {
+void DataOpenWindow(const std::string& name, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, 0, mode, {}});
 }
@@ -99,7 +99,7 @@ bool Module42Data::DispatchCode(const std::string& code) {
                 if (auto* module68 = engine::Service<IModule42Module68Views>::Get()) module68->ShowModule68Window();
             } else {
                 framework::Send(facade, Module42Note::Module68Request);
-                OpenWindow(n::kModule42Module65Window, 2);
+                DataOpenWindow(n::kModule42Module65Window, 2);
             }
             break;
         }
@@ -138,7 +138,7 @@ bool Module42Data::DispatchCode(const std::string& code) {
         case 9:
         case 10:
             Module02Start::Value = it->second == 9 ? 4 : 1;
-            OpenWindow(n::kModule42Module02Window, 0);
+            DataOpenWindow(n::kModule42Module02Window, 0);
             break;
         case 11:
             framework::Send(facade, Module42Note::CodeNotice);
@@ -194,7 +194,7 @@ bool Module42Data::IsLevelInRange(const std::string* kind, int32_t min, int32_t 
 
 void Module42Data::OpenModule87Window(int32_t id) {
     IModule42Links::Get().SetModule87Id(id);
-    OpenWindow(n::kModule42Module87Window, 0);
+    DataOpenWindow(n::kModule42Module87Window, 0);
 }
 
 void Module42Data::ResetForTests() {

@@ -86,7 +86,7 @@ const JsonValue* RowOf(const JsonValue* config, int32_t id) {
     return row && row->IsObject() ? row : nullptr;
 }
 
-void OpenWindow(const std::string& name, int32_t mode) {
+void WindowOpenWindow(const std::string& name, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, 0, mode, {}});
 }
@@ -649,7 +649,7 @@ void Module42Window::OnAction(engine::GameObject*) {
             framework::Send(facade, Module42Note::Activate, kind);
             break;
         case 100000005:
-            OpenWindow(n::kModule42Feature44WindowA, 1);
+            WindowOpenWindow(n::kModule42Feature44WindowA, 1);
             break;
         case 100000007:
             if (auto* module68 = engine::Service<IModule42Module68Views>::Get()) module68->ShowModule68Panel();
@@ -662,11 +662,11 @@ void Module42Window::OnAction(engine::GameObject*) {
             if (links.Module33FlagA())
                 framework::Send(facade, Module42Note::Module33Request);
             else
-                OpenWindow(n::kModule42Module33Window, 0);
-            OpenWindow(n::kModule42WindowName, 2);
+                WindowOpenWindow(n::kModule42Module33Window, 0);
+            WindowOpenWindow(n::kModule42WindowName, 2);
             break;
         case 100000020:
-            OpenWindow(n::kModule42Feature44WindowB, 0);
+            WindowOpenWindow(n::kModule42Feature44WindowB, 0);
             break;
         case 100000030:
             framework::Send(facade, Module42Note::Module32Request);
@@ -676,12 +676,12 @@ void Module42Window::OnAction(engine::GameObject*) {
                            n::kModule42SpecialTravelY);
             break;
         case 100000034:
-            OpenWindow(n::kModule42Module71Window, 1);
+            WindowOpenWindow(n::kModule42Module71Window, 1);
             break;
         case 100000035:
         case 100000038:
             Module02Start::Value = kind == 100000035 ? 1 : 4;
-            OpenWindow(n::kModule42Module02Window, 0);
+            WindowOpenWindow(n::kModule42Module02Window, 0);
             break;
         case 100000040:
             if (scene::SceneState::IsMap10400()) {
@@ -699,14 +699,14 @@ void Module42Window::OnAction(engine::GameObject*) {
             break;
         case 100000044:
         case 100000045:
-            OpenWindow(n::kModule42Module22WindowA, 0);
-            OpenWindow(n::kModule42WindowName, 2);
+            WindowOpenWindow(n::kModule42Module22WindowA, 0);
+            WindowOpenWindow(n::kModule42WindowName, 2);
             break;
         case 100000047:
-            OpenWindow(n::kModule42Module14WindowA, 0);
+            WindowOpenWindow(n::kModule42Module14WindowA, 0);
             break;
         case 100000048:
-            OpenWindow(n::kModule42Module70Window, 0);
+            WindowOpenWindow(n::kModule42Module70Window, 0);
             break;
         default:
             break;
@@ -717,12 +717,12 @@ void Module42Window::OnExtraAction(engine::GameObject*) {
     if (ConfigPath::GetInt(row, n::kModule42KeyKind) != 100000002) return;
     auto it = Module42Data::Entries.find(100000002);
     if (it != Module42Data::Entries.end() && it->second.state == 3)
-        OpenWindow(n::kModule08ListWindowName, 0);
+        WindowOpenWindow(n::kModule08ListWindowName, 0);
     else
         Notice(kNotEndedText);
 }
 
-void Module42Window::OnSecondAction(engine::GameObject*) { OpenWindow(n::kModule42Module14WindowB, 0); }
+void Module42Window::OnSecondAction(engine::GameObject*) { WindowOpenWindow(n::kModule42Module14WindowB, 0); }
 
 void Module42Window::Close() {
     SelectedId = kNoSelection;

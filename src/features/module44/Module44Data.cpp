@@ -16,7 +16,7 @@ namespace features {
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> SharedChannel() {
+std::shared_ptr<framework::EventChannel> DataSharedChannel() {
     return framework::EventChannels::Get(framework::ConnectionRegistry::DefaultName);
 }
 
@@ -61,7 +61,7 @@ void Module44Data::PurgePopups() {
 
 void Module44Data::StartWalk() {
     walking = true;
-    if (auto channel = SharedChannel())
+    if (auto channel = DataSharedChannel())
         channel->AddListener(1, 0, framework::ChannelListener(&Module44Data::CheckWalkArrived));
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->WalkTo(walkTarget.x, walkTarget.y);
 }
@@ -74,7 +74,7 @@ void Module44Data::CheckWalkArrived() {
 }
 
 void Module44Data::EndWalk() {
-    if (auto channel = SharedChannel())
+    if (auto channel = DataSharedChannel())
         channel->RemoveListener(framework::ChannelListener(&Module44Data::CheckWalkArrived));
     walking = false;
 }
@@ -84,7 +84,7 @@ void Module44Data::StepLocalPlayer() {
 }
 
 void Module44Data::StopLocalPlayerStep() {
-    if (auto channel = SharedChannel())
+    if (auto channel = DataSharedChannel())
         channel->RemoveListener(framework::ChannelListener(&Module44Data::StepLocalPlayer));
 }
 

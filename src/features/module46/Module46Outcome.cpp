@@ -40,7 +40,7 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-const engine::Color kTextColour(4.0f / 255, 77.0f / 255, 131.0f / 255, 1);
+const engine::Color kOutcomeTextColour(4.0f / 255, 77.0f / 255, 131.0f / 255, 1);
 
 int32_t OwnMapId() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -402,7 +402,7 @@ void Module46ResultPanel::Build() {
         mapLabel->SetDimensions(326, 100);
         mapLabel->transform()->SetLocalPosition(Vector3(231, -170, 0));
         mapLabel->SetEffectStyle(0);
-        mapLabel->SetColor(kTextColour);
+        mapLabel->SetColor(kOutcomeTextColour);
     }
     Refresh();
 }

@@ -20,7 +20,9 @@ namespace {
 
 namespace n = names;
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+std::shared_ptr<framework::EventChannel> SlowMotionEffectMain() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
 
 }  // namespace
 
@@ -55,8 +57,8 @@ std::shared_ptr<SlowMotionEffect> SlowMotionEffect::Create(const scene::SceneEnt
     auto effect = std::make_shared<SlowMotionEffect>();
     // The guard first: a model that is never shown or never loads must not
     // leave the game slowed.
-    Main()->AddListener(kLateRestoreTicks, 1,
-                        framework::ChannelListener(effect.get(), &SlowMotionEffect::OnLoadTimeout));
+    SlowMotionEffectMain()->AddListener(kLateRestoreTicks, 1,
+                                        framework::ChannelListener(effect.get(), &SlowMotionEffect::OnLoadTimeout));
     effect->SetEntityData(record);
     ui::EntityRegistry::Add(effect);
     return effect;
@@ -98,26 +100,26 @@ void SlowMotionEffect::OnModelLoadStatus(framework::LoadRequest&) {
 
 void SlowMotionEffect::ScheduleRestore() {
     restoreScheduled = true;
-    auto main = Main();
+    auto main = SlowMotionEffectMain();
     main->RemoveListener(framework::ChannelListener(this, &SlowMotionEffect::OnLoadTimeout));
     main->AddListener(kRestoreTicks, 1, framework::ChannelListener(&SlowMotionEffect::Restore));
     main->AddListener(kLateRestoreTicks, 1, framework::ChannelListener(this, &SlowMotionEffect::OnLateRestore));
 }
 
 void SlowMotionEffect::OnLateRestore() {
-    Main()->RemoveListener(framework::ChannelListener(this, &SlowMotionEffect::OnLateRestore));
+    SlowMotionEffectMain()->RemoveListener(framework::ChannelListener(this, &SlowMotionEffect::OnLateRestore));
     Restore();
 }
 
 void SlowMotionEffect::OnLoadTimeout() {
-    Main()->RemoveListener(framework::ChannelListener(this, &SlowMotionEffect::OnLoadTimeout));
+    SlowMotionEffectMain()->RemoveListener(framework::ChannelListener(this, &SlowMotionEffect::OnLoadTimeout));
     if (restoreScheduled) return;
     engine::Debug::LogWarning("slow motion: the effect model did not arrive; speed restored");
     Restore();
 }
 
 void SlowMotionEffect::Restore() {
-    auto main = Main();
+    auto main = SlowMotionEffectMain();
     main->RemoveListener(framework::ChannelListener(&SlowMotionEffect::Restore));
     engine::Time::SetTimeScale(kNormalScale);
     engine::Time::SetFixedDeltaTime(kStepFactor);
@@ -127,7 +129,7 @@ void SlowMotionEffect::Restore() {
 }
 
 void SlowMotionEffect::DestroyEffectObject() {
-    Main()->RemoveListener(framework::ChannelListener(&SlowMotionEffect::DestroyEffectObject));
+    SlowMotionEffectMain()->RemoveListener(framework::ChannelListener(&SlowMotionEffect::DestroyEffectObject));
     if (auto found = engine::GameObject::Find(n::kSlowMotionObjectName)) engine::Object::Destroy(found.get(), 0);
 }
 

@@ -61,7 +61,7 @@ constexpr float kBadgeSeconds = 1;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
-std::string ModuleSprite(const std::string& picture) {
+std::string WindowModuleSprite(const std::string& picture) {
     return framework::AssetPaths::BundlePathMapped(n::kModule51SpriteBundle, picture, n::kModule51SpriteFolder);
 }
 
@@ -78,7 +78,7 @@ int32_t ValueAt(const std::map<int32_t, int32_t>& values, int32_t key) {
     return it != values.end() ? it->second : 0;
 }
 
-void OpenWindow(const std::string& name, int32_t argument, int32_t mode) {
+void WindowOpenWindow(const std::string& name, int32_t argument, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, argument, mode, {}});
 }
@@ -157,8 +157,8 @@ void Module51OptionCell::SetOption(int32_t value) {
     const char* pictures[] = {n::kModule51OptionPicture1, n::kModule51OptionPicture2, n::kModule51OptionPicture3};
     const char* highlights[] = {n::kModule51OptionHighlight1, n::kModule51OptionHighlight2,
                                 n::kModule51OptionHighlight3};
-    picturePath = ModuleSprite(pictures[index]);
-    highlightPath = ModuleSprite(highlights[index]);
+    picturePath = WindowModuleSprite(pictures[index]);
+    highlightPath = WindowModuleSprite(highlights[index]);
     const int32_t names[] = {kOptionName1, kOptionName2, kOptionName3};
     nameLabel->SetText(Text(names[index]));
     detailLabel->SetText(
@@ -211,7 +211,7 @@ void Module51OptionCell::Release() {
 
 void Module51OptionPanel::OnInit() {
     engine::GameObject* go = gameObject();
-    background = UIFactory::CreateSprite(go, ModuleSprite(n::kModule51OptionBackground), 0, 0, 0, 700, 331);
+    background = UIFactory::CreateSprite(go, WindowModuleSprite(n::kModule51OptionBackground), 0, 0, 0, 700, 331);
     background->transform()->SetLocalPosition(Vector3(484, -346, 0.1f));
     const float xs[] = {215, 430, 645};
     for (int32_t i = 0; i < 3; ++i) {
@@ -461,7 +461,7 @@ void Module51ResultWindow::Show() {
     gameObject()->SetActive(true);
     ui::WindowBase::Show();
     Refresh();
-    OpenWindow(n::kModule51WindowName, -1, 2);
+    WindowOpenWindow(n::kModule51WindowName, -1, 2);
 }
 
 void Module51ResultWindow::OnBuilt() {
@@ -525,7 +525,7 @@ void Module51ResultWindow::OnCloseClick(engine::GameObject*) {
     if (resultClose) resultClose->DestroyCell();
     resultClose = {};
     framework::ResourceLoader::Instance().Release(PictureBundlePath());
-    if (!Module51Data::resultPending) OpenWindow(n::kModule51WindowName, -1, 2);
+    if (!Module51Data::resultPending) WindowOpenWindow(n::kModule51WindowName, -1, 2);
     Close();
 }
 

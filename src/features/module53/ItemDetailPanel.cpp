@@ -42,7 +42,7 @@ namespace n = names;
 using engine::Vector3;
 using framework::TextTable;
 
-constexpr int32_t kTopLeft = 0, kCentre = 4;
+constexpr int32_t kItemDetailPanelTopLeft = 0, kItemDetailPanelCentre = 4;
 // The slot whose items show the record's field 5 under the score.
 constexpr int32_t kDefaultSlot = 11;
 
@@ -101,7 +101,7 @@ void DetailSectionsPanel::BuildHead(float caption1Y, float caption2Y, float capt
     titleBar->SetDepth(0);
     titleBar->gameObject()->SetName(n::kPanelTitleBarName);
     frame = ui::UIFactory::CreateButton(go, n::kPanelFrameSprite, 15, -42);
-    frame->SetPivot(kTopLeft);
+    frame->SetPivot(kItemDetailPanelTopLeft);
     Place(frame.get(), 15, -42);
     frame->SetDepth(0);
     frame->gameObject()->SetName(n::kPanelFrameName);
@@ -109,7 +109,7 @@ void DetailSectionsPanel::BuildHead(float caption1Y, float caption2Y, float capt
     titleLabel->gameObject()->SetName(n::kDetailTitleName);
     titleLabel->SetDepth(1);
     titleLabel->SetAlignment(2);
-    titleLabel->SetPivot(kCentre);
+    titleLabel->SetPivot(kItemDetailPanelCentre);
     iconObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
     iconObject->SetName(n::kPanelIconName);
     iconCell = iconObject->AddComponent<ui::ItemIconCell>();
@@ -140,7 +140,7 @@ void DetailSectionsPanel::BuildDetailArea() {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         // 300 wide; the height follows the text.
         auto label = ui::UIFactory::CreateLabel(clip.get(), "", 0, 0, 300, 20, 20);
-        label->SetPivot(kTopLeft);
+        label->SetPivot(kItemDetailPanelTopLeft);
         label->SetOverflowMethod(3);
         label->SetWidth(300);
         label->SetSpacingY(4);
@@ -174,7 +174,7 @@ void DetailSectionsPanel::BuildTail() {
     arrow1 = arrow(n::kDetailArrowDownName, n::kDetailArrowDownSprite);
     arrow2 = arrow(n::kDetailArrowUpName, n::kDetailArrowUpSprite);
     gradeLabel = Label(gameObject(), "", 0, 0);
-    gradeLabel->SetPivot(kTopLeft);
+    gradeLabel->SetPivot(kItemDetailPanelTopLeft);
     gradeLabel->SetDepth(1);
     gradeLabel->gameObject()->SetName(n::kDetailGradeName);
     gradeSprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 0, 0, -0.01f, 1, 0);

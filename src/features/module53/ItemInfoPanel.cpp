@@ -41,9 +41,9 @@ namespace n = names;
 using engine::Vector3;
 using framework::TextTable;
 
-constexpr int32_t kTopLeft = 0, kTopRight = 2, kCentre = 4, kRight = 5;
+constexpr int32_t kItemInfoPanelTopLeft = 0, kTopRight = 2, kItemInfoPanelCentre = 4, kRight = 5;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string ItemInfoPanelText(int32_t id) { return TextTable::GetTextById(id); }
 
 // The item of a decoded id, its fourth row value set; none for an id the
 // item configuration cannot build.
@@ -161,14 +161,14 @@ void ItemPanelBase::BuildTitleAndFrame(engine::Handle<uikit::UIAtlasSprite>& tit
     titleBar->SetDepth(0);
     titleBar->gameObject()->SetName(n::kPanelTitleBarName);
     frame = Sprite(n::kPanelFrameSprite, 0, 0, 0, 0);
-    frame->SetPivot(kTopLeft);
+    frame->SetPivot(kItemInfoPanelTopLeft);
     Place(frame, 15, -42);
     frame->SetDepth(0);
     frame->gameObject()->SetName(n::kPanelFrameName);
     titleLabel = Label("", 175, -25);
     titleLabel->SetDepth(1);
     titleLabel->SetAlignment(2);
-    titleLabel->SetPivot(kCentre);
+    titleLabel->SetPivot(kItemInfoPanelCentre);
 }
 
 // ---------------------------------------------------------------- item info
@@ -181,17 +181,17 @@ void ItemInfoPanel::BuildWidgets() {
     captionLabel->SetDepth(2);
     descriptionLabel = ui::UIFactory::CreateLabelB(gameObject(), "", 0, 0, 300, 20, 20);
     descriptionLabel->SetOverflowMethod(3);
-    descriptionLabel->SetPivot(kTopLeft);
+    descriptionLabel->SetPivot(kItemInfoPanelTopLeft);
     descriptionLabel->SetSpacingY(4);
     stateLabel = Label("", 22, -170);
     lowerSeparator = Sprite(n::kPanelSeparatorSprite, 0, 0, 300, 3);
-    detailLabel = ui::UIFactory::CreateLabelB(gameObject(), Text(105500), 0, 0, 300, 20, 20);
-    detailLabel->SetPivot(kTopLeft);
+    detailLabel = ui::UIFactory::CreateLabelB(gameObject(), ItemInfoPanelText(105500), 0, 0, 300, 20, 20);
+    detailLabel->SetPivot(kItemInfoPanelTopLeft);
     detailLabel->SetSpacingY(7);
     detailLabel->SetOverflowMethod(3);
     detailLabel->SetColor(1, 1, 1, 1);
-    gradeLabel = Label(Text(105501) + n::kPanelGradeSuffix, 0, 0);
-    gradeLabel->SetPivot(kTopLeft);
+    gradeLabel = Label(ItemInfoPanelText(105501) + n::kPanelGradeSuffix, 0, 0);
+    gradeLabel->SetPivot(kItemInfoPanelTopLeft);
     BuildGradeSprite();
     gradeSprite->gameObject()->SetActive(false);
 }
@@ -213,12 +213,12 @@ void ItemInfoPanel::Fill(const PanelSetEntry& shown) {
     Place(lowerSeparator, 175, float(cursor));
     cursor -= 5;
     const std::string detailKey = DetailKeyOf(*item);
-    detailLabel->SetText(ui::ItemUtil::Colored(Text(100584) + detailKey, n::kPanelDetailColour));
+    detailLabel->SetText(ui::ItemUtil::Colored(ItemInfoPanelText(100584) + detailKey, n::kPanelDetailColour));
     Place(detailLabel, 30, float(cursor));
     if (!detailLabel->gameObject()->GetComponent<LinkLabel>()) detailLabel->gameObject()->AddComponent<LinkLabel>();
     cursor = detailKey.empty() ? cursor + 25 - Printed(detailLabel) : cursor - 5 - Printed(detailLabel);
     Place(gradeLabel, 30, float(cursor));
-    FillGrade(*item, Text(105501), Text(105502));
+    FillGrade(*item, ItemInfoPanelText(105501), ItemInfoPanelText(105502));
     Place(gradeSprite, 97, float(cursor - 10));
     cursor -= 35;
     Finish(frame, 0, 50);
@@ -231,12 +231,12 @@ void ItemModelPanel::BuildWidgets() {
     emptyLabel = Label("", 115, -92);
     descriptionLabel = ui::UIFactory::CreateLabelC(gameObject(), "", 0, 0, 300, 20, 20);
     descriptionLabel->SetOverflowMethod(3);
-    descriptionLabel->SetPivot(kTopLeft);
+    descriptionLabel->SetPivot(kItemInfoPanelTopLeft);
     descriptionLabel->SetSpacingY(4);
-    detailLabel = ui::UIFactory::CreateLabelB(gameObject(), Text(105500), 22, 0, 300, 20, 20);
+    detailLabel = ui::UIFactory::CreateLabelB(gameObject(), ItemInfoPanelText(105500), 22, 0, 300, 20, 20);
     detailLabel->transform()->SetLocalPosition(Vector3(22, -111.8f, 0));
     detailLabel->SetOverflowMethod(3);
-    detailLabel->SetPivot(kTopLeft);
+    detailLabel->SetPivot(kItemInfoPanelTopLeft);
     detailLabel->SetSpacingY(7);
     BuildIcon(65, -90, 0, true);
     gradeLabel = Label(TextTable::GetText(n::kPanelModelGradeKey) + n::kPanelGradeSuffix, 0, 0);
@@ -320,37 +320,37 @@ EquipPreviewPanel::~EquipPreviewPanel() = default;
 void EquipPreviewPanel::BuildWidgets() {
     titleLabel = Label("", 176, -26);
     titleLabel->SetAlignment(2);
-    titleLabel->SetPivot(kCentre);
+    titleLabel->SetPivot(kItemInfoPanelCentre);
     captionLabel = ui::UIFactory::CreateLabelC(gameObject(), "", 111, -58, 100, 30, 20);
-    captionLabel->SetPivot(kTopLeft);
+    captionLabel->SetPivot(kItemInfoPanelTopLeft);
     captionLabel->SetSpacingY(4);
     Place(captionLabel, 111, -58);
     stateLabel = Label("", 111, -95);
     descriptionLabel = ui::UIFactory::CreateLabelC(gameObject(), "", 30, -143, 300, 100, 20);
-    descriptionLabel->SetPivot(kTopLeft);
+    descriptionLabel->SetPivot(kItemInfoPanelTopLeft);
     descriptionLabel->SetSpacingY(4);
     descriptionLabel->SetOverflowMethod(1);
     Place(descriptionLabel, 30, -143);
     statLabel = ui::UIFactory::CreateLabelC(gameObject(), "", 0, 0, 300, 100, 20);
-    statLabel->SetPivot(kTopLeft);
+    statLabel->SetPivot(kItemInfoPanelTopLeft);
     statLabel->SetSpacingY(4);
     statLabel->SetOverflowMethod(1);
-    detailLabel = ui::UIFactory::CreateLabelC(gameObject(), Text(105500), 22, 0, 180, 100, 20);
+    detailLabel = ui::UIFactory::CreateLabelC(gameObject(), ItemInfoPanelText(105500), 22, 0, 180, 100, 20);
     Place(detailLabel, 22, -111.8f);
-    detailLabel->SetPivot(kTopLeft);
+    detailLabel->SetPivot(kItemInfoPanelTopLeft);
     detailLabel->SetSpacingY(7);
     detailLabel->SetOverflowMethod(1);
     detailLabel->SetColor(1, 1, 1, 1);
     titleBar = Sprite(n::kPanelTitleBarSprite, 176, -26, 277, 33);
     titleBar->gameObject()->SetName(n::kPanelTitleBarName);
     frame = Sprite(n::kPanelFrameSprite, 0, 0, 0, 0);
-    frame->SetPivot(kTopLeft);
+    frame->SetPivot(kItemInfoPanelTopLeft);
     Place(frame, 14, -47);
     frame->SetDepth(0);
     frame->gameObject()->SetName(n::kPanelFrameName);
     BuildIcon(61, -93, -1, true);
     ui::UIFactory::CreateSpriteScaled(gameObject(), 61, -93);
-    gradeLabel = Label(Text(105501), 0, 0);
+    gradeLabel = Label(ItemInfoPanelText(105501), 0, 0);
     gradeLabel->SetPivot(kRight);
     BuildGradeSprite();
     upperSeparator = Sprite(n::kPanelSeparatorSprite, 175, -138, 300, 2);
@@ -387,11 +387,11 @@ void EquipPreviewPanel::Fill(const PanelSetEntry& shown) {
     descriptionLabel->SetText(item->description);
     stateLabel->SetText(StateName(item->State));
     if (item->price >= 1) {
-        gradeLabel->SetText(Text(105501) + std::to_string(item->price));
+        gradeLabel->SetText(ItemInfoPanelText(105501) + std::to_string(item->price));
         gradeSprite->SetSpriteName(std::string(panel_names::kCurrencyPrefix) + std::to_string(item->currency));
         gradeSprite->gameObject()->SetActive(true);
     } else {
-        gradeLabel->SetText(Text(105502));
+        gradeLabel->SetText(ItemInfoPanelText(105502));
         gradeSprite->gameObject()->SetActive(false);
     }
     iconCell->SetOrClearData(item);
@@ -404,7 +404,7 @@ void EquipPreviewPanel::Fill(const PanelSetEntry& shown) {
     previewBase = cursor;
     ShowPreview(item);
     cursor -= 70;
-    detailLabel->SetText(Text(105503) + ui::ItemUtil::Colored(DetailKeyOf(*item), n::kPanelDetailColour));
+    detailLabel->SetText(ItemInfoPanelText(105503) + ui::ItemUtil::Colored(DetailKeyOf(*item), n::kPanelDetailColour));
     Place(detailLabel, 22, float(cursor));
     if (!detailLabel->gameObject()->GetComponent<LinkLabel>()) detailLabel->gameObject()->AddComponent<LinkLabel>();
     cursor = cursor - 10 - Printed(detailLabel);
@@ -474,19 +474,19 @@ int32_t ItemPackPanel::RowsDrop(int32_t n) { return n <= 0 ? 0 : 50 * ((n + 2) /
 
 void ItemPackPanel::BuildWidgets() {
     titleLabel = Label("", 114, -15);
-    titleLabel->SetPivot(kCentre);
+    titleLabel->SetPivot(kItemInfoPanelCentre);
     titleLabel->SetAlignment(2);
     captionLabel = Label("", 84, -50);
     descriptionLabel = Label("", 12, -111.8f);
     descriptionLabel->SetWidth(180);
-    descriptionLabel->SetPivot(kTopLeft);
-    contentsCaption = Label(Text(107497), 22, -111.8f);
+    descriptionLabel->SetPivot(kItemInfoPanelTopLeft);
+    contentsCaption = Label(ItemInfoPanelText(107497), 22, -111.8f);
     contentsCaption->SetWidth(180);
-    contentsCaption->SetPivot(kTopLeft);
+    contentsCaption->SetPivot(kItemInfoPanelTopLeft);
     BuildIcon(41, -62, -1, false);
     ui::UIFactory::CreateSpriteScaled(gameObject(), 41, -62);
-    gradeLabel = Label(Text(105501) + n::kPanelGradeSuffix, 0, 0);
-    gradeLabel->SetPivot(kTopLeft);
+    gradeLabel = Label(ItemInfoPanelText(105501) + n::kPanelGradeSuffix, 0, 0);
+    gradeLabel->SetPivot(kItemInfoPanelTopLeft);
     BuildGradeSprite();
     upperSeparator = Sprite(n::kPanelNarrowSeparatorSprite, 109, -101.6f, 200, 2);
     middleSeparator = Sprite(n::kPanelNarrowSeparatorSprite, 0, 0, 200, 2);
@@ -500,11 +500,11 @@ void ItemPackPanel::Fill(const PanelSetEntry& shown) {
     captionLabel->SetText(TextTable::GetText(n::kPanelCaptionKey) + std::to_string(item->level));
     descriptionLabel->SetText(item->description);
     if (item->price >= 1) {
-        gradeLabel->SetText(Text(105501) + std::to_string(item->price));
+        gradeLabel->SetText(ItemInfoPanelText(105501) + std::to_string(item->price));
         gradeSprite->SetSpriteName(std::string(panel_names::kCurrencyPrefix) + std::to_string(item->currency));
         gradeSprite->gameObject()->SetActive(true);
     } else {
-        gradeLabel->SetText(Text(105502));
+        gradeLabel->SetText(ItemInfoPanelText(105502));
         gradeSprite->gameObject()->SetActive(false);
     }
     iconCell->SetOrClearData(item);

@@ -57,7 +57,7 @@ void AddCollider(engine::GameObject* go, float w, float h, float d) {
     box->SetCenter(Vector3(0, 0, -1.3f));
 }
 
-std::string Text(const char* key) { return framework::TextTable::GetText(key); }
+std::string CellsText(const char* key) { return framework::TextTable::GetText(key); }
 
 int32_t OwnLevel() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -242,7 +242,7 @@ void Module53RowCell::Build() {
     modelCell->Build();
     infoRoot = UIFactory::AddChildAt(gameObject(), 0, 28, 0);
     infoRoot->SetName(n::kModule53InfoRootName);
-    lockLabel = UIFactory::CreateLabel(infoRoot.get(), Text(n::kModule53TextLock), 44, -5, 100, 30, 20);
+    lockLabel = UIFactory::CreateLabel(infoRoot.get(), CellsText(n::kModule53TextLock), 44, -5, 100, 30, 20);
     lockLabel->SetDepth(1);
     lockLabel->gameObject()->SetName(n::kModule53RowLockLabelName);
     lockLabel->transform()->SetLocalPosition(Vector3(44, -4.6f, 0));
@@ -277,7 +277,7 @@ void Module53RowCell::RefreshLock() {
     locked = true;
     if (lockLabel) {
         SetShown(lockLabel.get(), true);
-        lockLabel->SetText(n::kModule53LockPrefix + std::to_string(required) + Text(n::kModule53TextLock));
+        lockLabel->SetText(n::kModule53LockPrefix + std::to_string(required) + CellsText(n::kModule53TextLock));
     }
     SetShown(lockIcon.get(), true);
 }
@@ -300,9 +300,9 @@ void Module53RowCell::SetRecord(const engine::Value& value) {
         SetShown(remainLabel.get(), true);
         SetShown(totalLabel.get(), true);
         if (remainLabel)
-            remainLabel->SetText(Text(n::kModule53TextRemain) + std::to_string(int64_t(needed) - r->amount));
+            remainLabel->SetText(CellsText(n::kModule53TextRemain) + std::to_string(int64_t(needed) - r->amount));
         if (totalLabel)
-            totalLabel->SetText(Text(n::kModule53TextTotal) +
+            totalLabel->SetText(CellsText(n::kModule53TextTotal) +
                                 Module53Util::TotalAmount(r->recordId, r->level, r->amount));
         return;
     }
@@ -310,7 +310,7 @@ void Module53RowCell::SetRecord(const engine::Value& value) {
     SetShown(remainLabel.get(), false);
     if (lockLabel) {
         SetShown(lockLabel.get(), true);
-        lockLabel->SetText(Text(n::kModule53TextFull));
+        lockLabel->SetText(CellsText(n::kModule53TextFull));
     }
 }
 

@@ -48,16 +48,16 @@ using ui::ConfigPath;
 using ui::UIFactory;
 using Pivot = uikit::UIElementPivot;
 
-std::string Text(const char* key) { return framework::TextTable::GetText(key); }
+std::string ChoiceText(const char* key) { return framework::TextTable::GetText(key); }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y) {
     return UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
 }
 
-void SetShown(engine::Component* c, bool shown) {
+void ChoiceSetShown(engine::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
-void SetShown(engine::GameObject* go, bool shown) {
+void ChoiceSetShown(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
@@ -102,7 +102,7 @@ void Module53ChoiceCell::Build() {
                                        n::kModule53StartPressedSprite, "", 0, -78,
                                        uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceCell::OnClick),
                                        ui::widgets::kSharedAtlasKey, true);
-    button->SetText(Text(n::kModule53TextChoose), true);
+    button->SetText(ChoiceText(n::kModule53TextChoose), true);
     button->SetSize(75, 35);
     button->SetPartPosition(0, 0, 0);
     button->SetPartColor(1, 1, 1, 1);
@@ -157,7 +157,7 @@ void Module53ChoiceCell::MarkChosen() {
     if (!button) return;
     // The chosen cell's button takes no more taps.
     button->SetHitSize(0, 0);
-    button->SetText(Text(n::kModule53TextChosen), false);
+    button->SetText(ChoiceText(n::kModule53TextChosen), false);
 }
 
 void Module53ChoiceCell::StepGuide() {
@@ -198,8 +198,8 @@ void Module53ChoiceWindow::OnBuilt() {
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
     effectPending = false;
     engine::GameObject* c = content.get();
-    modeLabel = Label(c, Text(n::kModule53TextChoiceMode), 50, -245);
-    autoToggle = UIFactory::CreateGroupedToggle(c, Text(n::kModule53TextAuto), -239, -246);
+    modeLabel = Label(c, ChoiceText(n::kModule53TextChoiceMode), 50, -245);
+    autoToggle = UIFactory::CreateGroupedToggle(c, ChoiceText(n::kModule53TextAuto), -239, -246);
     autoToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53ChoiceWindow::SetMode);
     autoToggle->gameObject()->SetName(n::kModule53ChoiceAutoName);
     autoToggle->SetOption(0);
@@ -217,7 +217,7 @@ void Module53ChoiceWindow::OnBuilt() {
     ticketIconA->gameObject()->SetName(n::kModule53TicketIconAName);
     ticketIconB = UIFactory::CreateSprite(c, ticket, 71, -217, 0, 34, 30);
     ticketIconB->gameObject()->SetName(n::kModule53TicketIconBName);
-    hintLabel = Label(c, Text(n::kModule53TextChoiceHint), 0, 0);
+    hintLabel = Label(c, ChoiceText(n::kModule53TextChoiceHint), 0, 0);
     hintLabel->SetPivot(Pivot::Center);
     hintLabel->SetDepth(5);
     pipRoot = UIFactory::AddChildAt(c, 13, -129, 0);
@@ -229,16 +229,16 @@ void Module53ChoiceWindow::OnBuilt() {
         pip->gameObject()->SetName(n::kModule53PanelPipPrefix + std::to_string(i));
         pips.push_back(pip);
     }
-    tenButton = CaptionButton(c, n::kModule53TenButtonName, Text(n::kModule53TextTen), -100, -180,
+    tenButton = CaptionButton(c, n::kModule53TenButtonName, ChoiceText(n::kModule53TextTen), -100, -180,
                               uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnTenClicked));
-    oneButton = CaptionButton(c, n::kModule53OneButtonName, Text(n::kModule53TextOne), 100, -180,
+    oneButton = CaptionButton(c, n::kModule53OneButtonName, ChoiceText(n::kModule53TextOne), 100, -180,
                               uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnOneClicked));
     SizedSprite(c, n::kModule53PanelSprite, 0, 30, 500, 294, 2);
     SizedSprite(c, n::kModule53InnerSprite, 0, 50, 522, 354, 1);
     SizedSprite(c, n::kModule53TitleBarSprite, 0, 200, 285, 38, 3)
         ->gameObject()
         ->SetName(n::kModule53ChoiceTitleBarName);
-    title = Label(c, Text(n::kModule53TextChoiceTitle), 0, 198);
+    title = Label(c, ChoiceText(n::kModule53TextChoiceTitle), 0, 198);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
     title->SetEffectStyle(0);
@@ -250,7 +250,7 @@ void Module53ChoiceWindow::OnBuilt() {
     currencyLabel->SetEffectStyle(0);
     currencyLabel->SetColor(0, 0, 0, 1);
     RefreshCurrency();
-    SetShown(currencyRoot.get(), false);
+    ChoiceSetShown(currencyRoot.get(), false);
     RefreshTickets();
     framework::Send(framework::AppFacade::Instance(), Module53PanelNotes::ChoiceOpen);
     if (GuideSession::IsCurrent(std::string(n::kModule53ChoiceGuide))) {
@@ -266,7 +266,7 @@ int32_t Module53ChoiceWindow::Owned() const {
 
 void Module53ChoiceWindow::RefreshTickets() {
     const std::string owned = std::to_string(Owned());
-    if (ticketLabelA) ticketLabelA->SetText(framework::FormatIndexedSafe(Text(n::kModule53TextTickets), {owned}));
+    if (ticketLabelA) ticketLabelA->SetText(framework::FormatIndexedSafe(ChoiceText(n::kModule53TextTickets), {owned}));
     if (ticketLabelB) ticketLabelB->SetText(owned);
 }
 
@@ -284,7 +284,7 @@ void Module53ChoiceWindow::OnValue(const net::Msg0851& m) { ShowPips(LevelOf(m.v
 
 void Module53ChoiceWindow::OnOffer(const net::Msg0847& m) {
     if (m.listA.empty()) return;
-    SetShown(hintLabel.get(), false);
+    ChoiceSetShown(hintLabel.get(), false);
     if (cellRoot) engine::Object::Destroy(cellRoot.get());
     cells.clear();
     const bool one = m.listA.size() == 1;
@@ -317,7 +317,7 @@ void Module53ChoiceWindow::OnChoiceClicked(int32_t index, const std::string& id)
     if (LevelOf(value) >= 5 && quality <= 3) {
         pendingChoice = index;
         const std::string& colour = qualityColours[size_t(std::clamp(quality, 0, 6))];
-        ShowDialog(framework::FormatIndexedSafe(Text(n::kModule53TextChoiceAsk),
+        ShowDialog(framework::FormatIndexedSafe(ChoiceText(n::kModule53TextChoiceAsk),
                                                 {colour + (item ? item->itemName : "") + n::kModule53ColourEndTag}),
                    framework::DialogCallback(this, &Module53ChoiceWindow::OnChoiceConfirmed), true);
         return;
@@ -369,7 +369,7 @@ void Module53ChoiceWindow::OnTenClicked(engine::GameObject*) {
     tenSent = false;
     if (ready) {
         if (HasUnchosenRare())
-            ShowDialog(Text(n::kModule53TextRareWarning),
+            ShowDialog(ChoiceText(n::kModule53TextRareWarning),
                        framework::DialogCallback(this, &Module53ChoiceWindow::OnTenWarned), false);
         else
             CheckTen(false);
@@ -395,7 +395,7 @@ void Module53ChoiceWindow::CheckTen(bool afterWarning) {
 
 void Module53ChoiceWindow::ConfirmTen() {
     const int32_t missing = 10 - Owned();
-    ShowDialog(framework::FormatIndexedSafe(Text(n::kModule53TextCostAsk),
+    ShowDialog(framework::FormatIndexedSafe(ChoiceText(n::kModule53TextCostAsk),
                                             {std::to_string(unitPrice * missing), std::to_string(missing)}),
                framework::DialogCallback(this, &Module53ChoiceWindow::OnTenConfirmed), false);
 }
@@ -409,7 +409,7 @@ void Module53ChoiceWindow::OnOneClicked(engine::GameObject*) {
     oneSent = false;
     if (ready) {
         if (HasUnchosenRare())
-            ShowDialog(Text(n::kModule53TextRareWarning),
+            ShowDialog(ChoiceText(n::kModule53TextRareWarning),
                        framework::DialogCallback(this, &Module53ChoiceWindow::OnOneWarned), false);
         else
             CheckOne(false);
@@ -433,7 +433,7 @@ void Module53ChoiceWindow::CheckOne(bool afterWarning) {
 }
 
 void Module53ChoiceWindow::ConfirmOne() {
-    ShowDialog(framework::FormatIndexedSafe(Text(n::kModule53TextCostAsk), {std::to_string(unitPrice), "1"}),
+    ShowDialog(framework::FormatIndexedSafe(ChoiceText(n::kModule53TextCostAsk), {std::to_string(unitPrice), "1"}),
                framework::DialogCallback(this, &Module53ChoiceWindow::OnOneConfirmed), false);
 }
 
@@ -443,8 +443,8 @@ void Module53ChoiceWindow::OnOneConfirmed() {
 }
 
 void Module53ChoiceWindow::SetMode(bool on) {
-    SetShown(currencyRoot.get(), on);
-    SetShown(modeLabel.get(), !on);
+    ChoiceSetShown(currencyRoot.get(), on);
+    ChoiceSetShown(modeLabel.get(), !on);
 }
 
 void Module53ChoiceWindow::StepGuide() {

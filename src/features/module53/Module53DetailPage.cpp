@@ -62,9 +62,9 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 using N = Module53Notes;
-using CB = uikit::UIObjectEventHandler::Callback;
+using PageCallback = uikit::UIObjectEventHandler::Callback;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string DetailPageText(const char* key) { return TextTable::GetText(key); }
 
 engine::Handle<ui::GameSprite> Picture(engine::GameObject* parent, const char* name, float x, float y, int w, int h) {
     return UIFactory::CreateSprite(
@@ -85,7 +85,7 @@ int32_t Ceil(double v) { return int32_t(std::ceil(v)); }
 Module53DetailPage::Module53DetailPage() { Instance = engine::Handle<Module53DetailPage>(this); }
 Module53DetailPage::~Module53DetailPage() = default;
 
-std::string Module53DetailPage::GetTitle() const { return Text(n::kModule53TextDetailTitle); }
+std::string Module53DetailPage::GetTitle() const { return DetailPageText(n::kModule53TextDetailTitle); }
 std::string Module53DetailPage::GetName() const { return n::kModule53PageDetail; }
 
 void Module53DetailPage::Show() {
@@ -152,7 +152,7 @@ void Module53DetailPage::Build() {
     }
     line = Picture(r, n::kModule53StripePicture, 507, -83, 330, 3);
     hintLabel = label(n::kModule53DetailHintName, 337, -259);
-    hintLabel->SetText(Text(n::kModule53TextDetailHint));
+    hintLabel->SetText(DetailPageText(n::kModule53TextDetailHint));
     hintLabel->SetColor(0, 0, 0, 1);
     auto attr = [&](const char* name, float x) {
         auto l = label(name, x, -176);
@@ -162,13 +162,13 @@ void Module53DetailPage::Build() {
     };
     if (!attrLabel) attrLabel = attr(n::kModule53DetailAttrName, 348);
     if (!attrTotalLabel) attrTotalLabel = attr(n::kModule53DetailAttrTotalName, 568);
-    toggle = UIFactory::CreateWidget(go, Text(n::kModule53TextToggleOff), 0, 0, 125, 60, 24);
+    toggle = UIFactory::CreateWidget(go, DetailPageText(n::kModule53TextToggleOff), 0, 0, 125, 60, 24);
     toggle->transform()->SetLocalPosition(Vector3(619, -260, 0));
-    toggle->onPress = CB(this, &Module53DetailPage::OnToggleClicked);
+    toggle->onPress = PageCallback(this, &Module53DetailPage::OnToggleClicked);
     auto pageButton = [&](const char* name, int x) {
         auto b = UIFactory::CreateIconCell(go, name, n::kModule53StripButtonSprite, n::kModule53StripButtonSprite,
                                            n::kModule53StripButtonSprite, x, -379,
-                                           CB(this, &Module53DetailPage::OnPageClicked), "", true);
+                                           PageCallback(this, &Module53DetailPage::OnPageClicked), "", true);
         b->SetDepth(2);
         b->SetSize(33, 56);
         return engine::Handle<engine::GameObject>(b->gameObject());
@@ -187,7 +187,7 @@ void Module53DetailPage::Refresh() {
     if (toggle) {
         const bool on = row && row->value8 == 1;
         toggle->SetSingleSprite(on);
-        toggle->SetText(Text(on ? n::kModule53TextToggleOn : n::kModule53TextToggleOff));
+        toggle->SetText(DetailPageText(on ? n::kModule53TextToggleOn : n::kModule53TextToggleOff));
     }
     FillGrid();
     FillTexts();
@@ -219,7 +219,7 @@ void Module53DetailPage::FillTexts() {
         nameLabel->SetText(Module53GradePrefix(Module53GradeOf(record->value7)) +
                            uikit::UITextLayout::EscapeSymbols(record->name) + n::kModule53NameSuffix);
     auto format = [](const char* key, const std::vector<std::string>& args) {
-        return framework::FormatIndexedSafe(Text(key), args);
+        return framework::FormatIndexedSafe(DetailPageText(key), args);
     };
     if (scoreLabel) scoreLabel->SetText(format(n::kModule53DetailFormat1, {std::to_string(record->value7)}));
     if (bonusLabel)
@@ -460,8 +460,9 @@ void Module53LinkLabel::Release() {
 
 void Module53LinkLabel::Build() {
     label = UIFactory::CreateLabel(
-        gameObject(), std::string(n::kModule53LinkPrefix) + Text(n::kModule53TextLink) + n::kModule53LinkSuffix, 0, 0,
-        80, 20, 20);
+        gameObject(),
+        std::string(n::kModule53LinkPrefix) + DetailPageText(n::kModule53TextLink) + n::kModule53LinkSuffix, 0, 0, 80,
+        20, 20);
     label->SetColor(colour);
     auto* target = label->gameObject()->AddComponent<uikit::UIEventTriggerList>().get();
     uikit::EventDelegate::Set(
@@ -471,7 +472,7 @@ void Module53LinkLabel::Build() {
     label->SetEffectStyle(effectStyle);
     if (wrapped) label->SetText(std::string(n::kModule53LinkPrefix) + label->GetText() + n::kModule53LinkSuffix);
     uikit::UITools::AddBoxCollider(label->gameObject());
-    uikit::UIEventRelay::Get(label->gameObject())->onClick = CB(this, &Module53LinkLabel::OnClick);
+    uikit::UIEventRelay::Get(label->gameObject())->onClick = PageCallback(this, &Module53LinkLabel::OnClick);
 }
 
 void Module53LinkLabel::OnClick(engine::GameObject* clicked) {
@@ -501,7 +502,7 @@ void Module53LinkLabel::Follow() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const int32_t level = own ? own->Level : 0;
     if (level < 30 || !Module42Data::CanEnter(100000002)) {
-        ShowNotice(Text(n::kModule53TextLinkLevel));
+        ShowNotice(DetailPageText(n::kModule53TextLinkLevel));
         return;
     }
     Module42Window::SelectedId = 100000002;

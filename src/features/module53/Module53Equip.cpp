@@ -56,7 +56,7 @@ using ui::ConfigPath;
 using ui::UIFactory;
 using Pivot = uikit::UIElementPivot;
 
-std::string Text(const char* key) { return framework::TextTable::GetText(key); }
+std::string EquipText(const char* key) { return framework::TextTable::GetText(key); }
 
 void OpenWindow(const char* name) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
@@ -152,9 +152,10 @@ void Module53EquipListCell::OnClick(engine::GameObject*) {
     const std::shared_ptr<Module53Detail> member = Module53Data::detail;
     // The member's name is the player's: its colour codes are shown as typed.
     ShowModule53Confirm(
-        framework::FormatIndexedSafe(Text(n::kModule53TextEquipAsk),
+        framework::FormatIndexedSafe(EquipText(n::kModule53TextEquipAsk),
                                      {uikit::UITextLayout::EscapeSymbols(member ? member->name : ""), colouredName}),
-        framework::DialogCallback(this, &Module53EquipListCell::OnConfirmed), Text(n::kModule53TextEquipTitle), true);
+        framework::DialogCallback(this, &Module53EquipListCell::OnConfirmed), EquipText(n::kModule53TextEquipTitle),
+        true);
 }
 
 void Module53EquipListCell::OnConfirmed() {
@@ -185,7 +186,7 @@ void Module53EquipPage::OnDestroy() {
     if (GuideSession::IsCurrent(std::string(n::kModule53PageEquip))) GuideSession::End();
 }
 
-std::string Module53EquipPage::GetTitle() const { return Text(n::kModule53TextEquipTitle); }
+std::string Module53EquipPage::GetTitle() const { return EquipText(n::kModule53TextEquipTitle); }
 std::string Module53EquipPage::GetName() const { return n::kModule53PageEquip; }
 
 bool Module53EquipPage::InRange(const std::string& id) {
@@ -231,14 +232,14 @@ void Module53EquipPage::Build() {
     strip->SetLayout(70, -322, 0);
     strip->SetScrollBarVisible(false);
     strip->SetDepth(ui::WindowManager::NextDepth());
-    buttonA = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowA), 449, -394, 125, 52, 24);
+    buttonA = UIFactory::CreateWidget(page, EquipText(n::kModule53TextWindowA), 449, -394, 125, 52, 24);
     buttonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowA);
     buttonA->gameObject()->SetName(n::kModule53ChoiceButton);
-    buttonB = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowB), 599, -394, 125, 52, 24);
+    buttonB = UIFactory::CreateWidget(page, EquipText(n::kModule53TextWindowB), 599, -394, 125, 52, 24);
     buttonB->gameObject()->SetName(n::kModule53CombineButtonName);
     buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
     buttonB->gameObject()->SetName(n::kModule53CombineButton);
-    buttonC = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
+    buttonC = UIFactory::CreateWidget(page, EquipText(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
     buttonC->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);
     buttonC->gameObject()->SetName(n::kModule53CatalogButton);
     // The pictures over the two title bars, at their own size.
@@ -397,7 +398,7 @@ void Module53CatalogWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53PanelSprite, 0, -33, 519, 370, 1);
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
-    title = UIFactory::CreateLabel(content.get(), Text(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
+    title = UIFactory::CreateLabel(content.get(), EquipText(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
     scrollArea = Module53RowLayout::MakeScrollArea(

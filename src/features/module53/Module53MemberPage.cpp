@@ -56,7 +56,7 @@ using N = Module53Notes;
 // The render queue of a member model, above the page's widgets.
 constexpr int32_t kModelRenderQueue = 3400;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string MemberPageText(const char* key) { return TextTable::GetText(key); }
 
 engine::Handle<ui::IconCell> Button(engine::GameObject* parent, const char* name, const char* sprite, int x, int y,
                                     uikit::UIObjectEventHandler::Callback onClick) {
@@ -70,7 +70,7 @@ engine::Handle<ui::IconCell> FramedButton(engine::GameObject* parent, const char
                                      n::kModule53ButtonThirdSprite, x, y, std::move(onClick), "", true);
 }
 
-std::string Picture(const char* name) {
+std::string MemberPagePicture(const char* name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, n::kModule53PictureMapping);
 }
 
@@ -133,7 +133,7 @@ int32_t Module53PageCount(size_t entries) { return int32_t((entries + 4) / 5); }
 Module53MemberPage::Module53MemberPage() = default;
 Module53MemberPage::~Module53MemberPage() = default;
 
-std::string Module53MemberPage::GetTitle() const { return Text(n::kModule53TextMemberTitle); }
+std::string Module53MemberPage::GetTitle() const { return MemberPageText(n::kModule53TextMemberTitle); }
 std::string Module53MemberPage::GetName() const { return n::kModule53PageMember; }
 
 void Module53MemberPage::Start() {
@@ -168,7 +168,7 @@ void Module53MemberPage::Build() {
     engine::GameObject* r2 = contentRoot2.get();
     using CB = uikit::UIObjectEventHandler::Callback;
     renameButton = FramedButton(r1, n::kModule53RenameButton, 645, -40, CB(this, &Module53MemberPage::OnRenameClick));
-    renameButton->SetText(Text(n::kModule53TextRename), true);
+    renameButton->SetText(MemberPageText(n::kModule53TextRename), true);
     renameButton->SetSize(80, 38);
     renameButton->SetPartPosition(0, 0, 0);
     renameButton->SetSelected(true);
@@ -176,14 +176,14 @@ void Module53MemberPage::Build() {
         FramedButton(r1, n::kModule53ReleaseButton, 70, -265, CB(this, &Module53MemberPage::OnReleaseClick));
     releaseButton->SetPartColor(1, 1, 1, 1);
     releaseButton->SetPartPosition(0, 0, 0);
-    releaseButton->SetText(Text(n::kModule53TextRelease), true);
+    releaseButton->SetText(MemberPageText(n::kModule53TextRelease), true);
     releaseButton->SetDepth(1);
     releaseButton->SetSize(86, 52);
     toggleButton = Button(r1, n::kModule53DeployButton, n::kModule53ButtonSprite, 220, -265,
                           CB(this, &Module53MemberPage::OnToggleClick));
     toggleButton->SetPartColor(1, 1, 1, 1);
     toggleButton->SetPartPosition(0, 0, 0);
-    toggleButton->SetText(Text(n::kModule53TextDeployOn), true);
+    toggleButton->SetText(MemberPageText(n::kModule53TextDeployOn), true);
     toggleButton->SetDepth(1);
     toggleButton->SetSize(86, 52);
     toggleButton->SetSelected(true);
@@ -192,9 +192,9 @@ void Module53MemberPage::Build() {
         l->transform()->SetLocalPosition(Vector3(x, y, 0));
         return l;
     };
-    summary1 = label(r1, Text(n::kModule53TextLabel1), 25, -50);
-    summary2 = label(r1, Text(n::kModule53TextLabel2), 25, -75);
-    summary3 = label(r1, Text(n::kModule53TextLabel3), 230, -50);
+    summary1 = label(r1, MemberPageText(n::kModule53TextLabel1), 25, -50);
+    summary2 = label(r1, MemberPageText(n::kModule53TextLabel2), 25, -75);
+    summary3 = label(r1, MemberPageText(n::kModule53TextLabel3), 230, -50);
     nameInput = UIFactory::CreateInputField(r1, 327, -20, 265, 33);
     nameInput->SetLabelPivot(1);
     nameInput->maxLength = 6;
@@ -203,22 +203,23 @@ void Module53MemberPage::Build() {
     const float hintY[] = {-224, -246, -270};
     engine::Handle<uikit::UILabel>* hints[] = {&hint1, &hint2, &hint3};
     for (int i = 0; i < 3; ++i) {
-        *hints[i] = label(r1, Text(n::kModule53TextHintShared), 315, hintY[i]);
+        *hints[i] = label(r1, MemberPageText(n::kModule53TextHintShared), 315, hintY[i]);
         (*hints[i])->gameObject()->SetActive(false);
     }
     SizedSprite(r1, n::kModule53RowSprite, 345, -325, 314, 33, 0);
-    verticalText = UIFactory::CreateLabelStyled(r1, Text(n::kModule53TextVertical), 15, -345, 100, 30, 20);
+    verticalText = UIFactory::CreateLabelStyled(r1, MemberPageText(n::kModule53TextVertical), 15, -345, 100, 30, 20);
     verticalText->transform()->SetLocalPosition(Vector3(305, -327, 0));
     verticalText->SetSpacingY(5);
     verticalText->SetDimensions(20, 92);
     for (int k = 0; k < 6; ++k) {
-        auto s = UIFactory::CreateSprite(r2, Picture(n::kModule53StripePicture), 507, float(-103 - 33 * k), 0, 330, 29);
+        auto s = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53StripePicture), 507, float(-103 - 33 * k), 0,
+                                         330, 29);
         s->SetSpriteType(uikit::UISpriteType::Sliced);
         s->SetAlpha(0.6784314f);
         s->SetDepth(1);
         stripes.push_back(s);
     }
-    separator = UIFactory::CreateSprite(r2, Picture(n::kModule53StripePicture), 507, -82, 0, 330, 2);
+    separator = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53StripePicture), 507, -82, 0, 330, 2);
     separator->SetSpriteType(uikit::UISpriteType::Sliced);
     separator->SetDepth(1);
     const float xs[] = {455, 535, 615}, ys[] = {-115, -148, -181};
@@ -239,16 +240,17 @@ void Module53MemberPage::Build() {
     modelBackdrop = SizedSprite(r2, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
     modelFrame = SizedSprite(r2, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
     SizedSprite(r2, n::kModule53DividerSprite, 315, -170, 40, 247, 0);
-    statsPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53StatsPicture), 505, -170, 0, 360, 240);
+    statsPicture = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53StatsPicture), 505, -170, 0, 360, 240);
     bottomPanel = SizedSprite(r2, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
     CreateSlotGrid();
-    leftArrowPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53ArrowPicture), 40, -360, 0, 1, 1);
-    rightArrowPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53ArrowPicture), 650, -360, 0, 1, 1);
+    leftArrowPicture = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53ArrowPicture), 40, -360, 0, 1, 1);
+    rightArrowPicture = UIFactory::CreateSprite(r2, MemberPagePicture(n::kModule53ArrowPicture), 650, -360, 0, 1, 1);
     built = true;
     if (selectPending && Module53Data::currentId != 0) SendNote(N::RequestMsg0098);
     if (record) Refresh(record);
-    auto header = [&](const char* key, float x, float y) { label(r2, Text(key), x, y); };
-    auto vertical = UIFactory::CreateLabelStyled(r2, Text(n::kModule53TextTableHeader), 347, -70, 100, 30, 20);
+    auto header = [&](const char* key, float x, float y) { label(r2, MemberPageText(key), x, y); };
+    auto vertical =
+        UIFactory::CreateLabelStyled(r2, MemberPageText(n::kModule53TextTableHeader), 347, -70, 100, 30, 20);
     vertical->SetSpacingY(5);
     vertical->SetDimensions(20, 92);
     header(n::kModule53TextColumn1, 455, -70);
@@ -287,13 +289,13 @@ void Module53MemberPage::Refresh(const std::shared_ptr<Module53Detail>& detail) 
             loader.LoadBundle(framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder),
                               framework::LoadCallback(this, &Module53MemberPage::OnModelLoaded), {}, {}, {}, 2);
     }
-    summary1->SetText(Text(n::kModule53TextSummary1) + std::to_string(detail->value7));
-    summary2->SetText(Text(n::kModule53TextSummary2) + std::to_string(detail->value6));
-    summary3->SetText(std::to_string(detail->value5) + Text(n::kModule53TextSummary3));
+    summary1->SetText(MemberPageText(n::kModule53TextSummary1) + std::to_string(detail->value7));
+    summary2->SetText(MemberPageText(n::kModule53TextSummary2) + std::to_string(detail->value6));
+    summary3->SetText(std::to_string(detail->value5) + MemberPageText(n::kModule53TextSummary3));
     nameInput->SetInitialText(detail->name);
     if (nameInput->GetLabel()) nameInput->SetText(detail->name);
     const bool deployed = detail->value4 != 0;
-    toggleButton->SetText(Text(deployed ? n::kModule53TextDeployOn : n::kModule53TextDeployOff), true);
+    toggleButton->SetText(MemberPageText(deployed ? n::kModule53TextDeployOn : n::kModule53TextDeployOff), true);
     toggleButton->SetSelected(deployed);
     std::vector<engine::Value> cells;
     for (size_t i = 0; i < detail->entries.size(); ++i) {
@@ -321,9 +323,9 @@ void Module53MemberPage::Clear() {
     if (!built) return;
     for (auto& v : values)
         if (v) v->SetText(n::kModule53Placeholder);
-    summary1->SetText(std::string(n::kModule53ClearPrefix) + Text(n::kModule53TextLabel1));
-    summary2->SetText(std::string(n::kModule53ClearPrefix) + Text(n::kModule53TextLabel2));
-    summary3->SetText(std::string(n::kModule53Placeholder) + Text(n::kModule53TextSummary3));
+    summary1->SetText(std::string(n::kModule53ClearPrefix) + MemberPageText(n::kModule53TextLabel1));
+    summary2->SetText(std::string(n::kModule53ClearPrefix) + MemberPageText(n::kModule53TextLabel2));
+    summary3->SetText(std::string(n::kModule53Placeholder) + MemberPageText(n::kModule53TextSummary3));
     nameInput->SetInitialText("");
     if (nameInput->GetLabel()) nameInput->SetText("");
     if (slotGrid && slotGrid->GetList())
@@ -359,15 +361,15 @@ void Module53MemberPage::OnSelected() {
 void Module53MemberPage::OnRenameClick(engine::GameObject*) {
     const std::string text = nameInput ? nameInput->GetText() : "";
     if (text.empty()) {
-        ShowNotice(Text(n::kModule53NoticeNoName));
+        ShowNotice(MemberPageText(n::kModule53NoticeNoName));
         return;
     }
     // The whole name is checked again here: it may have been pasted past
     // the input's checks.
     const auto* filter = engine::Service<ITextEntryFilter>::Find();
     if ((filter && filter->Refuses(text)) || text.size() > size_t(n::kModule53NameMaxBytes)) {
-        ShowNotice(Text(text.size() > size_t(n::kModule53NameMaxBytes) ? n::kModule53NoticeTooLong
-                                                                       : n::kModule53NoticeBadName));
+        ShowNotice(MemberPageText(text.size() > size_t(n::kModule53NameMaxBytes) ? n::kModule53NoticeTooLong
+                                                                                 : n::kModule53NoticeBadName));
         return;
     }
     if (renameButton) renameButton->SetSelected(false);
@@ -376,13 +378,13 @@ void Module53MemberPage::OnRenameClick(engine::GameObject*) {
 
 void Module53MemberPage::OnReleaseClick(engine::GameObject*) {
     if (!nameInput || nameInput->GetText().empty() || !record) {
-        ShowNotice(Text(n::kModule53NoticeNoMember));
+        ShowNotice(MemberPageText(n::kModule53NoticeNoMember));
         return;
     }
-    ShowModule53Confirm(Text(n::kModule53TextReleaseAsk1) + uikit::UITextLayout::EscapeSymbols(record->name) +
-                            Text(n::kModule53TextReleaseAsk2),
+    ShowModule53Confirm(MemberPageText(n::kModule53TextReleaseAsk1) + uikit::UITextLayout::EscapeSymbols(record->name) +
+                            MemberPageText(n::kModule53TextReleaseAsk2),
                         framework::DialogCallback(this, &Module53MemberPage::OnReleaseConfirmed),
-                        Text(n::kModule53TextRelease) + record->name);
+                        MemberPageText(n::kModule53TextRelease) + record->name);
 }
 
 void Module53MemberPage::OnReleaseConfirmed() { SendNote(N::RequestMsg0102); }
@@ -392,12 +394,12 @@ void Module53MemberPage::OnToggleClick(engine::GameObject*) {
         SendNote(N::PageDeploy);
         return;
     }
-    ShowNotice(Text(n::kModule53NoticeNoDeploy));
+    ShowNotice(MemberPageText(n::kModule53NoticeNoDeploy));
 }
 
 bool Module53MemberPage::OnNameChanged() {
     if (!nameInput || nameInput->GetText().size() < size_t(n::kModule53NameMaxBytes) + 1) return false;
-    ShowNotice(Text(n::kModule53NoticeTooLong));
+    ShowNotice(MemberPageText(n::kModule53NoticeTooLong));
     return true;
 }
 

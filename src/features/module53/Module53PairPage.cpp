@@ -57,7 +57,7 @@ using ui::UIFactory;
 using N = Module53Notes;
 using CB = uikit::UIObjectEventHandler::Callback;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string PairPageText(const char* key) { return TextTable::GetText(key); }
 std::string TextId(int32_t id) { return TextTable::GetTextById(id); }
 
 engine::Handle<uikit::UILabel> CardLabel(engine::GameObject* parent, const char* name, float x, float y) {
@@ -68,7 +68,7 @@ engine::Handle<uikit::UILabel> CardLabel(engine::GameObject* parent, const char*
     return l;
 }
 
-engine::Handle<ui::IconCell> Button(engine::GameObject* parent, const char* name, int x, int y, CB onClick) {
+engine::Handle<ui::IconCell> PairPageButton(engine::GameObject* parent, const char* name, int x, int y, CB onClick) {
     return UIFactory::CreateIconCell(parent, name, n::kModule53ButtonSprite, n::kModule53ButtonSprite,
                                      n::kModule53ButtonSprite, x, y, std::move(onClick), "", false);
 }
@@ -154,9 +154,9 @@ void Module53PairCard::Build() {
     nameLabel->SetPivot(4);
     nameLabel->transform()->SetLocalPosition(Vector3(85, -10, 0));
     valueLabel = CardLabel(go, n::kModule53CardValueLabel, -10, -165);
-    valueLabel->SetText(Text(n::kModule53TextCardValue));
+    valueLabel->SetText(PairPageText(n::kModule53TextCardValue));
     scoreLabel = CardLabel(go, n::kModule53CardScoreLabel, -10, -189);
-    scoreLabel->SetText(Text(n::kModule53TextCardScore));
+    scoreLabel->SetText(PairPageText(n::kModule53TextCardScore));
     statALabel = CardLabel(go, n::kModule53CardStatA, -10, -248);
     statALabel->SetText(TextId(110808));
     statBLabel = CardLabel(go, n::kModule53CardStatB, -10, -270);
@@ -166,8 +166,8 @@ void Module53PairCard::Build() {
     for (auto* l : {&valueLabel, &scoreLabel, &statALabel, &statBLabel, &statCLabel}) (*l)->SetEffectStyle(0);
     auto button = [&](engine::Handle<ui::IconCell>& b, const char* name, const char* caption, int y,
                       void (Module53PairCard::*handler)(engine::GameObject*)) {
-        b = Button(go, name, 115, y, CB(this, handler));
-        b->SetText(Text(caption), true);
+        b = PairPageButton(go, name, 115, y, CB(this, handler));
+        b->SetText(PairPageText(caption), true);
         b->SetSize(116, 35);
         b->SetPartPosition(0, 0, 0);
         b->SetPartColor(1, 1, 1, 1);
@@ -204,7 +204,7 @@ void Module53PairCard::SetData(const std::shared_ptr<Module53Detail>& r) {
     if (nameLabel)
         nameLabel->SetText(Module53GradePrefix(Module53GradeOf(r->value7)) +
                            uikit::UITextLayout::EscapeSymbols(r->name) + n::kModule53NameSuffix);
-    if (valueLabel) valueLabel->SetText(Text(n::kModule53TextCardValue) + std::to_string(r->value6));
+    if (valueLabel) valueLabel->SetText(PairPageText(n::kModule53TextCardValue) + std::to_string(r->value6));
     SetScore(r->value7);
     if (statALabel) statALabel->SetText(TextId(110808) + std::to_string(r->value16));
     if (statBLabel) statBLabel->SetText(TextId(110809) + std::to_string(r->value17));
@@ -233,7 +233,7 @@ void Module53PairCard::Clear() {
 }
 
 void Module53PairCard::SetScore(int32_t value) {
-    if (scoreLabel) scoreLabel->SetText(Text(n::kModule53TextCardScore) + std::to_string(value));
+    if (scoreLabel) scoreLabel->SetText(PairPageText(n::kModule53TextCardScore) + std::to_string(value));
 }
 
 void Module53PairCard::SetBadge(bool flag) {
@@ -279,7 +279,7 @@ void Module53PairCard::OnItemClicked(engine::GameObject*) {
 Module53PairPage::Module53PairPage() = default;
 Module53PairPage::~Module53PairPage() = default;
 
-std::string Module53PairPage::GetTitle() const { return Text(n::kModule53TextPairTitle); }
+std::string Module53PairPage::GetTitle() const { return PairPageText(n::kModule53TextPairTitle); }
 std::string Module53PairPage::GetName() const { return n::kModule53PagePair; }
 
 void Module53PairPage::Awake() {
@@ -353,7 +353,7 @@ void Module53PairPage::Build() {
     card2Art = art(n::kModule53CardArtPicture2, 558);
     progressBar = Bar(rootLayer.get(), n::kModule53PairBarName, 48, -370, 600);
     ShowBar(int32_t(barValue), int32_t(barMax));
-    hintLabel = UIFactory::CreateLabelC(rootLayer.get(), Text(n::kModule53TextPairHint), 0, 0, 100, 30, 20);
+    hintLabel = UIFactory::CreateLabelC(rootLayer.get(), PairPageText(n::kModule53TextPairHint), 0, 0, 100, 30, 20);
     hintLabel->gameObject()->SetName(n::kModule53PairHintName);
     hintLabel->SetDepth(1);
     hintLabel->transform()->SetLocalPosition(Vector3(30, -412, 0));
@@ -533,7 +533,7 @@ void Module53PairPage::AddRecord(const std::shared_ptr<Module53Detail>& r) {
     if (!card1 || !card2 || !r) return;
     record = r;
     if (card1->filled && card2->filled) {
-        if (!busy) ShowNotice(Text(n::kModule53NoticeCardsFull));
+        if (!busy) ShowNotice(PairPageText(n::kModule53NoticeCardsFull));
         return;
     }
     if (card1->filled && card1->record && r->id == card1->record->id) {
@@ -543,7 +543,7 @@ void Module53PairPage::AddRecord(const std::shared_ptr<Module53Detail>& r) {
         return;
     }
     if (card2->filled && card2->record && r->id == card2->record->id) {
-        ShowNotice(Text(n::kModule53NoticeChosen));
+        ShowNotice(PairPageText(n::kModule53NoticeChosen));
         return;
     }
     if (card1->filled) {
@@ -580,7 +580,7 @@ void Module53PairPage::OnStartClicked(engine::GameObject*) {
         StartPairing();
         return;
     }
-    ShowModule53Confirm(Text(n::kModule53TextPairAsk),
+    ShowModule53Confirm(PairPageText(n::kModule53TextPairAsk),
                         framework::DialogCallback(this, &Module53PairPage::StartPairing));
 }
 
@@ -843,7 +843,7 @@ void Module53ItemWindow::OnBuilt() {
     contentRoot = root;
     frameOuter = SizedSprite(root.get(), n::kModule53PopupFrameSprite, 0, 81, 520, 194, 1);
     frameInner = SizedSprite(root.get(), n::kModule53PopupInnerSprite, 0, 82, 498, 178, 2);
-    hintLabel = UIFactory::CreateLabel(gameObject(), Text(n::kModule53TextItemHint), 0, 0, 100, 30, 20);
+    hintLabel = UIFactory::CreateLabel(gameObject(), PairPageText(n::kModule53TextItemHint), 0, 0, 100, 30, 20);
     hintLabel->transform()->SetLocalPosition(Vector3(65, -262, 0));
     hintLabel->SetEffectStyle(0);
     hintLabel->SetColor(0, 0, 0, 1);

@@ -57,7 +57,7 @@ using ui::UIFactory;
 using N = Module53Notes;
 using CB = uikit::UIObjectEventHandler::Callback;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string UpgradePageText(const char* key) { return TextTable::GetText(key); }
 
 const framework::JsonValue* LevelTable() { return ConfigCache::Table2(); }
 
@@ -78,7 +78,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return l;
 }
 
-void DestroyObject(engine::Handle<engine::GameObject>& go) {
+void UpgradePageDestroyObject(engine::Handle<engine::GameObject>& go) {
     if (go) engine::Object::Destroy(go.get());
     go = {};
 }
@@ -97,8 +97,9 @@ void Load(const std::string& path, framework::LoadCallback callback) {
 
 // The asset named after its bundle, placed under the parent; none when the
 // load brought nothing.
-engine::Handle<engine::GameObject> Place(framework::LoadParam& loaded, const std::string& name,
-                                         engine::Transform* parent, Vector3 position, Vector3 euler, Vector3 scale) {
+engine::Handle<engine::GameObject> UpgradePagePlace(framework::LoadParam& loaded, const std::string& name,
+                                                    engine::Transform* parent, Vector3 position, Vector3 euler,
+                                                    Vector3 scale) {
     if (!loaded.bundle) return {};
     auto go = scene::InstantiateAsset(loaded.bundle, name);
     if (!go) return {};
@@ -152,17 +153,17 @@ void Module53SlotView::OnInit() {
             l->SetAlignment(1);
             l->SetDimensions(w, 20);
         };
-        nameLabel = Label(go, Text(n::kModule53TextUpgradeNoName), 0, 60, 2);
+        nameLabel = Label(go, UpgradePageText(n::kModule53TextUpgradeNoName), 0, 60, 2);
         nameLabel->SetPivot(4);
         nameLabel->transform()->SetLocalPosition(Vector3(0, 60, 0));
-        levelLabel = Label(go, Text(n::kModule53TextUpgradeLevel), 45, 25, 2);
+        levelLabel = Label(go, UpgradePageText(n::kModule53TextUpgradeLevel), 45, 25, 2);
         levelLabel->gameObject()->SetName(n::kModule53UpgradeStatLevelName);
         style(levelLabel, 145);
         const char* keys[] = {n::kModule53TextStatA, n::kModule53TextStatB, n::kModule53TextStatC};
         const float ys[] = {-5, -30, -55};
         engine::Handle<uikit::UILabel>* labels[] = {&statLabelA, &statLabelB, &statLabelC};
         for (int i = 0; i < 3; ++i) {
-            *labels[i] = Label(go, Text(keys[i]) + n::kModule53UpgradeNoCost, 45, ys[i], 2);
+            *labels[i] = Label(go, UpgradePageText(keys[i]) + n::kModule53UpgradeNoCost, 45, ys[i], 2);
             (*labels[i])->gameObject()->SetName(n::kModule53UpgradeStatLabelPrefix + std::to_string(i + 1));
             style(*labels[i], 145);
         }
@@ -204,15 +205,15 @@ void Module53SlotView::SetData(const Module53ReplyA& detail, const std::string& 
     int32_t level = detail.value1;
     std::string caption;
     if (kind == n::kModule53SlotKindCurrent) {
-        caption = Text(n::kModule53TextLevelNow) + std::to_string(level);
+        caption = UpgradePageText(n::kModule53TextLevelNow) + std::to_string(level);
     } else {
         level += 1;
-        caption = Text(n::kModule53TextLevelNext) + std::to_string(level);
+        caption = UpgradePageText(n::kModule53TextLevelNext) + std::to_string(level);
     }
     // Past the last level of the table: the maximum caption and the stats
     // of the level below.
     if (!ui::ConfigPath::GetNode(LevelTable(), std::to_string(level))) {
-        caption = Text(n::kModule53TextLevelMax);
+        caption = UpgradePageText(n::kModule53TextLevelMax);
         level -= 1;
     }
     if (levelLabel) levelLabel->SetText(caption);
@@ -232,20 +233,20 @@ void Module53SlotView::SetData(const Module53ReplyA& detail, const std::string& 
     const char* keys[] = {n::kModule53TextStatA, n::kModule53TextStatB, n::kModule53TextStatC};
     engine::Handle<uikit::UILabel>* labels[] = {&statLabelA, &statLabelB, &statLabelC};
     for (size_t i = 0; i < 3; ++i)
-        if (*labels[i]) (*labels[i])->SetText(Text(keys[i]) + ui::ConfigPath::TextOf(list[i]));
+        if (*labels[i]) (*labels[i])->SetText(UpgradePageText(keys[i]) + ui::ConfigPath::TextOf(list[i]));
 }
 
 void Module53SlotView::Clear(const std::string& kind) {
-    if (nameLabel) nameLabel->SetText(Text(n::kModule53TextUpgradeNoName));
+    if (nameLabel) nameLabel->SetText(UpgradePageText(n::kModule53TextUpgradeNoName));
     SetIcon(framework::AssetPaths::BundlePathMapped(n::kModule53IconFolder, n::kModule53EmptyIcon,
                                                     n::kModule53IconMapping));
     const char* keys[] = {n::kModule53TextStatA, n::kModule53TextStatB, n::kModule53TextStatC};
     engine::Handle<uikit::UILabel>* labels[] = {&statLabelA, &statLabelB, &statLabelC};
     for (size_t i = 0; i < 3; ++i)
-        if (*labels[i]) (*labels[i])->SetText(Text(keys[i]));
+        if (*labels[i]) (*labels[i])->SetText(UpgradePageText(keys[i]));
     if (levelLabel)
-        levelLabel->SetText(
-            Text(kind == n::kModule53SlotKindCurrent ? n::kModule53TextLevelNow : n::kModule53TextLevelNext));
+        levelLabel->SetText(UpgradePageText(kind == n::kModule53SlotKindCurrent ? n::kModule53TextLevelNow
+                                                                                : n::kModule53TextLevelNext));
 }
 
 void Module53SlotView::OnClose() {
@@ -262,7 +263,7 @@ void Module53StageCell::OnBuild() {
 
 void Module53StageCell::Build() {
     engine::GameObject* go = gameObject();
-    caption = Label(go, Text(n::kModule53TextStage), 2, -10, 1);
+    caption = Label(go, UpgradePageText(n::kModule53TextStage), 2, -10, 1);
     caption->SetPivot(1);
     caption->transform()->SetLocalPosition(Vector3(2, -10, -1));
     stagePicture =
@@ -314,8 +315,8 @@ void Module53StageCell::Fill(const Module53ReplyA& value) {
     }
     const int32_t second =
         ui::ConfigPath::GetInt(LevelTable(), std::string(n::kModule53StageValuePrefix) + std::to_string(stageIndex));
-    caption->SetText(Text(n::kModule53TextStageA) + std::to_string(threshold) + Text(n::kModule53TextStageB) +
-                     std::to_string(second));
+    caption->SetText(UpgradePageText(n::kModule53TextStageA) + std::to_string(threshold) +
+                     UpgradePageText(n::kModule53TextStageB) + std::to_string(second));
 }
 
 void Module53StageCell::OnDestroy() {
@@ -339,17 +340,17 @@ void Module53View::Awake() {
 std::string Module53View::GetTitle() const { return TextTable::GetText(n::kModule53TextViewTitle); }
 
 void Module53View::DestroyShowObjects() {
-    DestroyObject(stageModel);
-    DestroyObject(swapEffect);
-    DestroyObject(memberModel);
+    UpgradePageDestroyObject(stageModel);
+    UpgradePageDestroyObject(swapEffect);
+    UpgradePageDestroyObject(memberModel);
     if (stageBanner) {
         stageBanner->DestroySelf();
         engine::Object::Destroy(stageBanner->gameObject());
     }
     stageBanner = {};
-    DestroyObject(stageBase);
-    DestroyObject(resultEffectA);
-    DestroyObject(resultEffectB);
+    UpgradePageDestroyObject(stageBase);
+    UpgradePageDestroyObject(resultEffectA);
+    UpgradePageDestroyObject(resultEffectB);
 }
 
 void Module53View::OnShow() {
@@ -379,7 +380,7 @@ void Module53View::Build() {
     engine::GameObject* front = frontRoot.get();
     engine::GameObject* back = backRoot.get();
 
-    upgradeButton = UIFactory::CreateWidget(front, Text(n::kModule53TextUpgrade), 620, -280, 125, 60, 24);
+    upgradeButton = UIFactory::CreateWidget(front, UpgradePageText(n::kModule53TextUpgrade), 620, -280, 125, 60, 24);
     upgradeButton->SetSize(104, 52);
     upgradeButton->gameObject()->SetName(n::kModule53UpgradeButton);
     upgradeButton->onPress = CB(this, &Module53View::OnUpgradeClick);
@@ -397,14 +398,15 @@ void Module53View::Build() {
     extraCostWidget->SetKind(3);
     extraCostWidget->SetInt(0);
     extraCostWidget->gameObject()->SetName(n::kModule53UpgradeExtraName);
-    extraLabel = UIFactory::CreateLabelC(front, Text(n::kModule53TextExtra), 0, 0, 100, 30, 20);
+    extraLabel = UIFactory::CreateLabelC(front, UpgradePageText(n::kModule53TextExtra), 0, 0, 100, 30, 20);
     extraLabel->transform()->SetLocalPosition(Vector3(355, -297, 0));
     extraLabel->gameObject()->SetName(n::kModule53UpgradeExtraLabelName);
     ShowPart(extraLabel, false);
     ShowPart(extraCostWidget, false);
-    noExtraLabel = Label(front, Text(n::kModule53TextNoExtra), 364, -295, 2);
+    noExtraLabel = Label(front, UpgradePageText(n::kModule53TextNoExtra), 364, -295, 2);
     autoToggle = UIFactory::CreateGroupedToggle(
-        front, std::string(n::kModule53CaptionColour) + Text(n::kModule53TextAuto) + n::kModule53ColourEnd, 60, -295);
+        front, std::string(n::kModule53CaptionColour) + UpgradePageText(n::kModule53TextAuto) + n::kModule53ColourEnd,
+        60, -295);
     autoToggle->gameObject()->SetName(n::kModule53UpgradeToggleName);
     autoToggle->SetOption(0);
     autoToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53View::OnAutoToggled);
@@ -554,8 +556,8 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
                 engine::Debug::LogWarning(std::string("Module53: upgrade cost: ") + e.what());
             }
         }
-        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
-                           description);
+        costLabel->SetText(std::string(n::kModule53CaptionColour) + UpgradePageText(n::kModule53TextCost) +
+                           n::kModule53ColourEnd + description);
     }
     if (costWidget) {
         costWidget->SetObject(CostText(price, 4, true));
@@ -590,7 +592,7 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
     }
     if (!ready) return;
     if (costItemId == n::kModule53UpgradeNoCost) {
-        ShowNotice(Text(n::kModule53TextNoUpgrade));
+        ShowNotice(UpgradePageText(n::kModule53TextNoUpgrade));
         return;
     }
     pendingBarEffect = true;
@@ -600,10 +602,10 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
         return;
     }
     if (extraPrice && extraPrice->ownedAmount >= 1) {
-        ShowModule53Confirm(framework::FormatIndexedSafe(Text(n::kModule53TextUpgradeConfirm),
+        ShowModule53Confirm(framework::FormatIndexedSafe(UpgradePageText(n::kModule53TextUpgradeConfirm),
                                                          {std::to_string(extraPrice->ownedAmount)}),
                             framework::DialogCallback(this, &Module53View::SendUpgradeExtra),
-                            Text(n::kModule53TextConfirmTitle));
+                            UpgradePageText(n::kModule53TextConfirmTitle));
         // Held down, the button asks again once the dialog is answered.
         if (upgradeButton) upgradeButton->StartRepeat();
         return;
@@ -614,11 +616,11 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
 void Module53View::SendUpgradeExtra() { framework::Send(framework::AppFacade::Instance(), N::RequestMsg0105, 1); }
 
 void Module53View::OnUpgradeResult(const Module53ReplyA& result) {
-    const std::string unit = Text(n::kModule53TextGainB);
+    const std::string unit = UpgradePageText(n::kModule53TextGainB);
     if (result.value3 == 1)
-        ShowNotice(Text(n::kModule53TextGainA) + std::to_string(result.value4) + unit);
+        ShowNotice(UpgradePageText(n::kModule53TextGainA) + std::to_string(result.value4) + unit);
     else
-        ShowNotice(Text(n::kModule53TextGainC) + std::to_string(-int64_t(result.value4)) + unit);
+        ShowNotice(UpgradePageText(n::kModule53TextGainC) + std::to_string(-int64_t(result.value4)) + unit);
     if (result.value5 != 1) return;
     ready = false;
     ShowPart(stageBanner, false);
@@ -787,8 +789,9 @@ void Module53View::StopShow() {
 }
 
 void Module53View::OnModelLoaded(framework::LoadParam& loaded) {
-    DestroyObject(memberModel);
-    memberModel = Place(loaded, modelName, transform(), Vector3(200, -188, -40), Vector3(0, 120, 0), Vector3(1, 1, 1));
+    UpgradePageDestroyObject(memberModel);
+    memberModel =
+        UpgradePagePlace(loaded, modelName, transform(), Vector3(200, -188, -40), Vector3(0, 120, 0), Vector3(1, 1, 1));
     framework::ResourceLoader::Instance().Release(loaded.path);
     if (!memberModel) {
         // Without the model there is no show to wait for.
@@ -806,9 +809,9 @@ void Module53View::OnModelLoaded(framework::LoadParam& loaded) {
 }
 
 void Module53View::OnSwapEffectLoaded(framework::LoadParam& loaded) {
-    DestroyObject(swapEffect);
-    swapEffect =
-        Place(loaded, n::kModule53SwapEffect, transform(), Vector3(200, -180, -10), Vector3(0, 0, 0), Vector3(1, 1, 1));
+    UpgradePageDestroyObject(swapEffect);
+    swapEffect = UpgradePagePlace(loaded, n::kModule53SwapEffect, transform(), Vector3(200, -180, -10),
+                                  Vector3(0, 0, 0), Vector3(1, 1, 1));
     framework::ResourceLoader::Instance().Release(loaded.path);
     if (!swapEffect) {
         ready = true;
@@ -826,18 +829,19 @@ void Module53View::OnSwapEffectLoaded(framework::LoadParam& loaded) {
 }
 
 void Module53View::OnStageBaseLoaded(framework::LoadParam& loaded) {
-    DestroyObject(stageBase);
+    UpgradePageDestroyObject(stageBase);
     const std::string name =
         stageIndex >= 0 && size_t(stageIndex) < stageBaseNames.size() ? stageBaseNames[size_t(stageIndex)] : "";
-    stageBase = Place(loaded, name, transform(), Vector3(stageX, -338, -10), Vector3(45, 180, 180), Vector3(1, 1, 1));
+    stageBase = UpgradePagePlace(loaded, name, transform(), Vector3(stageX, -338, -10), Vector3(45, 180, 180),
+                                 Vector3(1, 1, 1));
     Show(stageBase, false);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
 void Module53View::OnStageModelLoaded(framework::LoadParam& loaded) {
-    DestroyObject(stageModel);
-    stageModel =
-        Place(loaded, stageModelName, transform(), Vector3(stageX, -338, -10), Vector3(0, 180, 0), Vector3(1, 1, 1));
+    UpgradePageDestroyObject(stageModel);
+    stageModel = UpgradePagePlace(loaded, stageModelName, transform(), Vector3(stageX, -338, -10), Vector3(0, 180, 0),
+                                  Vector3(1, 1, 1));
     Show(stageModel, false);
     stageModelName.clear();
     framework::ResourceLoader::Instance().Release(loaded.path);
@@ -889,9 +893,9 @@ void Module53View::HideBarEffect() { Show(barEffect, false); }
 
 void Module53View::OnButtonEffectLoaded(framework::LoadParam& loaded) {
     if (!upgradeButton) return;
-    DestroyObject(buttonEffect);
-    buttonEffect = Place(loaded, n::kModule53ButtonEffect, upgradeButton->transform(), Vector3(0, 2, 0),
-                         Vector3(45, 180, 180), Vector3(0.75f, 1, 1));
+    UpgradePageDestroyObject(buttonEffect);
+    buttonEffect = UpgradePagePlace(loaded, n::kModule53ButtonEffect, upgradeButton->transform(), Vector3(0, 2, 0),
+                                    Vector3(45, 180, 180), Vector3(0.75f, 1, 1));
     if (!buttonEffect) return;
     engine::Transform* glow = buttonEffect->transform()->Find(n::kModule53ButtonEffectChild);
     if (glow == nullptr) return;
@@ -903,40 +907,40 @@ void Module53View::OnButtonEffectLoaded(framework::LoadParam& loaded) {
 
 void Module53View::OnClickEffectLoaded(framework::LoadParam& loaded) {
     if (!upgradeButton) return;
-    DestroyObject(clickEffect);
-    clickEffect = Place(loaded, n::kModule53ClickEffect, upgradeButton->transform(), Vector3(0, 0, 0),
-                        Vector3(45, 180, 180), Vector3(1, 1, 1));
+    UpgradePageDestroyObject(clickEffect);
+    clickEffect = UpgradePagePlace(loaded, n::kModule53ClickEffect, upgradeButton->transform(), Vector3(0, 0, 0),
+                                   Vector3(45, 180, 180), Vector3(1, 1, 1));
     Show(clickEffect, false);
 }
 
 void Module53View::OnMarkerLoaded(framework::LoadParam& loaded) {
     if (!expBar) return;
-    DestroyObject(barMarker);
-    barMarker = Place(loaded, n::kModule53BarMarker, expBar->transform(), Vector3(3, 0, 0), Vector3(45, 180, 180),
-                      Vector3(1, 1, 1));
+    UpgradePageDestroyObject(barMarker);
+    barMarker = UpgradePagePlace(loaded, n::kModule53BarMarker, expBar->transform(), Vector3(3, 0, 0),
+                                 Vector3(45, 180, 180), Vector3(1, 1, 1));
     MoveMarker();
 }
 
 void Module53View::OnBarEffectLoaded(framework::LoadParam& loaded) {
     if (!frontRoot) return;
-    DestroyObject(barEffect);
-    barEffect = Place(loaded, n::kModule53ExpBarEffect, frontRoot->transform(), Vector3(344, -228, 0),
-                      Vector3(45, 180, 180), Vector3(1, 1, 1));
+    UpgradePageDestroyObject(barEffect);
+    barEffect = UpgradePagePlace(loaded, n::kModule53ExpBarEffect, frontRoot->transform(), Vector3(344, -228, 0),
+                                 Vector3(45, 180, 180), Vector3(1, 1, 1));
     Show(barEffect, false);
 }
 
 void Module53View::OnResultEffectLoaded(framework::LoadParam& loaded) {
-    DestroyObject(resultEffectA);
-    resultEffectA = Place(loaded, n::kModule53UpgradeResultA, transform(), Vector3(40, -218, -10), Vector3(45, 0, 180),
-                          Vector3(1, 1, 1));
+    UpgradePageDestroyObject(resultEffectA);
+    resultEffectA = UpgradePagePlace(loaded, n::kModule53UpgradeResultA, transform(), Vector3(40, -218, -10),
+                                     Vector3(45, 0, 180), Vector3(1, 1, 1));
     if (resultEffectA) framework::SoundFacade::Play(n::kModule53ResultSound, false);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
 void Module53View::OnResultEffectBLoaded(framework::LoadParam& loaded) {
-    DestroyObject(resultEffectB);
-    resultEffectB = Place(loaded, n::kModule53UpgradeResultB, transform(), Vector3(160, -180, -10), Vector3(0, 0, 0),
-                          Vector3(1, 1, 1));
+    UpgradePageDestroyObject(resultEffectB);
+    resultEffectB = UpgradePagePlace(loaded, n::kModule53UpgradeResultB, transform(), Vector3(160, -180, -10),
+                                     Vector3(0, 0, 0), Vector3(1, 1, 1));
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
@@ -957,10 +961,10 @@ void Module53View::OnHide() {
     barText.clear();
     if (expBar) expBar->SetText("");
     DestroyShowObjects();
-    DestroyObject(buttonEffect);
-    DestroyObject(clickEffect);
-    DestroyObject(barMarker);
-    DestroyObject(barEffect);
+    UpgradePageDestroyObject(buttonEffect);
+    UpgradePageDestroyObject(clickEffect);
+    UpgradePageDestroyObject(barMarker);
+    UpgradePageDestroyObject(barEffect);
     for (auto* slot : {&currentSlot, &nextSlot}) {
         if (*slot) {
             (*slot)->OnClose();
@@ -984,8 +988,8 @@ void Module53View::OnHide() {
             loader.Release(path);
     }
     pendingBarEffect = false;
-    DestroyObject(frontRoot);
-    DestroyObject(backRoot);
+    UpgradePageDestroyObject(frontRoot);
+    UpgradePageDestroyObject(backRoot);
     built = false;
 }
 

@@ -63,14 +63,15 @@ using framework::TextTable;
 using ui::UIFactory;
 using N = Module53Notes;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string WindowText(const char* key) { return TextTable::GetText(key); }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
                                             int w, int h, int depth) {
     return SizedSprite(parent, name, x, y, w, h, depth);
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
+engine::Handle<uikit::UILabel> WindowLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                           int depth) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->SetDepth(depth);
     return l;
@@ -88,7 +89,7 @@ engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char*
 void Module53PageBase::OnShow() {
     ++selections;
     if (!caption) {
-        caption = Label(gameObject(), GetTitle(), 20, -20, 3);
+        caption = WindowLabel(gameObject(), GetTitle(), 20, -20, 3);
         info = UIFactory::CreateLabelC(gameObject(), "", 20, -60, 600, 30, 20);
         info->SetDepth(3);
     }
@@ -484,7 +485,7 @@ void Module53Window::Close() {
 
 // ================================================================ tab-2 page
 
-std::string Module53Tab2Page::GetTitle() const { return Text(n::kModule53TextDefaultAction); }
+std::string Module53Tab2Page::GetTitle() const { return WindowText(n::kModule53TextDefaultAction); }
 
 void Module53Tab2Page::Awake() {
     gameObject()->SetName(n::kModule53SlotPanelName);
@@ -513,7 +514,7 @@ void Module53Tab2Page::Build() {
     // The slots draw in the window's panel: a panel of their own at the
     // blocker depth draws under the window's.
     content->transform()->SetLocalPosition(Vector3(0, 10.6f, 0));
-    hintLabel = Label(content.get(), Text(n::kModule53TextHint), 326, -421, 2);
+    hintLabel = WindowLabel(content.get(), WindowText(n::kModule53TextHint), 326, -421, 2);
     struct SlotSpec {
         engine::Handle<Module53LevelSlotView>* field;
         const char* bundle;
@@ -530,10 +531,10 @@ void Module53Tab2Page::Build() {
         auto go = Child(content.get(), spec.name, spec.x, -195, -1);
         *spec.field = go->AddComponent<Module53LevelSlotView>();
         (*spec.field)->LoadBundles(spec.bundle);
-        (*spec.field)->SetTitle(Text(spec.title));
+        (*spec.field)->SetTitle(WindowText(spec.title));
         (*spec.field)->slotIndex = spec.index;
     }
-    costLabel = Label(content.get(), "", 50, -390, 2);
+    costLabel = WindowLabel(content.get(), "", 50, -390, 2);
     costLabel->SetAlignment(1);
     costLabel->SetEffectStyle(0);
     costView = UIFactory::AddChildComponent<ui::RebuildWidget>(content.get(), 275, -390, -0.01f);
@@ -542,13 +543,13 @@ void Module53Tab2Page::Build() {
     ownedView = UIFactory::AddChildComponent<ui::RebuildWidget>(content.get(), 380, -420, -0.01f);
     ownedView->SetKind(3);
     ownedView->SetInt(0);
-    ownedLabel = UIFactory::CreateLabelC(content.get(), Text(n::kModule53TextOwned), 320, -420, 100, 30, 20);
+    ownedLabel = UIFactory::CreateLabelC(content.get(), WindowText(n::kModule53TextOwned), 320, -420, 100, 30, 20);
     ownedLabel->SetDepth(2);
     ownedLabel->gameObject()->SetActive(false);
     ownedView->gameObject()->SetActive(false);
     optionToggle = UIFactory::CreateGroupedToggle(
-        content.get(), std::string(n::kModule53CaptionColour) + Text(n::kModule53TextToggle) + n::kModule53ColourEnd,
-        25, -420);
+        content.get(),
+        std::string(n::kModule53CaptionColour) + WindowText(n::kModule53TextToggle) + n::kModule53ColourEnd, 25, -420);
     optionToggle->SetGroupName(n::kModule53ToggleGroup);
     optionToggle->SetOption(0);
     optionToggle->gameObject()->SetName(n::kModule53ToggleName);
@@ -594,11 +595,12 @@ void Module53Tab2Page::Refresh() {
 void Module53Tab2Page::ShowMsg0122(const Module53ReplyB& body) {
     if (body.value8 != 0) {
         const char* keys[] = {n::kModule53TextFail1, n::kModule53TextFail2, n::kModule53TextFail3};
-        if (body.value7 >= 1 && body.value7 <= 3) ShowNotice(Text(keys[body.value7 - 1]) + std::to_string(body.value9));
+        if (body.value7 >= 1 && body.value7 <= 3)
+            ShowNotice(WindowText(keys[body.value7 - 1]) + std::to_string(body.value9));
         return;
     }
     ActionLock::busy = false;
-    ShowNotice(Text(n::kModule53TextDone));
+    ShowNotice(WindowText(n::kModule53TextDone));
     RefreshOwned();
     WriteCost();
 }
@@ -615,7 +617,8 @@ void Module53Tab2Page::RefreshOwned() {
 
 void Module53Tab2Page::WriteCost() {
     if (costLabel)
-        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
+        costLabel->SetText(std::string(n::kModule53CaptionColour) + WindowText(n::kModule53TextCost) +
+                           n::kModule53ColourEnd +
                            ui::ItemUtil::BuildDescriptionB(costItemKey, costItemCount, costLabel.get(), 2, true));
     if (!costView) return;
     const int32_t currency = ui::ConfigPath::GetInt(ConfigCache::Table3(), n::kModule53CurrencyCostPath);
@@ -647,7 +650,7 @@ void Module53Tab2Page::OnToggle(bool state) {
 
 void Module53Tab2Page::StartAction(int32_t slot, ui::SpriteButton* button) {
     if (Module53Data::currentId == 0) {
-        ShowNotice(Text(n::kModule53TextNoRow));
+        ShowNotice(WindowText(n::kModule53TextNoRow));
         return;
     }
     if (ToggleOn()) {
@@ -658,9 +661,9 @@ void Module53Tab2Page::StartAction(int32_t slot, ui::SpriteButton* button) {
     const int32_t owned = ownedAmount ? ownedAmount->ownedAmount : 0;
     if (owned >= 1) {
         confirmSlot = slot;
-        ShowModule53Confirm(framework::FormatIndexedSafe(Text(n::kModule53TextConfirm), {std::to_string(owned)}),
+        ShowModule53Confirm(framework::FormatIndexedSafe(WindowText(n::kModule53TextConfirm), {std::to_string(owned)}),
                             framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction),
-                            Text(n::kModule53TextConfirmTitle));
+                            WindowText(n::kModule53TextConfirmTitle));
         if (button) button->StopRepeat();
         return;
     }
@@ -677,7 +680,7 @@ void Module53Tab2Page::ConfirmAction() {
 void Module53Tab2Page::OnDestroy() {
     ActionLock::busy = false;
     if (costLabel) {
-        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextClosed) +
+        costLabel->SetText(std::string(n::kModule53CaptionColour) + WindowText(n::kModule53TextClosed) +
                            n::kModule53ColourEnd + scene::CostCheck::Check(0, 1, true));
         if (ownedView) ownedView->SetObject(scene::CostCheck::CheckWithPrompt(0, 3, true));
     }
@@ -706,7 +709,7 @@ std::string SlotPicture(const std::string& sprite) {
     return framework::AssetPaths::BundlePathMapped(n::kModule53AtlasBundle, sprite, n::kModule53BundleFolder);
 }
 
-void DestroyObject(engine::Handle<engine::GameObject>& go) {
+void WindowDestroyObject(engine::Handle<engine::GameObject>& go) {
     if (go) engine::Object::Destroy(go.get());
     go = {};
 }
@@ -776,7 +779,7 @@ void Module53LevelSlotView::Build() {
         frame = UIFactory::CreateSprite(inner.get(), SlotPicture(n::kModule53SlotFrameSprite), 0, 0, 0, 215, 350);
     if (frame) frame->SetDepth(1);
     if (!titleLabel) {
-        titleLabel = Label(inner.get(), title, 0, 150, 2);
+        titleLabel = WindowLabel(inner.get(), title, 0, 150, 2);
         titleLabel->gameObject()->SetName(n::kModule53SlotTitleName);
         titleLabel->SetDimensions(95, 20);
         titleLabel->SetOverflowMethod(0);
@@ -804,18 +807,18 @@ void Module53LevelSlotView::Build() {
         }
     }
     if (!ratioLabel) {
-        ratioLabel = Label(go, n::kModule53RatioInitialText, 0, -50, 2);
+        ratioLabel = WindowLabel(go, n::kModule53RatioInitialText, 0, -50, 2);
         ratioLabel->SetPivot(4);
         ratioLabel->transform()->SetLocalPosition(Vector3(0, -50, 0));
     }
     if (!progressLabel) {
-        progressLabel = Label(go, "", 0, 110, 2);
+        progressLabel = WindowLabel(go, "", 0, 110, 2);
         progressLabel->SetPivot(1);
         progressLabel->transform()->SetLocalPosition(Vector3(0, 110, 0));
     }
     if (!actionButton) {
         actionButton = UIFactory::CreateWidget(
-            go, actionText.empty() ? Text(n::kModule53TextDefaultAction) : actionText, 0, -135, 125, 60, 24);
+            go, actionText.empty() ? WindowText(n::kModule53TextDefaultAction) : actionText, 0, -135, 125, 60, 24);
         actionButton->spriteName = n::kModule53SlotActionSprite;
         actionButton->SetPosition(0, -135, -10);
         actionButton->SetSize(104, 52);
@@ -855,7 +858,7 @@ void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t
     const char* maxKeys[] = {n::kModule53MaxPathKey1, n::kModule53MaxPathKey2, n::kModule53MaxPathKey3};
     const char* bundles[] = {n::kModule53ProgressBundle1, n::kModule53ProgressBundle2, n::kModule53ProgressBundle3};
     const size_t row = slot == 1 ? 0 : slot == 2 ? 1 : 2;
-    if (progressLabel) progressLabel->SetText(Text(captions[row]) + std::to_string(newProgress));
+    if (progressLabel) progressLabel->SetText(WindowText(captions[row]) + std::to_string(newProgress));
     const std::string maximum =
         ui::ConfigPath::GetString(ConfigCache::Table3(), std::to_string(newLevel) + maxKeys[row]).value_or("");
     progressBundle = bundles[row];
@@ -1028,10 +1031,10 @@ void Module53LevelSlotView::ResetEffects() {
 
 void Module53LevelSlotView::ClearBusy() { ActionLock::busy = false; }
 
-void Module53LevelSlotView::ClearLevelEffect() { DestroyObject(levelEffect); }
-void Module53LevelSlotView::ClearProgressEffect() { DestroyObject(progressEffect); }
-void Module53LevelSlotView::ClearIndicator() { DestroyObject(indicator); }
-void Module53LevelSlotView::ClearContent() { DestroyObject(model); }
+void Module53LevelSlotView::ClearLevelEffect() { WindowDestroyObject(levelEffect); }
+void Module53LevelSlotView::ClearProgressEffect() { WindowDestroyObject(progressEffect); }
+void Module53LevelSlotView::ClearIndicator() { WindowDestroyObject(indicator); }
+void Module53LevelSlotView::ClearContent() { WindowDestroyObject(model); }
 
 void Module53LevelSlotView::HideEffects() {
     if (levelEffect) levelEffect->SetActive(false);
@@ -1041,8 +1044,8 @@ void Module53LevelSlotView::HideEffects() {
 void Module53LevelSlotView::StopTierEffects() {
     for (const char* step : kSlotSteps) CancelInvoke(step);
     if (tierEffect) tween::TweenEngine::StopAll(tierEffect);
-    DestroyObject(tierEffect);
-    DestroyObject(tierMark);
+    WindowDestroyObject(tierEffect);
+    WindowDestroyObject(tierMark);
 }
 
 void Module53LevelSlotView::OnClose() {

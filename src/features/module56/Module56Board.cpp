@@ -49,7 +49,7 @@ namespace n = names;
 using engine::Vector3;
 using framework::AppFacade;
 using ui::UIFactory;
-using D = Module56Data;
+using BoardData = Module56Data;
 
 std::string Text(int32_t id) { return framework::TextTable::GetTextById(id); }
 std::string Format(int32_t id, std::vector<std::string> args) { return FormatIndexedSafe(Text(id), args); }
@@ -225,17 +225,17 @@ void Module56DrawView::StartGuide() {
 }
 
 void Module56DrawView::OnRollClicked(engine::GameObject*) {
-    if (D::Busy) {
+    if (BoardData::Busy) {
         ShowNotice(Text(kTextBoardDone));
         return;
     }
-    if (D::RequestPending) return;
-    if (D::FreeDraws == 0 && D::RefillSeconds < 0) {
+    if (BoardData::RequestPending) return;
+    if (BoardData::FreeDraws == 0 && BoardData::RefillSeconds < 0) {
         ShowNotice(Text(kTextNoRefill));
         return;
     }
-    if (D::FreeDraws == 0 && D::SkipCost >= 1)
-        AskCost(Format(kTextCostAsk, {Dec(D::SkipCost)}),
+    if (BoardData::FreeDraws == 0 && BoardData::SkipCost >= 1)
+        AskCost(Format(kTextCostAsk, {Dec(BoardData::SkipCost)}),
                 ui::TipCallback::CallbackType(this, &Module56DrawView::SendRoll));
     else
         SendRoll();
@@ -244,18 +244,19 @@ void Module56DrawView::OnRollClicked(engine::GameObject*) {
 }
 
 void Module56DrawView::SendRoll() {
-    if (D::RequestPending) return;
-    D::RequestPending = true;
-    if (D::FreeDraws == 0 && D::SkipCost > 0) framework::Send(AppFacade::Instance(), Module56Note::Skip);
+    if (BoardData::RequestPending) return;
+    BoardData::RequestPending = true;
+    if (BoardData::FreeDraws == 0 && BoardData::SkipCost > 0)
+        framework::Send(AppFacade::Instance(), Module56Note::Skip);
     framework::Send(AppFacade::Instance(), Module56Note::Draw, 0);
 }
 
 void Module56DrawView::OnChooseClicked(engine::GameObject*) {
-    if (D::Busy)
+    if (BoardData::Busy)
         ShowNotice(Text(kTextBoardDone));
-    else if (D::FreeDraws == 0 && D::RefillSeconds < 0)
+    else if (BoardData::FreeDraws == 0 && BoardData::RefillSeconds < 0)
         ShowNotice(Text(kTextNoRefill));
-    else if (D::CounterA == -1)
+    else if (BoardData::CounterA == -1)
         ShowNotice(Text(kTextNoChoice));
     else
         framework::Send(AppFacade::Instance(), Module56Note::SwitchPage, 1);
@@ -323,7 +324,8 @@ void Module56ChoiceView::OnInit() {
 }
 
 void Module56ChoiceView::RefreshCount() {
-    if (CountLabel) CountLabel->SetText(Format(kTextChoiceCount, {Dec(int64_t(D::CounterA) + D::CounterB)}));
+    if (CountLabel)
+        CountLabel->SetText(Format(kTextChoiceCount, {Dec(int64_t(BoardData::CounterA) + BoardData::CounterB)}));
 }
 
 void Module56ChoiceView::OnOptionClicked(engine::GameObject* option) {
@@ -354,21 +356,21 @@ void Module56ChoiceView::OnConfirmClicked(engine::GameObject*) {
         ShowNotice(Text(kTextNoneChosen));
         return;
     }
-    if (D::RequestPending) return;
-    if (D::CounterA < 1) {
+    if (BoardData::RequestPending) return;
+    if (BoardData::CounterA < 1) {
         OnChoiceConfirmed();
         return;
     }
-    AskCost(Format(kTextChoiceAsk, {Dec(int64_t(D::CounterA) + D::CounterB)}),
+    AskCost(Format(kTextChoiceAsk, {Dec(int64_t(BoardData::CounterA) + BoardData::CounterB)}),
             ui::TipCallback::CallbackType(this, &Module56ChoiceView::OnChoiceConfirmed));
 }
 
 void Module56ChoiceView::OnChoiceConfirmed() {
     // A confirmation that comes while a draw is still unanswered (a second
     // tip confirmed late) sends no second draw.
-    if (D::RequestPending) return;
-    D::RequestPending = true;
-    D::ChoiceSent = true;
+    if (BoardData::RequestPending) return;
+    BoardData::RequestPending = true;
+    BoardData::ChoiceSent = true;
     framework::Send(AppFacade::Instance(), Module56Note::Draw, Selected);
     framework::Send(AppFacade::Instance(), Module56Note::SwitchPage, 0);
 }
@@ -506,7 +508,7 @@ void Module56BoardView::OnInit() {
     }
     InvokeRepeating(kFootprintTickMethod, 0.1f, 0.1f);
     built = true;
-    if (D::RefillChanged) StartCountdown();
+    if (BoardData::RefillChanged) StartCountdown();
 }
 
 void Module56BoardView::ShowPage(int32_t page) {
@@ -583,27 +585,27 @@ void Module56BoardView::ApplyMove() {
     RefreshPageLabels();
     RefreshRollCount();
     if (!rollResult) {
-        D::RequestPending = false;
+        BoardData::RequestPending = false;
         return;
     }
-    if (D::DrawKey == rollResult->Value3 && IsOnStopCell()) {
+    if (BoardData::DrawKey == rollResult->Value3 && IsOnStopCell()) {
         EndTurn();
         return;
     }
     PlayEffect(true, 0);
     if (rollResult->Value2 >= 1) ShowNotice(Format(kTextRolled, {Dec(rollResult->Value2)}));
-    if (D::ChoiceSent) {
-        D::ChoiceSent = false;
+    if (BoardData::ChoiceSent) {
+        BoardData::ChoiceSent = false;
         BeginJump();
         SetLabel(cellInfoLabel, "");
     } else {
-        MarkCell(D::DrawKey, 3, 0);
+        MarkCell(BoardData::DrawKey, 3, 0);
         StartWalk(rollResult->Value2);
     }
 }
 
 bool Module56BoardView::IsOnStopCell() const {
-    const Module56BoardCell* cell = GetCell(D::DrawKey);
+    const Module56BoardCell* cell = GetCell(BoardData::DrawKey);
     if (!cell || !cell->GetRecord()) return false;
     const auto& r = *cell->GetRecord();
     return r.Kind == 6 || (r.Kind == 9 && r.Extra == 6);
@@ -621,18 +623,18 @@ void Module56BoardView::MarkCell(int32_t cell, int32_t kind, int32_t value) {
 }
 
 void Module56BoardView::StartWalk(int32_t steps) {
-    const int32_t target = D::DrawKey + steps;
+    const int32_t target = BoardData::DrawKey + steps;
     waypoints.clear();
     auto add = [&](int32_t index) {
         const engine::Vector2 p = CellPosition(index);
         waypoints.push_back(Vector3(p.x, p.y, float(index)));
     };
-    if (target > D::DrawKey) {
+    if (target > BoardData::DrawKey) {
         walkingForward = true;
-        for (int32_t k = D::DrawKey + 1; k <= target; ++k) add(k < kCells ? k : k - kCells);
-    } else if (target < D::DrawKey) {
+        for (int32_t k = BoardData::DrawKey + 1; k <= target; ++k) add(k < kCells ? k : k - kCells);
+    } else if (target < BoardData::DrawKey) {
         walkingForward = false;
-        for (int32_t k = D::DrawKey - 1; k >= target; --k) add(k);
+        for (int32_t k = BoardData::DrawKey - 1; k >= target; --k) add(k);
     }
     SetLabel(cellInfoLabel, "");
     SettlePendingCell();
@@ -650,11 +652,11 @@ void Module56BoardView::WalkStep() {
         if (index == 31) {
             if (Module56BoardCell* last = GetCell(31); last && last->GetRecord())
                 GrantReward(last->GetRecord()->Item, 31);
-            if (D::LapCount >= D::LapLimit) FinishBoard();
+            if (BoardData::LapCount >= BoardData::LapLimit) FinishBoard();
         }
         if (index == 0) {
             CancelInvoke(kWalkStepMethod);
-            D::RefreshOnly = true;
+            BoardData::RefreshOnly = true;
             framework::Send(AppFacade::Instance(), Module56Note::Spin, 2);
         }
         Sound(n::kModule56StepSound);
@@ -670,12 +672,12 @@ void Module56BoardView::WalkStep() {
         EndTurn();
         return;
     }
-    D::DrawKey = int32_t(lastStep.z);
+    BoardData::DrawKey = int32_t(lastStep.z);
     ResolveLanding();
 }
 
 void Module56BoardView::BeginJump() {
-    MarkCell(D::DrawKey, 3, 0);
+    MarkCell(BoardData::DrawKey, 3, 0);
     PlayEffect(false, 0);
     Sound(n::kModule56StepSound);
     if (token) token->gameObject()->SetActive(false);
@@ -685,16 +687,16 @@ void Module56BoardView::BeginJump() {
 void Module56BoardView::JumpStep() {
     CancelInvoke(kJumpStepMethod);
     const int32_t jump = rollResult ? rollResult->Value2 : 0;
-    if (D::DrawKey <= 30 && D::DrawKey + jump >= 31) D::PassedEnd = true;
-    int32_t key = D::DrawKey + jump;
+    if (BoardData::DrawKey <= 30 && BoardData::DrawKey + jump >= 31) BoardData::PassedEnd = true;
+    int32_t key = BoardData::DrawKey + jump;
     if (key >= kCells) {
         key %= kCells;
-        D::Wrapped = true;
+        BoardData::Wrapped = true;
     } else if (key < 0) {
         // A jump back past the first cell comes round from the last cells.
         key = ((key % kCells) + kCells) % kCells;
     }
-    D::DrawKey = key;
+    BoardData::DrawKey = key;
     PlayEffect(false, 0);
     Sound(n::kModule56StepSound);
     Invoke(kJumpLandMethod, 0.5f);
@@ -703,13 +705,13 @@ void Module56BoardView::JumpStep() {
 void Module56BoardView::JumpLand() {
     PlayEffect(true, 0);
     CancelInvoke(kJumpLandMethod);
-    PlaceToken(D::DrawKey);
+    PlaceToken(BoardData::DrawKey);
     if (token) token->gameObject()->SetActive(true);
-    FillCells(false, D::DrawKey);
-    if (D::PassedEnd) {
-        D::PassedEnd = false;
+    FillCells(false, BoardData::DrawKey);
+    if (BoardData::PassedEnd) {
+        BoardData::PassedEnd = false;
         if (Module56BoardCell* last = GetCell(31); last && last->GetRecord()) GrantReward(last->GetRecord()->Item, 31);
-        if (D::LapCount >= D::LapLimit) {
+        if (BoardData::LapCount >= BoardData::LapLimit) {
             FinishBoard();
             return;
         }
@@ -720,8 +722,8 @@ void Module56BoardView::JumpLand() {
 
 void Module56BoardView::RestartFromStart() {
     if (!rollResult) rollResult = Module56DrawResult{};
-    rollResult->Value2 = D::DrawKey;
-    D::DrawKey = 0;
+    rollResult->Value2 = BoardData::DrawKey;
+    BoardData::DrawKey = 0;
     BeginJump();
 }
 
@@ -730,7 +732,7 @@ void Module56BoardView::ResumeWalk() { InvokeRepeating(kWalkStepMethod, 0.4f, 0.
 void Module56BoardView::ResolveLanding() { ResolveLandingOnce(0); }
 
 void Module56BoardView::ResolveLandingOnce(int32_t rewrites) {
-    Module56BoardCell* cell = GetCell(D::DrawKey);
+    Module56BoardCell* cell = GetCell(BoardData::DrawKey);
     if (!cell || !cell->GetRecord() || !rollResult) {
         EndTurn();
         return;
@@ -746,7 +748,7 @@ void Module56BoardView::ResolveLandingOnce(int32_t rewrites) {
         }
         ++jumpsThisTurn;
         rollResult->Value2 = distance;
-        D::ChoiceSent = true;
+        BoardData::ChoiceSent = true;
         ApplyMove();
     };
     auto stop = [&](int32_t effectKind) {
@@ -767,15 +769,15 @@ void Module56BoardView::ResolveLandingOnce(int32_t rewrites) {
             return;
         case 7:
             PlayEffect(false, 7);
-            D::FreeDraws += record->Value;
+            BoardData::FreeDraws += record->Value;
             RefreshRollCount();
             ShowNotice(Format(kTextMoreDraws, {Dec(record->Value)}));
-            MarkCell(D::DrawKey, 3, 0);
+            MarkCell(BoardData::DrawKey, 3, 0);
             EndTurn();
             return;
         case 8:
-            GrantReward(record->Item, D::DrawKey);
-            MarkCell(D::DrawKey, 3, 0);
+            GrantReward(record->Item, BoardData::DrawKey);
+            MarkCell(BoardData::DrawKey, 3, 0);
             EndTurn();
             return;
         case 9:
@@ -791,8 +793,8 @@ void Module56BoardView::ResolveLandingOnce(int32_t rewrites) {
                 EndTurn();
                 return;
             }
-            if (record->Extra == 4 || record->Extra == 5) pendingCell = D::DrawKey;
-            MarkCell(D::DrawKey, record->Extra, record->Value);
+            if (record->Extra == 4 || record->Extra == 5) pendingCell = BoardData::DrawKey;
+            MarkCell(BoardData::DrawKey, record->Extra, record->Value);
             if (record->Kind == 9) {
                 pendingCell = -1;
                 EndTurn();
@@ -818,83 +820,84 @@ void Module56BoardView::SettlePendingCell() {
         }
         pendingCell = -1;
     }
-    if (D::Wrapped) {
-        D::RefreshOnly = true;
+    if (BoardData::Wrapped) {
+        BoardData::RefreshOnly = true;
         framework::Send(AppFacade::Instance(), Module56Note::Spin, 2);
     }
 }
 
 void Module56BoardView::EndTurn() {
-    if (rollResult) D::FreeDraws = rollResult->Value4;
+    if (rollResult) BoardData::FreeDraws = rollResult->Value4;
     RefreshRollCount();
-    D::RequestPending = false;
+    BoardData::RequestPending = false;
 }
 
 void Module56BoardView::FinishBoard() {
     CancelInvoke(kWalkStepMethod);
     waypoints.clear();
-    D::RecordsA.clear();
-    D::RecordsB.clear();
+    BoardData::RecordsA.clear();
+    BoardData::RecordsB.clear();
     EndTurn();
     ShowNotice(Text(kTextBoardDone));
-    D::Busy = true;
+    BoardData::Busy = true;
 }
 
 void Module56BoardView::FillCells(bool fromA, int32_t position) {
     if (fromA) {
         // Only the records of the board's cells are read (and so made).
-        const size_t shown = std::min(D::RecordsA.size(), std::max(cells.size(), cellBases.size()));
+        const size_t shown = std::min(BoardData::RecordsA.size(), std::max(cells.size(), cellBases.size()));
         for (size_t i = 0; i < shown; ++i) {
-            if (i < cells.size() && cells[i]) cells[i]->SetRecord(D::RecordsA[i]);
+            if (i < cells.size() && cells[i]) cells[i]->SetRecord(BoardData::RecordsA[i]);
             if (i < cellBases.size() && cellBases[i]) cellBases[i]->SetTileStyle(1);
         }
         return;
     }
     if (position < 8) return;
-    for (int32_t j = 1; j < position - 6 && j < int32_t(D::RecordsB.size()); ++j) {
-        if (j < int32_t(cells.size()) && cells[size_t(j)]) cells[size_t(j)]->SetRecord(D::RecordsB[size_t(j)]);
+    for (int32_t j = 1; j < position - 6 && j < int32_t(BoardData::RecordsB.size()); ++j) {
+        if (j < int32_t(cells.size()) && cells[size_t(j)]) cells[size_t(j)]->SetRecord(BoardData::RecordsB[size_t(j)]);
         if (j < int32_t(cellBases.size()) && cellBases[size_t(j)]) cellBases[size_t(j)]->SetTileStyle(2);
     }
 }
 
 void Module56BoardView::RefreshBoard() {
     if (portrait) {
-        const std::string picture = Module56TokenPicture(D::SpinResult);
+        const std::string picture = Module56TokenPicture(BoardData::SpinResult);
         portrait->SetText(picture);
         if (token) token->SetText(picture);
     }
     RefreshRewardCells();
-    PlaceToken(D::DrawKey);
+    PlaceToken(BoardData::DrawKey);
     RefreshRollCount();
     RefreshPageLabels();
-    if (D::DrawKey >= 0 && D::DrawKey < int32_t(D::RecordsA.size()) && D::RecordsA[size_t(D::DrawKey)]) {
-        const auto& r = *D::RecordsA[size_t(D::DrawKey)];
+    if (BoardData::DrawKey >= 0 && BoardData::DrawKey < int32_t(BoardData::RecordsA.size()) &&
+        BoardData::RecordsA[size_t(BoardData::DrawKey)]) {
+        const auto& r = *BoardData::RecordsA[size_t(BoardData::DrawKey)];
         if (r.Kind == 6 || (r.Kind == 9 && r.Extra == 6)) {
             SetLabel(cellInfoLabel, Format(kTextStopCell, {Dec(r.Value)}));
             PlayEffect(false, 6);
         }
     }
-    if (!D::RecordsA.empty() || !D::RecordsB.empty()) {
-        FillCells(true, D::DrawKey);
-        if (D::DrawKey != 0) FillCells(false, D::DrawKey);
+    if (!BoardData::RecordsA.empty() || !BoardData::RecordsB.empty()) {
+        FillCells(true, BoardData::DrawKey);
+        if (BoardData::DrawKey != 0) FillCells(false, BoardData::DrawKey);
     } else {
         ShowNotice(Text(kTextBoardDone));
-        D::Busy = true;
+        BoardData::Busy = true;
     }
 }
 
 void Module56BoardView::OnBoardChanged() {
-    if (D::RecordsA.empty() && D::RecordsB.empty()) {
+    if (BoardData::RecordsA.empty() && BoardData::RecordsB.empty()) {
         RefreshBoard();
-        D::RequestPending = false;
+        BoardData::RequestPending = false;
         return;
     }
     lastStep = Vector3(0, 0, 0);
     RefreshRewardCells();
-    FillCells(true, D::DrawKey);
-    D::RefreshOnly = false;
-    if (D::Wrapped) {
-        D::Wrapped = false;
+    FillCells(true, BoardData::DrawKey);
+    BoardData::RefreshOnly = false;
+    if (BoardData::Wrapped) {
+        BoardData::Wrapped = false;
         RestartFromStart();
     } else {
         ResumeWalk();
@@ -904,40 +907,41 @@ void Module56BoardView::OnBoardChanged() {
 // ================================================================ refill countdown, skip and claim
 
 void Module56BoardView::UpdateSkipCost() {
-    D::SkipCost = D::ComputeSkipCost(D::RefillSeconds, D::CostStepSeconds, D::CostPerStep);
+    BoardData::SkipCost =
+        BoardData::ComputeSkipCost(BoardData::RefillSeconds, BoardData::CostStepSeconds, BoardData::CostPerStep);
 }
 
 void Module56BoardView::StartCountdown() {
-    D::RefillChanged = false;
-    if (D::RefillSeconds >= 1) {
+    BoardData::RefillChanged = false;
+    if (BoardData::RefillSeconds >= 1) {
         CancelInvoke(kCountdownTickMethod);
         InvokeRepeating(kCountdownTickMethod, 1.0f, 1.0f);
     }
     if (!drawView) return;
-    if (D::RefillSeconds < 0) {
+    if (BoardData::RefillSeconds < 0) {
         if (skipButton) skipButton->SetEnabled(false);
         SetLabel(countdownLabel, "");
     }
-    if (D::FreeDraws < 1)
+    if (BoardData::FreeDraws < 1)
         RefreshSkipHint();
     else
         SetLabel(drawView->HintLabel, "");
 }
 
 void Module56BoardView::CountdownTick() {
-    const int32_t before = D::RefillSeconds;
-    D::RefillSeconds = before - 1;
+    const int32_t before = BoardData::RefillSeconds;
+    BoardData::RefillSeconds = before - 1;
     if (before < 2) {
         CancelInvoke(kCountdownTickMethod);
-        D::FreeDraws += D::RefillAmount;
+        BoardData::FreeDraws += BoardData::RefillAmount;
         RefreshRollCount();
     }
     if (countdownLabel) {
-        countdownLabel->SetText(
-            Format(kTextCountdown, {framework::DateTimeText::Instance().FormatHourMinSec(std::max(D::RefillSeconds, 0)),
-                                    Dec(D::RefillAmount)}));
-        if (skipButton) skipButton->SetEnabled(D::RefillSeconds >= 1);
-        if (D::RefillSeconds < 1) countdownLabel->SetText("");
+        countdownLabel->SetText(Format(kTextCountdown, {framework::DateTimeText::Instance().FormatHourMinSec(
+                                                            std::max(BoardData::RefillSeconds, 0)),
+                                                        Dec(BoardData::RefillAmount)}));
+        if (skipButton) skipButton->SetEnabled(BoardData::RefillSeconds >= 1);
+        if (BoardData::RefillSeconds < 1) countdownLabel->SetText("");
     }
     RefreshSkipHint();
 }
@@ -945,47 +949,47 @@ void Module56BoardView::CountdownTick() {
 void Module56BoardView::RefreshSkipHint() {
     UpdateSkipCost();
     if (!drawView) return;
-    if (D::FreeDraws == 0 && D::SkipCost >= 1 && D::RefillSeconds >= 0)
-        SetLabel(drawView->HintLabel, Format(kTextSkipHint, {Dec(D::SkipCost)}));
+    if (BoardData::FreeDraws == 0 && BoardData::SkipCost >= 1 && BoardData::RefillSeconds >= 0)
+        SetLabel(drawView->HintLabel, Format(kTextSkipHint, {Dec(BoardData::SkipCost)}));
     else
         SetLabel(drawView->HintLabel, "");
 }
 
 void Module56BoardView::RefreshRollCount() {
-    SetLabel(drawsLabel, Format(kTextDrawCount, {Dec(D::FreeDraws)}));
-    if (drawView && drawView->ChooseButton) drawView->ChooseButton->SetEnabled(D::FreeDraws >= 1);
+    SetLabel(drawsLabel, Format(kTextDrawCount, {Dec(BoardData::FreeDraws)}));
+    if (drawView && drawView->ChooseButton) drawView->ChooseButton->SetEnabled(BoardData::FreeDraws >= 1);
 }
 
 void Module56BoardView::RefreshPageLabels() {
     UpdateSkipCost();
     if (!drawView) return;
-    if (D::SkipCost >= 1 && D::FreeDraws == 0) {
-        SetLabel(drawView->HintLabel, Format(kTextPageHint, {Dec(D::SkipCost)}));
+    if (BoardData::SkipCost >= 1 && BoardData::FreeDraws == 0) {
+        SetLabel(drawView->HintLabel, Format(kTextPageHint, {Dec(BoardData::SkipCost)}));
     } else {
         SetLabel(drawView->HintLabel, "");
         drawView->LoadPrompt();
     }
-    if (D::CounterA == 0)
+    if (BoardData::CounterA == 0)
         SetLabel(drawView->StatusLabel, Text(kTextStatusA));
-    else if (D::CounterA == -1)
+    else if (BoardData::CounterA == -1)
         SetLabel(drawView->StatusLabel, Text(kTextStatusB));
 }
 
 void Module56BoardView::OnSkipClicked(engine::GameObject*) {
-    if (D::RequestPending) {
+    if (BoardData::RequestPending) {
         ShowNotice(Text(kTextPending));
         return;
     }
-    if (D::RefillSeconds < 1) return;
+    if (BoardData::RefillSeconds < 1) return;
     UpdateSkipCost();
-    AskCost(Format(kTextCostAsk, {Dec(D::SkipCost)}),
+    AskCost(Format(kTextCostAsk, {Dec(BoardData::SkipCost)}),
             ui::TipCallback::CallbackType(this, &Module56BoardView::OnSkipConfirmed));
 }
 
 void Module56BoardView::OnSkipConfirmed() { framework::Send(AppFacade::Instance(), Module56Note::Skip); }
 
 void Module56BoardView::OnClaimClicked(engine::GameObject*) {
-    if (D::Rewards && !D::Rewards->empty())
+    if (BoardData::Rewards && !BoardData::Rewards->empty())
         framework::Send(AppFacade::Instance(), Module56Note::Claim);
     else
         ShowNotice(Text(kTextNothingToClaim));
@@ -994,9 +998,9 @@ void Module56BoardView::OnClaimClicked(engine::GameObject*) {
 // ================================================================ rewards, effects and footprints
 
 void Module56BoardView::RefreshRewardCells() {
-    const size_t count = D::Rewards ? D::Rewards->size() : 0;
+    const size_t count = BoardData::Rewards ? BoardData::Rewards->size() : 0;
     for (size_t i = 0; i < rewardCells.size(); ++i)
-        if (rewardCells[i]) rewardCells[i]->SetOrClearData(i < count ? (*D::Rewards)[i] : nullptr);
+        if (rewardCells[i]) rewardCells[i]->SetOrClearData(i < count ? (*BoardData::Rewards)[i] : nullptr);
     if (claimButton) claimButton->gameObject()->SetActive(count != 0);
 }
 
@@ -1005,8 +1009,8 @@ void Module56BoardView::GrantReward(const std::shared_ptr<ItemGroupEntry>& entry
     Module56Data::ItemRef item = ItemCatalog::Instance().WrapItem(entry);
     if (!item) return;
     Sound(n::kModule56RewardSound);
-    if (!D::Rewards) D::Rewards.emplace();
-    auto& rewards = *D::Rewards;
+    if (!BoardData::Rewards) BoardData::Rewards.emplace();
+    auto& rewards = *BoardData::Rewards;
     int32_t slot = -1;
     for (size_t i = 0; i < rewards.size(); ++i) {
         if (rewards[i] && rewards[i]->IdText == item->IdText && rewards[i]->kindNumber == item->kindNumber) {
@@ -1070,7 +1074,7 @@ void Module56BoardView::PlayEffect(bool stop, int32_t kind) {
 
 void Module56BoardView::OnEffectLoaded(framework::LoadParam& loaded) {
     PlayEffect(true, 0);
-    const engine::Vector2 p = CellPosition(D::DrawKey);
+    const engine::Vector2 p = CellPosition(BoardData::DrawKey);
     const int32_t* kind = loaded.userData.TryAs<int32_t>();
     const std::string chosen = kind ? std::to_string(*kind) : std::string();
     const char* asset = chosen == n::kModule56EffectKindTextA   ? n::kModule56EffectA

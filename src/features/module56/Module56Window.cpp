@@ -35,7 +35,7 @@ using engine::Vector3;
 using framework::AppFacade;
 using ui::UIFactory;
 
-std::string Text(int32_t id) { return framework::TextTable::GetTextById(id); }
+std::string WindowText(int32_t id) { return framework::TextTable::GetTextById(id); }
 
 constexpr int32_t kTextSpinCaption = 102722, kTextSpinButton = 102723, kTextPopupTitle = 102729,
                   kTextPopupConfirm = 102730;
@@ -148,7 +148,7 @@ void Module56SpinView::OnInit() {
         Caption->SetPivot(3);
         Caption->transform()->SetLocalPosition(Vector3(-185, 0, 0));
         Caption->SetEffectStyle(0);
-        Caption->SetText(Text(kTextSpinCaption));
+        Caption->SetText(WindowText(kTextSpinCaption));
         Caption->SetDepth(3);
     }
     auto picture = [&](engine::Handle<ui::ButtonView>& field, const char* name, float x) {
@@ -165,7 +165,7 @@ void Module56SpinView::OnInit() {
             go, n::kModule56SpinButtonName, n::kModule56ButtonSprite, n::kModule56ButtonSprite, "", 0, 0,
             uikit::UIObjectEventHandler::Callback(this, &Module56SpinView::OnSpinClicked), n::kModule56Bundle, false);
         SpinButton->labelFontSize = 24;
-        SpinButton->SetText(Text(kTextSpinButton), true);
+        SpinButton->SetText(WindowText(kTextSpinButton), true);
         SpinButton->SetPartPosition(0, 0, 0);
         SpinButton->SetPartColor(1, 1, 1, 1);
         SpinButton->SetSize(120, 55);
@@ -413,12 +413,12 @@ void Module56RewardPopup::Build() {
     Background->transform()->SetLocalPosition(Vector3(0, 0, 0));
     Title = UIFactory::CreateLabel(go, "", 25, 33, 100, 30, 20);
     Title->gameObject()->SetName("Module56PopupTitle");
-    Title->SetText(Text(kTextPopupTitle));
+    Title->SetText(WindowText(kTextPopupTitle));
     Title->SetPivot(4);
     Title->SetDepth(1);
     Title->transform()->SetLocalPosition(Vector3(180, -20, 0));
     ConfirmButton = UIFactory::CreateWidget(go, n::kModule56ButtonSprite, 0, 0, 125, 60, 24);
-    ConfirmButton->SetText(Text(kTextPopupConfirm));
+    ConfirmButton->SetText(WindowText(kTextPopupConfirm));
     ConfirmButton->SetPosition(182, -178, -10);
     ConfirmButton->SetSize(100, 45);
     ConfirmButton->SetDepth(1);

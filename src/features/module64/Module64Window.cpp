@@ -53,34 +53,35 @@ using ui::UIFactory;
 
 constexpr int32_t kCentre = 4;
 constexpr int32_t kRerollText = 100533, kFreeRerollText = 100534, kAutoBuyText = 100575, kMaterialsText = 100574,
-                  kHelpText = 100582, kSecondTitleText = 100595, kApplyConfirmText = 100596, kCostText = 100661,
+                  kHelpText = 100582, kSecondTitleText = 100595, kWindowApplyConfirmText = 100596, kCostText = 100661,
                   kHelpTitleText = 107406, kNoItemText = 107655;
 // ---- layout
-constexpr float kBackX = 350, kBackY = -335;
-constexpr int32_t kBackW = 615, kBackH = 470;
+constexpr float kWindowBackX = 350, kWindowBackY = -335;
+constexpr int32_t kWindowBackW = 615, kWindowBackH = 470;
 constexpr float kPanelX = 680, kPanelY = -55;
 constexpr float kItemCellX = 340, kItemCellY = -105;
 constexpr int32_t kItemCellSize = 70;
 constexpr float kMarkX = 340, kMarkY = -260;
 constexpr int32_t kMarkW = 85, kMarkH = 60;
-constexpr float kProgressX = 170, kProgressY = -335;
-constexpr int32_t kProgressW = 390, kProgressH = 30;
-constexpr int kCostX = 355, kCostY = -380;
-constexpr int kAutoBuyX = 175, kAutoBuyY = -425;
-constexpr float kCostWidgetX = 410, kCostWidgetY = -425, kCostWidgetZ = -0.01f;
+constexpr float kWindowProgressX = 170, kWindowProgressY = -335;
+constexpr int32_t kWindowProgressW = 390, kWindowProgressH = 30;
+constexpr int kWindowCostX = 355, kWindowCostY = -380;
+constexpr int kWindowAutoBuyX = 175, kWindowAutoBuyY = -425;
+constexpr float kWindowCostWidgetX = 410, kWindowCostWidgetY = -425, kWindowCostWidgetZ = -0.01f;
 constexpr int kMaterialsTipX = 555, kHelpTipX = 65, kTipY = -490;
-constexpr int kButtonY = -475, kRerollX = 220, kApplyX = 355, kSecondX = 485, kButtonW = 104, kButtonH = 52;
+constexpr int kWindowButtonY = -475, kWindowRerollX = 220, kWindowApplyX = 355, kSecondX = 485, kWindowButtonW = 104,
+              kWindowButtonH = 52;
 constexpr float kCellGroupX = -10, kLeftGroupX = -365, kRightGroupX = 280;
-constexpr float kLockX = 95, kLockY = -160, kLockStep = 32;
+constexpr float kWindowLockX = 95, kWindowLockY = -160, kLockStep = 32;
 constexpr int32_t kLockSize = 30;
 constexpr float kPendingX = 120, kCurrentX = 485, kLabelY = -160, kLabelStep = 33;
 constexpr float kPendingBarX = 110, kCurrentBarX = 80;
-constexpr int32_t kPendingBarW = 225, kCurrentBarW = 170, kBarH = 28;
+constexpr int32_t kPendingBarW = 225, kCurrentBarW = 170, kWindowBarH = 28;
 constexpr float kEffectX = 367, kEffectY = -335;
 constexpr float kGuideDelay = 0.5f;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Key(const char* key) { return TextTable::GetText(key); }
+std::string WindowKey(const char* key) { return TextTable::GetText(key); }
 
 // The tip text of a material; empty for an id that names no item.
 std::string TipTextOf(const std::string& id) {
@@ -103,13 +104,14 @@ void ShowModule64Row(uikit::UILabel* label, const Module64Row& row) {
     } else {
         label->SetColor(engine::Color::white);
     }
-    label->SetText(StatKeys::NameOfIndex(row.statIndex) + Key(n::kModule64SepRowValue) + std::to_string(row.value));
+    label->SetText(StatKeys::NameOfIndex(row.statIndex) + WindowKey(n::kModule64SepRowValue) +
+                   std::to_string(row.value));
 }
 
 Module64Cost ComputeModule64Cost(const framework::JsonValue* config, const framework::GeneralItemData& item,
                                  size_t lockedCount, uikit::UILabel* label) {
     Module64Cost cost;
-    cost.text = Text(kCostText) + Key(n::kModule64SepStatName);
+    cost.text = Text(kCostText) + WindowKey(n::kModule64SepStatName);
     auto count = [&](const std::string& id, int32_t need) {
         int32_t have = 0;
         if (auto row = ItemCatalog::Instance().GetRow(id)) have = row->amount;
@@ -134,7 +136,7 @@ Module64Cost ComputeModule64Cost(const framework::JsonValue* config, const frame
     if (row && !row->IsObject()) row = nullptr;
     cost.materialId = ConfigPath::GetString(row, n::kModule64ItemIdKey).value_or("");
     const int32_t need = ConfigPath::GetInt(row, n::kModule64ItemCountKey);
-    cost.text += count(cost.materialId, need) + Key(n::kModule64SepCostItem);
+    cost.text += count(cost.materialId, need) + WindowKey(n::kModule64SepCostItem);
     if (lockedCount > 0) {
         cost.lockMaterialId = ConfigPath::GetString(config, n::kModule64LockItemIdKey).value_or("");
         cost.text += count(cost.lockMaterialId, int32_t(lockedCount));
@@ -172,8 +174,8 @@ void Module64Window::Build() {
     engine::GameObject* frame = content;
     const float frameY = float(headerHeight);
 
-    background = UIFactory::CreateButton(frame, n::kModule64WindowBackSprite, kBackX, kBackY + frameY);
-    background->SetDimensions(kBackW, kBackH);
+    background = UIFactory::CreateButton(frame, n::kModule64WindowBackSprite, kWindowBackX, kWindowBackY + frameY);
+    background->SetDimensions(kWindowBackW, kWindowBackH);
     background->SetDepth(0);
     // The worn items the module accepts; a tap asks for the item.
     ItemListPanel::mode = ItemListMode::Module64;
@@ -187,21 +189,22 @@ void Module64Window::Build() {
     mark = UIFactory::CreateButton(frame, n::kModule64MarkSprite, kMarkX, kMarkY + frameY);
     mark->SetDimensions(kMarkW, kMarkH);
     mark->SetDepth(1);
-    progress = UIFactory::AddChildComponent<ui::ValueBar>(content, kProgressX, kProgressY, 0);
+    progress = UIFactory::AddChildComponent<ui::ValueBar>(content, kWindowProgressX, kWindowProgressY, 0);
     // The bar's style: the skin's bar pictures.
     ui::LiteralTable::Add(n::kModule64ProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
     ui::LiteralTable::Add(n::kModule64ProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
     progress->spritePrefix = n::kModule64ProgressStyle;
     progress->SetDepth(2);
-    progress->SetSize(kProgressW, kProgressH);
+    progress->SetSize(kWindowProgressW, kWindowProgressH);
     progress->SetMax(Module64State::ProgressMax);
     progress->SetValue(0);
-    costLabel = UIFactory::CreateLabel(content, "", kCostX, kCostY, 100, 30, 20);
+    costLabel = UIFactory::CreateLabel(content, "", kWindowCostX, kWindowCostY, 100, 30, 20);
     costLabel->SetFontSize(22);
     costLabel->SetPivot(kCentre);
-    autoBuy = UIFactory::CreateGroupedToggle(content, Text(kAutoBuyText), kAutoBuyX, kAutoBuyY);
+    autoBuy = UIFactory::CreateGroupedToggle(content, Text(kAutoBuyText), kWindowAutoBuyX, kWindowAutoBuyY);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module64Window::OnAutoBuyChanged);
-    costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(content, kCostWidgetX, kCostWidgetY, kCostWidgetZ);
+    costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(content, kWindowCostWidgetX, kWindowCostWidgetY,
+                                                                 kWindowCostWidgetZ);
     costWidget->SetKind(3);
     costWidget->SetDepth(1);
     costWidget->SetFloats(1, 1, 1, 1);
@@ -216,17 +219,17 @@ void Module64Window::Build() {
     tip(helpTip, kHelpText, n::kModule64TipHelpName, kHelpTipX);
     auto button = [&](engine::Handle<ui::SpriteButton>& field, const std::string& caption, int x,
                       void (Module64Window::*onClick)(engine::GameObject*)) {
-        field = UIFactory::CreateWidget(content, Key(n::kModule64TextButtonInitial), 0, 0, 125, 60, 24);
-        field->SetPosition(x, kButtonY, -10);
-        field->SetSize(kButtonW, kButtonH);
+        field = UIFactory::CreateWidget(content, WindowKey(n::kModule64TextButtonInitial), 0, 0, 125, 60, 24);
+        field->SetPosition(x, kWindowButtonY, -10);
+        field->SetSize(kWindowButtonW, kWindowButtonH);
         field->SetDepth(1);
         field->SetText(caption);
         field->onClick = uikit::UIObjectEventHandler::Callback(this, onClick);
         field->SetEnabled(false);
     };
-    button(rerollButton, Text(kRerollText), kRerollX, &Module64Window::OnRerollClick);
-    button(applyButton, Key(n::kModule64TextApplyButton), kApplyX, &Module64Window::OnApplyClick);
-    button(secondButton, Key(n::kModule64TextSecondButton), kSecondX, &Module64Window::OnSecondClick);
+    button(rerollButton, Text(kRerollText), kWindowRerollX, &Module64Window::OnRerollClick);
+    button(applyButton, WindowKey(n::kModule64TextApplyButton), kWindowApplyX, &Module64Window::OnApplyClick);
+    button(secondButton, WindowKey(n::kModule64TextSecondButton), kSecondX, &Module64Window::OnSecondClick);
     cellGroup = UIFactory::AddChildAt(content, kCellGroupX, 0, 0);
     leftGroup = UIFactory::AddChildAt(content, kLeftGroupX, 0, 0);
     rightGroup = UIFactory::AddChildAt(content, kRightGroupX, 0, 0);
@@ -237,7 +240,7 @@ void Module64Window::Build() {
             n::kModule64LockFrameSprite, "", 0, 0,
             uikit::UIObjectEventHandler::Callback(this, &Module64Window::OnLockClick), n::kModule64Atlas, true);
         cell->pressHandler = uikit::UIBoolEventHandler::Callback(this, &Module64Window::OnLockPress);
-        cell->SetPosition(kLockX, kLockY - kLockStep * float(k), -10);
+        cell->SetPosition(kWindowLockX, kWindowLockY - kLockStep * float(k), -10);
         cell->SetSize(kLockSize, kLockSize);
         cell->toggleMode = true;
         cell->SetSelected(true);
@@ -250,7 +253,7 @@ void Module64Window::Build() {
                 UIFactory::CreateLabel(group, "", int(x), int(kLabelY - kLabelStep * float(k)), 100, 30, 20);
             l->SetDepth(3);
             auto bar = UIFactory::CreateButton(l->gameObject(), n::kModule64RowBarSprite, barX, 0);
-            bar->SetDimensions(barW, kBarH);
+            bar->SetDimensions(barW, kWindowBarH);
             bar->SetDepth(1);
             return l;
         };
@@ -318,7 +321,8 @@ void Module64Window::Close() {
 void Module64Window::ShowProgress(int32_t p) {
     if (progress) {
         progress->SetValue(p);
-        progress->SetText(std::to_string(p) + Key(n::kModule64SepRatio) + std::to_string(Module64State::ProgressMax));
+        progress->SetText(std::to_string(p) + WindowKey(n::kModule64SepRatio) +
+                          std::to_string(Module64State::ProgressMax));
     }
     progressFull = Module64State::ProgressMax <= p;
     if (effect) {
@@ -474,8 +478,8 @@ void Module64Window::OnRerollClick(engine::GameObject*) {
     } else if (HasValuablePending()) {
         ui::DialogCallback confirm;
         confirm += engine::Callback<void()>(this, &Module64Window::BeforeReroll);
-        ui::ConfirmDialog::Instance()->Show(Key(n::kModule64TextRerollConfirm), confirm, Text(kSecondTitleText), {}, 0,
-                                            false, 24, 400, 250);
+        ui::ConfirmDialog::Instance()->Show(WindowKey(n::kModule64TextRerollConfirm), confirm, Text(kSecondTitleText),
+                                            {}, 0, false, 24, 400, 250);
     } else {
         BeforeReroll();
     }
@@ -503,12 +507,13 @@ void Module64Window::BeforeReroll() {
     }
     if (ui::KeyedTipPopup::Answered(n::kModule64TipAutoBuy)) return;
     buyMissing = true;
-    const std::string text = FormatIndexedSafe(Key(n::kModule64TextBuyMissingFormat),
-                                               {std::to_string(shortageCost), Key(scene::CostCheck::kNameKeys[3])});
+    const std::string text =
+        FormatIndexedSafe(WindowKey(n::kModule64TextBuyMissingFormat),
+                          {std::to_string(shortageCost), WindowKey(scene::CostCheck::kNameKeys[3])});
     ui::KeyedTipPopup::SetVisible(false);
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module64Window::SendReroll);
-    ui::KeyedTipPopup::Show(n::kModule64TipAutoBuy, text, confirm, {}, Key(n::kModule64TextBuyMissingButton), "");
+    ui::KeyedTipPopup::Show(n::kModule64TipAutoBuy, text, confirm, {}, WindowKey(n::kModule64TextBuyMissingButton), "");
 }
 
 void Module64Window::SendReroll() {
@@ -531,7 +536,7 @@ void Module64Window::OnApplyClick(engine::GameObject*) {
             if (Module64State::LockFlags[i] || (*currentSet)[i].quality < 4) continue;
             ui::DialogCallback confirm;
             confirm += engine::Callback<void()>(this, &Module64Window::SendApply);
-            ui::ConfirmDialog::Instance()->Show(Text(kApplyConfirmText), confirm, "", {}, 0, false, 24, 400, 250);
+            ui::ConfirmDialog::Instance()->Show(Text(kWindowApplyConfirmText), confirm, "", {}, 0, false, 24, 400, 250);
             return;
         }
     }
@@ -560,7 +565,7 @@ void ApplyModule64LockTap(engine::GameObject* clicked, const std::vector<engine:
     ui::IconCell* tapped = clicked ? clicked->GetComponent<ui::IconCell>().get() : nullptr;
     if (int32_t(lockedRows.size()) >= limit && tapped) {
         if (tapped->IsSelected())
-            ShowNotice(FormatIndexedSafe(Key(n::kModule64TextLockLimit), {std::to_string(limit)}));
+            ShowNotice(FormatIndexedSafe(WindowKey(n::kModule64TextLockLimit), {std::to_string(limit)}));
         tapped->SetSelected(false);
     }
     lockedRows.clear();
@@ -595,7 +600,7 @@ void Module64Window::OnTipClick(engine::GameObject* clicked) {
     const std::string& name = clicked->name();
     if (name == n::kModule64TipMaterialsName) {
         std::string text = TipTextOf(materialIdText);
-        if (!lockMaterialIdText.empty()) text += Key(n::kModule64SepStatLine) + TipTextOf(lockMaterialIdText);
+        if (!lockMaterialIdText.empty()) text += WindowKey(n::kModule64SepStatLine) + TipTextOf(lockMaterialIdText);
         ui::PositionedPopup::Instance()->Show(text, "", 190, 160, 22, 20, -40, true);
     } else if (name == n::kModule64TipHelpName) {
         ui::PositionedPopup::Instance()->Show(ConfigPath::GetString(config, n::kModule64HelpTextKey).value_or(""),

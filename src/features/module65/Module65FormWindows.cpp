@@ -59,9 +59,11 @@ constexpr int32_t kSettingsDescText = 100680, kSettingsHintText = 100681;
 // ---- shared
 const engine::Color kBrown{96.0f / 255, 36.0f / 255, 0, 1};
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Text(const char* key) { return TextTable::GetText(key); }
-void Note(const char* name, engine::Value body = {}) { AppFacade::Instance().SendNotification(name, std::move(body)); }
+std::string FormWindowsText(int32_t id) { return TextTable::GetTextById(id); }
+std::string FormWindowsText(const char* key) { return TextTable::GetText(key); }
+void FormWindowsNote(const char* name, engine::Value body = {}) {
+    AppFacade::Instance().SendNotification(name, std::move(body));
+}
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
                                      int fontSize = 20, const char* name = nullptr) {
@@ -130,30 +132,30 @@ std::string ShownText(const ui::InputField* input) { return InputText(input); }
 void Module65PostWindow::BuildLayout() {
     Init(kPostW, kPostH);
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    windowTitle = Label(root, Text(kPostTitleText), 152, 16, 23);
-    titleCaption = Label(root, Text(kPostTitleCaptionText), 33, -27);
+    windowTitle = Label(root, FormWindowsText(kPostTitleText), 152, 16, 23);
+    titleCaption = Label(root, FormWindowsText(kPostTitleCaptionText), 33, -27);
     titleCaption->SetEffectStyle(0);
-    textCaption = Label(root, Text(kPostTextCaptionText), 33, -86);
+    textCaption = Label(root, FormWindowsText(kPostTextCaptionText), 33, -86);
     textCaption->SetEffectStyle(0);
     titleBar = Sprite(root, n::kModule65ListHeaderSprite, 181, 20, 281, 32);
     titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
     panel = Sprite(root, n::kModule65ListPanelSprite, 184, -205, 334, 396);
     panel->SetSpriteType(uikit::UISpriteType::Sliced);
-    option1Label = Label(root, Text(n::kModule65TextOption1), 30, -300, 20, n::kModule65OptionAName);
+    option1Label = Label(root, FormWindowsText(n::kModule65TextOption1), 30, -300, 20, n::kModule65OptionAName);
     option1Label->SetEffectStyle(0);
-    option2Label = Label(root, Text(n::kModule65TextOption2), 30, -360, 20, n::kModule65OptionBName);
+    option2Label = Label(root, FormWindowsText(n::kModule65TextOption2), 30, -360, 20, n::kModule65OptionBName);
     option2Label->SetEffectStyle(0);
     titleInput = UIFactory::CreateInputField(root, 0, 0, 100, 30);
     titleInput->SetPosition(31, -39, 0);
     titleInput->SetSize(312, 30);
-    titleInput->SetInitialText(Text(n::kModule65TextTitleHint));
+    titleInput->SetInitialText(FormWindowsText(n::kModule65TextTitleHint));
     titleInput->maxLength = kTitleLimit;
     textInput = UIFactory::CreateInputFieldB(root, 0, 0, 100, 30);
     textInput->SetPosition(31, -102, 0);
     textInput->SetSize(312, 150);
-    textInput->SetInitialText(Text(n::kModule65TextTextHint));
+    textInput->SetInitialText(FormWindowsText(n::kModule65TextTextHint));
     textInput->maxLength = Module65Data::InputLimit;
-    const std::string caption = Text(n::kModule65TextPostButton);
+    const std::string caption = FormWindowsText(n::kModule65TextPostButton);
     plainButton = Button(root, caption, n::kModule65PostPlainName, 301, -299, 87, 49,
                          uikit::UIObjectEventHandler::Callback(this, &Module65PostWindow::PostPlain));
     itemButton = Button(root, caption, n::kModule65PostItemName, 301, -362, 87, 49,
@@ -167,13 +169,14 @@ const char* Module65PostWindow::TitleRefusal(const std::string& title) {
     const std::string trimmed = Trimmed(title);
     const std::string filtered = TextMasked(trimmed, 0);
     if (filtered != trimmed) return n::kModule65TextWordsForbidden;
-    if (filtered.empty() || filtered == Trimmed(Text(n::kModule65TextTitleHint))) return n::kModule65TextTitleEmpty;
+    if (filtered.empty() || filtered == Trimmed(FormWindowsText(n::kModule65TextTitleHint)))
+        return n::kModule65TextTitleEmpty;
     return nullptr;
 }
 
 bool Module65PostWindow::TitleAccepted() const {
     if (const char* refusal = TitleRefusal(ShownText(titleInput.get()))) {
-        ShowNotice(Text(refusal));
+        ShowNotice(FormWindowsText(refusal));
         return false;
     }
     return true;
@@ -184,11 +187,11 @@ void Module65PostWindow::SendPost(int32_t kind) const {
     // post: sent as it stands, a post without a text would carry the hint's
     // sentence as if the player had written it.
     std::string text = ShownText(textInput.get());
-    if (text == Text(n::kModule65TextTextHint)) text.clear();
+    if (text == FormWindowsText(n::kModule65TextTextHint)) text.clear();
     Module65Body body{{Module65Keys::TextA, ShownText(titleInput.get())},
                       {Module65Keys::TextB, std::move(text)},
                       {Module65Keys::Alpha, kind}};
-    Note(Module65Notes::RequestMsg0158, std::move(body));
+    FormWindowsNote(Module65Notes::RequestMsg0158, std::move(body));
 }
 
 void Module65PostWindow::PostPlain(engine::GameObject*) {
@@ -203,10 +206,10 @@ void Module65PostWindow::PostWithItem(engine::GameObject*) {
     ui::DialogCallback confirm;
     confirm += engine::Callback<void()>(this, &Module65PostWindow::SendItemPost);
     const std::string text =
-        FormatIndexedSafe(Text(n::kModule65TextPostConfirm),
+        FormatIndexedSafe(FormWindowsText(n::kModule65TextPostConfirm),
                           {std::to_string(item ? item->valueA : 0), ui::ItemUtil::ColoredNameById(id)});
-    ui::ConfirmDialog::Instance()->Show(text, std::move(confirm), Text(kPostConfirmSecondText), {}, 0, false, 24, 400,
-                                        250);
+    ui::ConfirmDialog::Instance()->Show(text, std::move(confirm), FormWindowsText(kPostConfirmSecondText), {}, 0, false,
+                                        24, 400, 250);
 }
 
 void Module65PostWindow::SendItemPost() { SendPost(kItemPost); }
@@ -288,18 +291,18 @@ void Module65ExchangeWindow::BuildLayout() {
     amountView2->SetInt(kMaxSecond);
     amountView2->value = kSecondStart;
     amountView2->onBuilt += engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel2);
-    const std::string caption = Text(n::kModule65TextExchangeButton);
+    const std::string caption = FormWindowsText(n::kModule65TextExchangeButton);
     keypadButton1 = Button(root, caption, n::kModule65KeypadAName, 294, -190, 80, 47,
                            uikit::UIObjectEventHandler::Callback(this, &Module65ExchangeWindow::OpenKeypad1));
     keypadButton2 = Button(root, caption, n::kModule65KeypadBName, 294, -239, 80, 47,
                            uikit::UIObjectEventHandler::Callback(this, &Module65ExchangeWindow::OpenKeypad2));
     ownAmountLabel0 = Label(root, "", 73, -315, 20, n::kModule65OwnAmountAName);
     ownAmountLabel3 = Label(root, "", 232, -315, 20, n::kModule65OwnAmountBName);
-    optionToggle = UIFactory::CreateGroupedToggle(root, Text(n::kModule65TextExchangeOption), 50, -279);
+    optionToggle = UIFactory::CreateGroupedToggle(root, FormWindowsText(n::kModule65TextExchangeOption), 50, -279);
     // The limits come with the reply to the state request: shown before
     // it, stale ones would lower the starting amounts for good.
     ShowOwnAmounts();
-    Note(Module65Notes::RequestCommand10100626);
+    FormWindowsNote(Module65Notes::RequestCommand10100626);
 }
 
 void Module65ExchangeWindow::ShowOwnAmounts() {
@@ -314,7 +317,7 @@ void Module65ExchangeWindow::ShowLimits() {
         amountView1->SetValue(Module65Data::RemainingA);
     if (amountView2 && amountView2->GetValue() > Module65Data::RemainingB)
         amountView2->SetValue(Module65Data::RemainingB);
-    const std::string format = Text(n::kModule65TextUsage);
+    const std::string format = FormWindowsText(n::kModule65TextUsage);
     if (usageLabel1)
         usageLabel1->SetText(FormatIndexedSafe(format, {std::to_string(Module65Data::TotalA - Module65Data::RemainingA),
                                                         std::to_string(Module65Data::TotalA)}));
@@ -325,20 +328,21 @@ void Module65ExchangeWindow::ShowLimits() {
 
 void Module65ExchangeWindow::Send(int32_t amount, int32_t kind) {
     const int32_t option = optionToggle && optionToggle->GetState() ? 1 : 0;
-    Note(Module65Notes::RequestMsg0181,
-         Module65Body{{Module65Keys::Alpha, amount}, {Module65Keys::Beta, option}, {Module65Keys::Delta, kind}});
-    Note(Module65Notes::RequestCommand10100626);
+    FormWindowsNote(
+        Module65Notes::RequestMsg0181,
+        Module65Body{{Module65Keys::Alpha, amount}, {Module65Keys::Beta, option}, {Module65Keys::Delta, kind}});
+    FormWindowsNote(Module65Notes::RequestCommand10100626);
 }
 
 void Module65ExchangeWindow::ExchangeFirst() {
     if (!amountView1) return;
     const int32_t shown = RoundFirst(amountView1->GetValue());
     amountView1->SetValue(shown);
-    if (Module65Data::RemainingA < 1) return ShowNotice(Text(n::kModule65TextNoneLeftA));
-    if (shown < 1) return ShowNotice(Text(n::kModule65TextAmountMissingA));
+    if (Module65Data::RemainingA < 1) return ShowNotice(FormWindowsText(n::kModule65TextNoneLeftA));
+    if (shown < 1) return ShowNotice(FormWindowsText(n::kModule65TextAmountMissingA));
     const framework::OwnBalances* purse = Purse();
     const int64_t own = purse ? int64_t{purse->value4} + purse->value3 : 0;
-    if (own < shown) return ShowNotice(Text(n::kModule65TextNotEnoughA));
+    if (own < shown) return ShowNotice(FormWindowsText(n::kModule65TextNotEnoughA));
     Send(std::min(shown, Module65Data::RemainingA), 0);
     sentTotal1 += shown;
 }
@@ -348,10 +352,10 @@ void Module65ExchangeWindow::ExchangeSecond() {
     if (amountView2->GetValue() >= Module65Data::TotalB) amountView2->SetValue(Module65Data::TotalB);
     const int32_t shown = amountView2->GetValue();
     const int32_t amount = std::min(shown, Module65Data::RemainingB);
-    if (Module65Data::RemainingB < 1) return ShowNotice(Text(n::kModule65TextNoneLeftB));
-    if (shown < 1) return ShowNotice(Text(n::kModule65TextAmountMissingB));
+    if (Module65Data::RemainingB < 1) return ShowNotice(FormWindowsText(n::kModule65TextNoneLeftB));
+    if (shown < 1) return ShowNotice(FormWindowsText(n::kModule65TextAmountMissingB));
     const framework::OwnBalances* purse = Purse();
-    if ((purse ? purse->value1 : 0) < shown) return ShowNotice(Text(n::kModule65TextNotEnoughB));
+    if ((purse ? purse->value1 : 0) < shown) return ShowNotice(FormWindowsText(n::kModule65TextNotEnoughB));
     Send(amount, 1);
     sentTotal2 += shown;
 }
@@ -377,7 +381,7 @@ void Module65ExchangeWindow::HideLabel2() {
 }
 
 void Module65ExchangeWindow::Close() {
-    Note(Module65Notes::WindowBuilt);
+    FormWindowsNote(Module65Notes::WindowBuilt);
     AppFacade::Instance().RemoveMediator(Module65ExchangeMediator::NAME);
     mediator.reset();
     WindowBase::Close();
@@ -424,7 +428,7 @@ void Module65SettingsWindow::BuildLayout() {
     valueInput->changeHandler = uikit::UIObjectEventHandler::Callback(this, &Module65SettingsWindow::OnValueChanged);
     descriptionLabel = Label(root, "", 18, -90, 20, n::kModule65DescriptionName);
     descriptionLabel->SetDimensions(240, 140);
-    descriptionLabel->SetText(Text(kSettingsDescText));
+    descriptionLabel->SetText(FormWindowsText(kSettingsDescText));
     descriptionLabel->SetOverflowMethod(0);
     descriptionLabel->SetAlignment(1);
     descriptionLabel->SetPivot(uikit::UIElementPivot::Left);
@@ -432,7 +436,7 @@ void Module65SettingsWindow::BuildLayout() {
     descriptionLabel->SetSpacingY(10);
     hintLabel = Label(root, "", 18, -163, 20, n::kModule65HintName);
     hintLabel->SetDimensions(240, 60);
-    hintLabel->SetText(Text(kSettingsHintText));
+    hintLabel->SetText(FormWindowsText(kSettingsHintText));
     hintLabel->SetOverflowMethod(0);
     hintLabel->SetAlignment(1);
     hintLabel->SetEffectStyle(0);
@@ -471,8 +475,8 @@ void Module65SettingsWindow::Close() {
     if (flag != Module65Data::OptionFlag || value != Module65Data::OptionValue) {
         Module65Data::OptionFlag = flag;
         Module65Data::OptionValue = value;
-        Note(Module65Notes::RequestMsg0453);
-        Note(Module65Notes::RecordPageArrived);
+        FormWindowsNote(Module65Notes::RequestMsg0453);
+        FormWindowsNote(Module65Notes::RecordPageArrived);
     }
     // The facade keeps the first mediator of a name: the one this window
     // registered, left on it, would stop the exchange window's own.

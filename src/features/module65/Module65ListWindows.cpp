@@ -74,24 +74,24 @@ constexpr int32_t kRecordRowH = 70, kRecordRowW = 580, kRecordGridX = 497, kReco
 constexpr int32_t kRecordLoadingX = 323, kRecordLoadingY = -435;
 constexpr int32_t kRecordHeaderText = 110267, kRecordNameText = 107489, kRecordChooseText = 110266;
 // ---- shared
-const engine::Color kBrown{96.0f / 255, 36.0f / 255, 0, 1}, kGreen{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
+const engine::Color kListWindowsBrown{96.0f / 255, 36.0f / 255, 0, 1}, kGreen{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
 const engine::Color kTextColour{4.0f / 255, 77.0f / 255, 131.0f / 255, 1};
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string ListWindowsText(int32_t id) { return TextTable::GetTextById(id); }
+std::string ListWindowsText(const char* key) { return TextTable::GetText(key); }
 void Note(const char* name, engine::Value body = {}) { AppFacade::Instance().SendNotification(name, std::move(body)); }
 
 void HudVisible(bool visible) {
     if (auto* hud = engine::Service<IModule65Hud>::Find()) hud->SetVisible(visible);
 }
 
-const Module65State* OwnState() {
+const Module65State* ListWindowsOwnState() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? &Module65StateOf(*own) : nullptr;
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
-                                     const char* name) {
+engine::Handle<uikit::UILabel> ListWindowsLabel(engine::GameObject* parent, const std::string& text, float x, float y,
+                                                const char* name) {
     auto label = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
     label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
     label->gameObject()->SetName(name);
@@ -100,22 +100,23 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return label;
 }
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                            int h, int32_t depth = 0) {
+engine::Handle<uikit::UIAtlasSprite> ListSprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
+                                                int h, int32_t depth = 0) {
     auto s = UIFactory::CreateButton(parent, sprite, x, y);
     s->SetDimensions(w, h);
     if (depth) s->SetDepth(depth);
     return s;
 }
 
-engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, const char* name,
-                                        int32_t x, int32_t y, int32_t z, int32_t w, int32_t h,
-                                        uikit::UIObjectEventHandler::Callback onPress, int32_t labelEffect = 0) {
+engine::Handle<ui::SpriteButton> ListWindowsButton(engine::GameObject* parent, const std::string& caption,
+                                                   const char* name, int32_t x, int32_t y, int32_t z, int32_t w,
+                                                   int32_t h, uikit::UIObjectEventHandler::Callback onPress,
+                                                   int32_t labelEffect = 0) {
     auto b = UIFactory::CreateWidget(parent, caption, 0, 0, 125, 60, 24);
     b->SetPosition(x, y, z);
     b->SetSize(w, h);
     b->gameObject()->SetName(name);
-    b->SetLabelEffect(labelEffect, kBrown.r, kBrown.g, kBrown.b, kBrown.a);
+    b->SetLabelEffect(labelEffect, kListWindowsBrown.r, kListWindowsBrown.g, kListWindowsBrown.b, kListWindowsBrown.a);
     b->onClick = std::move(onPress);
     return b;
 }
@@ -150,32 +151,35 @@ void Module65PopupListWindow::OnBuilt() {
     engine::GameObject* go = gameObject();
     engine::GameObject* back = GetBackgroundObject() ? GetBackgroundObject() : go;
     if (!contentSprite) {
-        contentSprite =
-            Sprite(back, n::kModule65ListPanelSprite, kPopupContentX, kPopupContentY, kPopupContentW, kPopupContentH);
-        headerBar =
-            Sprite(contentSprite->gameObject(), n::kModule65ListHeaderSprite, 0, kPopupBarY, kPopupBarW, kPopupBarH);
+        contentSprite = ListSprite(back, n::kModule65ListPanelSprite, kPopupContentX, kPopupContentY, kPopupContentW,
+                                   kPopupContentH);
+        headerBar = ListSprite(contentSprite->gameObject(), n::kModule65ListHeaderSprite, 0, kPopupBarY, kPopupBarW,
+                               kPopupBarH);
     }
     if (!openMainButton) {
-        openMainButton = Button(
-            go, Text(n::kModule65TextOpenMain), n::kModule65OpenMainButtonName, kOpenMainX, kOpenMainY, 0, kOpenMainW,
-            kOpenMainH, uikit::UIObjectEventHandler::Callback(this, &Module65PopupListWindow::OnOpenMainClicked), 2);
+        openMainButton = ListWindowsButton(
+            go, ListWindowsText(n::kModule65TextOpenMain), n::kModule65OpenMainButtonName, kOpenMainX, kOpenMainY, 0,
+            kOpenMainW, kOpenMainH,
+            uikit::UIObjectEventHandler::Callback(this, &Module65PopupListWindow::OnOpenMainClicked), 2);
         openMainButton->SetDepth(2);
     }
     if (!captionLabel) {
-        captionLabel = Label(go, Text(n::kModule65TextOwnCaption), kCaptionX, kCaptionY, n::kModule65CaptionName);
+        captionLabel = ListWindowsLabel(go, ListWindowsText(n::kModule65TextOwnCaption), kCaptionX, kCaptionY,
+                                        n::kModule65CaptionName);
         captionLabel->SetDimensions(kCaptionW, 30);
         captionLabel->SetEffectStyle(0);
         captionLabel->SetColor(kTextColour);
     }
     if (!ownValueLabel) {
-        const Module65State* own = OwnState();
-        ownValueLabel =
-            Label(go, own ? std::to_string(own->Number) : "", kOwnValueX, kOwnValueY, n::kModule65OwnValueName);
+        const Module65State* own = ListWindowsOwnState();
+        ownValueLabel = ListWindowsLabel(go, own ? std::to_string(own->Number) : "", kOwnValueX, kOwnValueY,
+                                         n::kModule65OwnValueName);
         ownValueLabel->SetEffectStyle(0);
         ownValueLabel->SetColor(kTextColour);
     }
     if (!headerLabel) {
-        headerLabel = Label(go, Text(n::kModule65TextListHeader), kPopupHeaderX, kPopupHeaderY, n::kModule65HeaderName);
+        headerLabel = ListWindowsLabel(go, ListWindowsText(n::kModule65TextListHeader), kPopupHeaderX, kPopupHeaderY,
+                                       n::kModule65HeaderName);
         headerLabel->SetColor(kWhite);
         TextTable::BuildLabelBlock(headerLabel.get(), go);
     }
@@ -226,27 +230,27 @@ void Module65FilteredListWindow::OnBuilt() {
     engine::GameObject* go = gameObject();
     engine::GameObject* back = GetBackgroundObject() ? GetBackgroundObject() : go;
     if (!contentSprite) {
-        contentSprite = Sprite(back, n::kModule65ListPanelSprite, kFilteredContentX, kFilteredContentY,
-                               kFilteredContentW, kFilteredContentH);
+        contentSprite = ListSprite(back, n::kModule65ListPanelSprite, kFilteredContentX, kFilteredContentY,
+                                   kFilteredContentW, kFilteredContentH);
         headerBar =
-            Sprite(contentSprite->gameObject(), n::kModule65ListHeaderSprite, 0, kFilteredBarY, kFilteredBarW, 40);
-        innerPanel = Sprite(back, n::kModule65ListInnerSprite, kInnerX, kInnerY, kInnerW, kInnerH);
+            ListSprite(contentSprite->gameObject(), n::kModule65ListHeaderSprite, 0, kFilteredBarY, kFilteredBarW, 40);
+        innerPanel = ListSprite(back, n::kModule65ListInnerSprite, kInnerX, kInnerY, kInnerW, kInnerH);
     }
     if (!actionButtonA)
-        actionButtonA =
-            Button(go, Text(n::kModule65TextActionA), n::kModule65ActionAName, kActionAX, kActionY, 0, kActionW,
-                   kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::OpenOtherWindow));
+        actionButtonA = ListWindowsButton(
+            go, ListWindowsText(n::kModule65TextActionA), n::kModule65ActionAName, kActionAX, kActionY, 0, kActionW,
+            kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::OpenOtherWindow));
     if (!actionButtonB)
-        actionButtonB =
-            Button(go, Text(n::kModule65TextActionB), n::kModule65ActionBName, kActionBX, kActionY, -10, kActionW,
-                   kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::SendSelected));
+        actionButtonB = ListWindowsButton(
+            go, ListWindowsText(n::kModule65TextActionB), n::kModule65ActionBName, kActionBX, kActionY, -10, kActionW,
+            kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::SendSelected));
     if (!filterToggle) {
-        filterToggle = UIFactory::CreateGroupedToggle(go, Text(n::kModule65TextFilter), kFilterX, kFilterY);
+        filterToggle = UIFactory::CreateGroupedToggle(go, ListWindowsText(n::kModule65TextFilter), kFilterX, kFilterY);
         filterToggle->stateHandler = engine::Callback<void(bool)>(this, &Module65FilteredListWindow::OnFilterChanged);
     }
     if (!headerLabel) {
-        headerLabel =
-            Label(go, Text(n::kModule65TextEntryHeader), kFilteredHeaderX, kFilteredHeaderY, n::kModule65HeaderName);
+        headerLabel = ListWindowsLabel(go, ListWindowsText(n::kModule65TextEntryHeader), kFilteredHeaderX,
+                                       kFilteredHeaderY, n::kModule65HeaderName);
         headerLabel->SetColor(kWhite);
         TextTable::BuildLabelBlock(headerLabel.get(), go);
     }
@@ -352,21 +356,22 @@ void Module65RecordListMediator::HandleNotification(framework::INotification& no
 void Module65RecordCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    Sprite(go, n::kModule65ListLineSprite, 0, -33, 875, 2);
+    ListSprite(go, n::kModule65ListLineSprite, 0, -33, 875, 2);
     auto label = [&](const std::string& text, int x, int y, int w) {
         return UIFactory::CreateLabelB(go, text, x, y, w, 30, 20);
     };
     if (!column1Label) column1Label = label(n::kModule65RecordPlaceholder, -341, 7, 100);
     if (!column2Label) {
-        column2Label = label(Text(kRecordNameText), 0, 0, 200);
+        column2Label = label(ListWindowsText(kRecordNameText), 0, 0, 200);
         column2Label->SetPivot(uikit::UIElementPivot::Center);
         column2Label->transform()->SetLocalPosition(Vector3(-162, 0, -1));
     }
     if (!column3Label) column3Label = label(n::kModule65RecordPlaceholder, -13, 7, 100);
     if (!column4Label) column4Label = label(n::kModule65RecordPlaceholder, 114, 7, 100);
     if (!chooseButton) {
-        chooseButton = UIFactory::CreateWidget(go, Text(kRecordChooseText), 330, 0, 106, 52, 24);
-        chooseButton->SetLabelEffect(0, kBrown.r, kBrown.g, kBrown.b, kBrown.a);
+        chooseButton = UIFactory::CreateWidget(go, ListWindowsText(kRecordChooseText), 330, 0, 106, 52, 24);
+        chooseButton->SetLabelEffect(0, kListWindowsBrown.r, kListWindowsBrown.g, kListWindowsBrown.b,
+                                     kListWindowsBrown.a);
         chooseButton->SetDepth(1);
         chooseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65RecordCell::OnChoose);
     }
@@ -381,7 +386,7 @@ void Module65RecordCell::Fill(const engine::Value& value) {
     if (column2Label) column2Label->SetText(row->name);
     if (column3Label) column3Label->SetText(std::to_string(row->level));
     if (column4Label) column4Label->SetText(std::to_string(row->rowValue));
-    const Module65State* own = OwnState();
+    const Module65State* own = ListWindowsOwnState();
     if (own && own->Id == row->id)
         for (auto* l : {column1Label.get(), column2Label.get(), column3Label.get(), column4Label.get()})
             if (l) l->SetColor(kGreen);
@@ -401,10 +406,10 @@ void Module65RecordListWindow::OnBuilt() {
     AppFacade::Instance().RegisterMediator(mediator);
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     root->transform()->SetLocalPosition(Vector3(kRecordRootX, kRecordRootY, 0));
-    Sprite(root, n::kModule65ListPanelSprite, 319, -205, 920, 475);
-    Sprite(root, n::kModule65ListHeaderSprite, 323, 6, 845, 36, 2);
-    Sprite(root, n::kModule65ListInnerSprite, 318, -220, 885, 409, 2);
-    auto header = UIFactory::CreateLabel(root, Text(kRecordHeaderText), -32, 7, 100, 30, 20);
+    ListSprite(root, n::kModule65ListPanelSprite, 319, -205, 920, 475);
+    ListSprite(root, n::kModule65ListHeaderSprite, 323, 6, 845, 36, 2);
+    ListSprite(root, n::kModule65ListInnerSprite, 318, -220, 885, 409, 2);
+    auto header = UIFactory::CreateLabel(root, ListWindowsText(kRecordHeaderText), -32, 7, 100, 30, 20);
     header->SetDepth(3);
     header->gameObject()->SetName(n::kModule65HeaderName);
     TextTable::BuildLabelBlock(header.get(), root);
@@ -428,7 +433,7 @@ void Module65RecordListWindow::OnScrollEnd() {
         RequestPage();
         return;
     }
-    ShowNotice(Text(Module65PagedListWindow::kLastPageText));
+    ShowNotice(ListWindowsText(Module65PagedListWindow::kLastPageText));
 }
 
 void Module65RecordListWindow::SetPage(const net::Msg0637& m) {

@@ -29,7 +29,7 @@ constexpr int32_t kLoadingX = 323, kLoadingY = -435;
 constexpr float kParentLift = 46, kParentZ = -10;
 
 constexpr int32_t kRowHeight = 56, kRowWidth = 785, kRowOffsetX = 340;
-const engine::Color kGreen{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
+const engine::Color kPagedListWindowGreen{0, 1, 0, 1}, kPagedListWindowWhite{1, 1, 1, 1};
 
 std::string Text(const char* key) { return framework::TextTable::GetText(key); }
 
@@ -41,7 +41,7 @@ engine::Handle<uikit::UILabel> CellLabel(engine::GameObject* parent, float x, co
     return label;
 }
 
-const Module65State* OwnState() {
+const Module65State* PagedListWindowOwnState() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? &Module65StateOf(*own) : nullptr;
 }
@@ -82,8 +82,8 @@ void Module65StateCell::HookB(const engine::Value& data) {
     if (nameLabel) nameLabel->SetText(s->Name);
     if (numberLabel) numberLabel->SetText(std::to_string(s->Number));
     if (pointsLabel) pointsLabel->SetText(std::to_string(s->Points));
-    const Module65State* own = OwnState();
-    const engine::Color& c = own && own->Id == s->Id ? kGreen : kWhite;
+    const Module65State* own = PagedListWindowOwnState();
+    const engine::Color& c = own && own->Id == s->Id ? kPagedListWindowGreen : kPagedListWindowWhite;
     for (auto* l : {rankLabel.get(), nameLabel.get(), numberLabel.get(), pointsLabel.get()})
         if (l) l->SetColor(c);
     if (selectToggle)

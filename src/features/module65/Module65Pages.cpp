@@ -50,13 +50,13 @@ using framework::TextTable;
 using ui::UIFactory;
 
 constexpr float kButtonR = 0.3764706f, kButtonG = 0.14117648f;
-constexpr int32_t kPivotTopLeft = 0, kPivotCentre = 4;
+constexpr int32_t kPivotTopLeft = 0, kPagesPivotCentre = 4;
 constexpr int32_t kSliced = 1;
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string PagesText(const char* key) { return TextTable::GetText(key); }
 void Post(const char* name) { framework::AppFacade::Instance().SendNotification(name); }
 
-const Module65State* OwnState() {
+const Module65State* PagesOwnState() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? &Module65StateOf(*own) : nullptr;
 }
@@ -153,12 +153,12 @@ void Module65Hud::Show() {
 
 void Module65Hud::OnShown() { Post(Module65Notes::PageShown); }
 
-std::string Module65Hud::Title() const { return Text(n::kModule65TextHudTitle); }
+std::string Module65Hud::Title() const { return PagesText(n::kModule65TextHudTitle); }
 std::string Module65Hud::IconName() const { return n::kModule65HudIcon; }
 
 void Module65Hud::UpdateInfo() {
     if (!Built) return;
-    const Module65State* own = OwnState();
+    const Module65State* own = PagesOwnState();
     if (!own) return;
     int32_t maxLevel = 0;
     if (const framework::JsonValue* table = Module65Data::GetTable()) {
@@ -170,10 +170,10 @@ void Module65Hud::UpdateInfo() {
     }
     if (LevelLabel) {
         if (own->Level >= maxLevel)
-            LevelLabel->SetText(FormatIndexedSafe(Text(n::kModule65TextHudFormatA), {std::to_string(own->Level)}));
+            LevelLabel->SetText(FormatIndexedSafe(PagesText(n::kModule65TextHudFormatA), {std::to_string(own->Level)}));
         else
             LevelLabel->SetText(FormatIndexedSafe(
-                Text(n::kModule65TextHudFormatB),
+                PagesText(n::kModule65TextHudFormatB),
                 {std::to_string(own->Level), std::to_string(own->LevelProgressMax - own->LevelProgress),
                  std::to_string(own->Level + 1)}));
     }
@@ -269,7 +269,7 @@ void Module65EntryListHost::OnShown() {
     // The list sends the page's shown note after its page request.
     if (auto* neighbours = Neighbours("the entry list")) neighbours->ShowEntryList(gameObject());
 }
-std::string Module65EntryListHost::Title() const { return Text(n::kModule65TextEntryListTitle); }
+std::string Module65EntryListHost::Title() const { return PagesText(n::kModule65TextEntryListTitle); }
 std::string Module65EntryListHost::IconName() const { return n::kModule65EntryListIcon; }
 void Module65EntryListHost::SetData(const Module65Body* body) {
     if (auto* neighbours = Neighbours("the entry list")) neighbours->SetEntryListData(gameObject(), body);
@@ -282,7 +282,7 @@ void Module65RecordListHost::OnShown() {
     // The list sends the page's shown note after its page request.
     if (auto* neighbours = Neighbours("the record list")) neighbours->ShowRecordList(gameObject());
 }
-std::string Module65RecordListHost::Title() const { return Text(n::kModule65TextRecordListTitle); }
+std::string Module65RecordListHost::Title() const { return PagesText(n::kModule65TextRecordListTitle); }
 std::string Module65RecordListHost::IconName() const { return n::kModule65RecordListIcon; }
 void Module65RecordListHost::SetData(const Module65Body* body) {
     if (auto* neighbours = Neighbours("the record list")) neighbours->SetRecordListData(gameObject(), body);
@@ -323,7 +323,7 @@ void Module65InfoPage::Build() {
     Frames.push_back(std::make_unique<Module65InfoFrame>(go, n::kModule65InfoTitleImage));
     if (!PanelButton) {
         PanelButton = UIFactory::CreateWidget(go, n::kModule65InitialCaption, 0, 0, 125, 60, 19);
-        PanelButton->SetText(Text(n::kModule65TextPanelButton));
+        PanelButton->SetText(PagesText(n::kModule65TextPanelButton));
         PanelButton->gameObject()->SetName("PanelButton");
         PanelButton->SetSize(100, 50);
         PanelButton->transform()->SetLocalPosition(Vector3(589, -227, -10));
@@ -356,7 +356,7 @@ void Module65InfoPage::OnShown() {
     Post(Module65Notes::PageShown);
 }
 
-std::string Module65InfoPage::Title() const { return Text(n::kModule65TextInfoTitle); }
+std::string Module65InfoPage::Title() const { return PagesText(n::kModule65TextInfoTitle); }
 std::string Module65InfoPage::IconName() const { return n::kModule65InfoIcon; }
 
 void Module65InfoPage::Close() {
@@ -392,7 +392,7 @@ void Module65RequestCell::Build() {
         l = UIFactory::CreateLabelC(go, n::kModule65InitialLabel, 0, 0, 100, 30, 20);
         l->SetDepth(uikit::UITools::NextWidgetDepth(go));
         l->gameObject()->SetName(name);
-        if (centred) l->SetPivot(kPivotCentre);
+        if (centred) l->SetPivot(kPagesPivotCentre);
         l->transform()->SetLocalPosition(Vector3(x, -2, 0));
     };
     label(NameLabel, "NameLabel", -44, false);
@@ -527,7 +527,7 @@ void Module65RequestPage::OnShown() {
     Post(Module65Notes::PageShown);
 }
 
-std::string Module65RequestPage::Title() const { return Text(n::kModule65TextRequestTitle); }
+std::string Module65RequestPage::Title() const { return PagesText(n::kModule65TextRequestTitle); }
 std::string Module65RequestPage::IconName() const { return n::kModule65RequestIcon; }
 
 void Module65RequestPage::UpdateButtons() {
@@ -597,7 +597,7 @@ void Module65RequestPage::SecondAction(engine::GameObject*) {
 
 void Module65RequestPage::OpenOptions(engine::GameObject*) {
     if (!Module65Data::MatchesStateId()) {
-        ShowNotice(Text(n::kModule65TextOptionRefused));
+        ShowNotice(PagesText(n::kModule65TextOptionRefused));
         return;
     }
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,

@@ -56,8 +56,8 @@ using framework::AppFacade;
 using framework::TextTable;
 using ui::UIFactory;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-void Notice(int32_t id) { ui::NoticeManager::Instance().Show(Text(id)); }
+std::string ShopText(int32_t id) { return TextTable::GetTextById(id); }
+void ShopNotice(int32_t id) { ui::NoticeManager::Instance().Show(ShopText(id)); }
 
 // A picture of the shop's own bundle, drawn at the given size.
 engine::Handle<uikit::UIAtlasSprite> ShopArt(engine::GameObject* parent, const char* sprite, float x, float y, int w,
@@ -75,7 +75,7 @@ std::string CurrencyName(int32_t kind) {
     return TextTable::GetText(scene::CostCheck::kNameKeys[kind]);
 }
 
-const Module65State* OwnState() {
+const Module65State* ShopOwnState() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? &Module65StateOf(*own) : nullptr;
 }
@@ -94,8 +94,8 @@ int32_t ShopPoints() {
     return shop ? shop->points : 0;
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y,
-                                     const char* name = nullptr) {
+engine::Handle<uikit::UILabel> ShopLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                         const char* name = nullptr) {
     auto label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     if (name) label->gameObject()->SetName(name);
     return label;
@@ -142,19 +142,19 @@ void Module65ShopStock::TryBuy(const std::string& itemId) {
     auto it = Entries->find(itemId);
     if (it == Entries->end()) return;
     const Module65ShopEntry& entry = it->second;
-    if (entry.Remaining == 0) return Notice(n::kModule65TextSoldOut);
-    const Module65State* own = OwnState();
-    if ((own ? own->Level : 0) < entry.LevelRequired) return Notice(n::kModule65TextLevelLow);
+    if (entry.Remaining == 0) return ShopNotice(n::kModule65TextSoldOut);
+    const Module65State* own = ShopOwnState();
+    if ((own ? own->Level : 0) < entry.LevelRequired) return ShopNotice(n::kModule65TextLevelLow);
     if (entry.Kind == Module65ShopEntry::kExchangeKind) {
         // Only the first pair is checked.
-        if (entry.ExchangeItems.empty()) return Notice(n::kModule65TextExchangeShort);
+        if (entry.ExchangeItems.empty()) return ShopNotice(n::kModule65TextExchangeShort);
         const auto& [id, count] = entry.ExchangeItems.front();
         auto row = ItemCatalog::Instance().GetRow(id);
-        if (!row || row->amount < count) return Notice(n::kModule65TextExchangeShort);
+        if (!row || row->amount < count) return ShopNotice(n::kModule65TextExchangeShort);
     } else if (entry.Kind == Module65ShopEntry::kPointsKind) {
-        if (Module65Data::SharedCount < entry.PointsPrice) return Notice(n::kModule65TextPointsShort);
+        if (Module65Data::SharedCount < entry.PointsPrice) return ShopNotice(n::kModule65TextPointsShort);
     } else if (!scene::CostCheck::HasEnough(entry.Price, entry.Kind)) {
-        return Notice(n::kModule65TextCurrencyShort);
+        return ShopNotice(n::kModule65TextCurrencyShort);
     }
     Module65BuyDialog* dialog = Module65BuyDialog::Instance();
     dialog->Show();
@@ -196,7 +196,7 @@ void Module65BuyDialog::Build() {
         backdrop->SetDimensions(305, 150);
     }
     auto caption = [&](int32_t text, int y) {
-        auto label = Label(root, Text(text), 45, y);
+        auto label = ShopLabel(root, ShopText(text), 45, y);
         label->SetDepth(1);
         return label;
     };
@@ -204,7 +204,7 @@ void Module65BuyDialog::Build() {
     if (!quantityCaption) quantityCaption = caption(12, -35);
     if (!totalCaption) totalCaption = caption(100711, -80);
     if (!unitPriceLabel) {
-        unitPriceLabel = Label(root, "", 168, 0, n::kModule65BuyUnitName);
+        unitPriceLabel = ShopLabel(root, "", 168, 0, n::kModule65BuyUnitName);
         unitPriceLabel->SetPivot(3);
     }
     if (!quantityInput) {
@@ -215,10 +215,10 @@ void Module65BuyDialog::Build() {
         quantityInput->SetInt(kMaxQuantity);
     }
     if (!totalLabel) {
-        totalLabel = Label(root, "", 168, -82, n::kModule65BuyTotalName);
+        totalLabel = ShopLabel(root, "", 168, -82, n::kModule65BuyTotalName);
         totalLabel->SetPivot(3);
     }
-    auto confirm = UIFactory::CreateWidget(root, Text(11), 185, -143, 125, 60, 24);
+    auto confirm = UIFactory::CreateWidget(root, ShopText(11), 185, -143, 125, 60, 24);
     confirm->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65BuyDialog::OnConfirm);
     ApplyPanelDepth(3410);
     built = true;
@@ -246,7 +246,7 @@ void Module65BuyDialog::Refresh() {
 void Module65BuyDialog::OnQuantityChanged() {
     if (!entry) return;
     const int32_t quantity = Quantity();
-    if (quantity == 0) return Notice(n::kModule65TextQuantityZero);
+    if (quantity == 0) return ShopNotice(n::kModule65TextQuantityZero);
     if (quantity > entry->Remaining) SetQuantity(entry->Remaining);
     ShowTotal();
 }
@@ -372,7 +372,7 @@ void Module65ShopCell::SetData(const engine::Value& data) {
             if (i + 1 < entry->ExchangeItems.size()) price += n::kModule65ShopLineSeparator;
         }
     } else if (entry->Kind == Module65ShopEntry::kPointsKind) {
-        price = Text(100662) + std::to_string(entry->PointsPrice);
+        price = ShopText(100662) + std::to_string(entry->PointsPrice);
     } else {
         price = std::to_string(entry->Price) + CurrencyName(entry->Kind);
     }
@@ -382,7 +382,7 @@ void Module65ShopCell::SetData(const engine::Value& data) {
 }
 
 void Module65ShopCell::SetRemaining(int32_t remaining) {
-    if (remainingLabel) remainingLabel->SetText(Text(100655) + std::to_string(remaining));
+    if (remainingLabel) remainingLabel->SetText(ShopText(100655) + std::to_string(remaining));
     if (!entry) return;
     entry->Remaining = remaining;
     Module65ShopStock::Store(*entry);
@@ -456,7 +456,7 @@ void Module65ShopWindow::OnBuilt() {
     SetDepth(GetPanelDepth() + 3);
     pointsLabel = UIFactory::CreateLabel(root, "", 30, -415, 160, 32, 22);
     pointsLabel->gameObject()->SetName(n::kModule65ShopPointsName);
-    pointsCaption = UIFactory::CreateLabel(root, Text(100657), 209, -415, 213, 32, 22);
+    pointsCaption = UIFactory::CreateLabel(root, ShopText(100657), 209, -415, 213, 32, 22);
     pointsCaption->gameObject()->SetName(n::kModule65ShopCaptionName);
     pointsCaption->SetEffectStyle(0);
     tabKey = n::kModule65ShopDefaultTab;
@@ -493,7 +493,7 @@ void Module65ShopWindow::ApplyPoints(const Module65KeyTable& body) {
     if (!kind || *kind != tabValue) return;
     if (const int32_t* value = ValueIn<int32_t>(body, Module65Keys::Epsilon)) points = *value;
     if (pointsLabel) {
-        pointsLabel->SetText(Text(100658) + std::to_string(points));
+        pointsLabel->SetText(ShopText(100658) + std::to_string(points));
         pointsLabel->SetFontSize(22);
     }
     auto it = body.find(Module65Keys::Items);

@@ -55,13 +55,15 @@ engine::Handle<Module65SwipeWindow>& Slot() {
 std::shared_ptr<framework::EventChannel> MainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
-std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
+std::shared_ptr<framework::TimerChannel> SwipeTimer() {
+    return framework::EventChannels::GetTimer(n::kDefaultChannelName);
+}
 
 std::string SpritePath(const char* name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule65SwipeFolder, name, n::kModule65SwipeFolder);
 }
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string SwipeText(int32_t id) { return TextTable::GetTextById(id); }
 
 bool IsOwnName(const std::string& name) {
     auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -98,7 +100,7 @@ void Module65SwipeSlotCell::SetEntry(const engine::Value& value) {
     if (!e) return;
     data = value;
     if (nameLabel) nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(e->Name));
-    if (scoreLabel) scoreLabel->SetText(std::to_string(e->Score) + Text(100660));
+    if (scoreLabel) scoreLabel->SetText(std::to_string(e->Score) + SwipeText(100660));
     const engine::Color c = IsOwnName(e->Name) ? engine::Color(0, 1, 0, 1) : engine::Color(1, 1, 1, 1);
     if (nameLabel) nameLabel->SetColor(c);
     if (scoreLabel) scoreLabel->SetColor(c);
@@ -259,21 +261,22 @@ void Module65SwipeWindow::StartCountdown(int32_t seconds) {
         // The banner: a screen-wide outlined label over its background.
         w->countdownHolder = UIFactory::AddChildAt(w->gameObject(), 410, -453, 0);
         w->countdownLabel = ui::NoticeManager::BuildNotice(
-            w->countdownHolder.get(), framework::FormatIndexedSafe(Text(104844), {std::to_string(seconds)}), true);
+            w->countdownHolder.get(), framework::FormatIndexedSafe(SwipeText(104844), {std::to_string(seconds)}), true);
     } else {
         // Shown again, it keeps its text until the next tick.
         w->countdownHolder->SetActive(true);
     }
-    Timer()->Add(1, 0, framework::ChannelListener(w, &Module65SwipeWindow::CountdownTick));
+    SwipeTimer()->Add(1, 0, framework::ChannelListener(w, &Module65SwipeWindow::CountdownTick));
 }
 
 void Module65SwipeWindow::CountdownTick() {
     const int32_t shown = countdownValue;
-    if (countdownLabel) countdownLabel->SetText(framework::FormatIndexedSafe(Text(104844), {std::to_string(shown)}));
+    if (countdownLabel)
+        countdownLabel->SetText(framework::FormatIndexedSafe(SwipeText(104844), {std::to_string(shown)}));
     --countdownValue;
     if (shown < 2) {
         if (countdownHolder) countdownHolder->SetActive(false);
-        Timer()->Remove(framework::ChannelListener(this, &Module65SwipeWindow::CountdownTick));
+        SwipeTimer()->Remove(framework::ChannelListener(this, &Module65SwipeWindow::CountdownTick));
     }
 }
 
@@ -333,7 +336,7 @@ void Module65SwipeWindow::Close() {
     if (!IsOpen) return;
     IsOpen = false;
     RemoveSwipeTick();
-    Timer()->Remove(framework::ChannelListener(this, &Module65SwipeWindow::CountdownTick));
+    SwipeTimer()->Remove(framework::ChannelListener(this, &Module65SwipeWindow::CountdownTick));
     resultShown = false;
     for (auto* l : {leftScoreLabel.get(), timeLabel.get(), rightScoreLabel.get()})
         if (l) l->SetText("");

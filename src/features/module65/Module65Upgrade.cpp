@@ -37,11 +37,13 @@ using framework::TextTable;
 using ui::UIFactory;
 using K = Module65UpgradeKeys;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Formatted(int32_t id, const std::string& arg) { return framework::FormatIndexedSafe(Text(id), {arg}); }
-void Notice(int32_t id) { ui::NoticeManager::Instance().Show(Text(id)); }
+std::string UpgradeText(int32_t id) { return TextTable::GetTextById(id); }
+std::string Formatted(int32_t id, const std::string& arg) {
+    return framework::FormatIndexedSafe(UpgradeText(id), {arg});
+}
+void UpgradeNotice(int32_t id) { ui::NoticeManager::Instance().Show(UpgradeText(id)); }
 
-std::string CurrencyName(int32_t kind) {
+std::string UpgradeCurrencyName(int32_t kind) {
     if (kind < 0 || kind >= 4) return "";
     return TextTable::GetText(scene::CostCheck::kNameKeys[kind]);
 }
@@ -157,7 +159,7 @@ void Module65UpgradeCell::Build() {
         costLabel->SetDepth(depth());
     }
     if (!upgradeButton) {
-        upgradeButton = UIFactory::CreateWidget(go, Text(100659), 94, -69, 125, 60, 24);
+        upgradeButton = UIFactory::CreateWidget(go, UpgradeText(100659), 94, -69, 125, 60, 24);
         upgradeButton->gameObject()->SetName("Upgrade");
         upgradeButton->SetSize(76, 43);
         upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeCell::OnUpgrade);
@@ -185,17 +187,17 @@ void Module65UpgradeCell::Show() {
     if (icon) icon->SetSpriteName(IconPath(entry->Id));
     if (nameLine)
         nameLine->SetText(entry->Name + n::kModule65UpgradeNameSeparator + std::to_string(entry->Level - 1) +
-                          Text(100660));
+                          UpgradeText(100660));
     if (!costLabel) return;
     if (entry->Level > 2 * Module65UpgradeMaxLevel()) {
-        costLabel->SetText(Text(10));
+        costLabel->SetText(UpgradeText(10));
         return;
     }
     std::string cost;
     if (entry->CostKind >= 0)
-        cost = Text(100661) + CurrencyName(entry->CostKind) + n::kModule65UpgradeValueSeparator +
+        cost = UpgradeText(100661) + UpgradeCurrencyName(entry->CostKind) + n::kModule65UpgradeValueSeparator +
                std::to_string(entry->Cost);
-    cost += n::kModule65UpgradeLineSeparator + Text(100662) + std::to_string(entry->PointsCost);
+    cost += n::kModule65UpgradeLineSeparator + UpgradeText(100662) + std::to_string(entry->PointsCost);
     costLabel->SetText(cost);
 }
 
@@ -230,10 +232,11 @@ void Module65UpgradeCell::OnClick(engine::GameObject*) {
 
 void Module65UpgradeCell::OnUpgrade(engine::GameObject*) {
     if (!entry) return;
-    if (entry->Level > 2 * Module65UpgradeMaxLevel()) return Notice(10);
-    if (entry->CostKind >= 0 && !scene::CostCheck::HasEnough(entry->Cost, entry->CostKind)) return Notice(100656);
-    if (Module65Data::SharedCount < entry->PointsCost) return Notice(100663);
-    if (OwnLevel() < entry->LevelRequired) return Notice(100664);
+    if (entry->Level > 2 * Module65UpgradeMaxLevel()) return UpgradeNotice(10);
+    if (entry->CostKind >= 0 && !scene::CostCheck::HasEnough(entry->Cost, entry->CostKind))
+        return UpgradeNotice(100656);
+    if (Module65Data::SharedCount < entry->PointsCost) return UpgradeNotice(100663);
+    if (OwnLevel() < entry->LevelRequired) return UpgradeNotice(100664);
     AppFacade::Instance().SendNotification(Module65Notes::UpgradeRequest, engine::Value(entry->Id));
     OnClick(gameObject());
 }
@@ -375,7 +378,7 @@ void Module65UpgradeWindow::BuildParts() {
     if (!helpButton) {
         // A text link: black, without an outline.
         helpButton = UIFactory::CreateLabelButton(
-            root, Text(100666), 871, -480,
+            root, UpgradeText(100666), 871, -480,
             uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeWindow::OnHelpClicked));
         helpButton->SetColor(engine::Color(0, 0, 0, 1));
         helpButton->SetEffectStyle(0);
@@ -409,35 +412,36 @@ void Module65UpgradeWindow::ShowEntry(const Module65UpgradeEntry* entry) {
     if (!entry) return;
     const int32_t top = 2 * Module65UpgradeMaxLevel();
     if (icon) icon->SetSpriteName(IconPath(entry->Id));
-    if (nameLabel) nameLabel->SetText(entry->Name + Text(9));
+    if (nameLabel) nameLabel->SetText(entry->Name + UpgradeText(9));
     const std::string met = n::kModule65UpgradeMetMark, unmet = n::kModule65UpgradeUnmetMark,
                       close = n::kModule65UpgradeCloseMark, br = n::kModule65UpgradeLineSeparator;
     const std::string level = Formatted(100668, std::to_string(entry->Level - 1)) + br;
     if (entry->Level <= top) {
-        if (levelLabel) levelLabel->SetText(level + (entry->Level == 1 ? Text(100669) : entry->PreviousLevelText));
+        if (levelLabel)
+            levelLabel->SetText(level + (entry->Level == 1 ? UpgradeText(100669) : entry->PreviousLevelText));
         if (nextLabel)
             nextLabel->SetText(Formatted(100670, std::to_string(entry->Level)) + n::kModule65UpgradeTextOpener +
                                entry->LevelText + close);
-        std::string req = Text(100671) + br;
-        req += (OwnLevel() >= entry->LevelRequired ? met : unmet) + Text(100672) +
-               std::to_string(entry->LevelRequired) + Text(100660) + close + br;
-        req += (Module65Data::SharedCount >= entry->PointsCost ? met : unmet) + Text(100673) +
+        std::string req = UpgradeText(100671) + br;
+        req += (OwnLevel() >= entry->LevelRequired ? met : unmet) + UpgradeText(100672) +
+               std::to_string(entry->LevelRequired) + UpgradeText(100660) + close + br;
+        req += (Module65Data::SharedCount >= entry->PointsCost ? met : unmet) + UpgradeText(100673) +
                std::to_string(entry->PointsCost) + close + br;
         if (entry->CostKind >= 0) {
             const std::string line =
-                CurrencyName(entry->CostKind) + n::kModule65UpgradeValueSeparator + std::to_string(entry->Cost);
+                UpgradeCurrencyName(entry->CostKind) + n::kModule65UpgradeValueSeparator + std::to_string(entry->Cost);
             req += scene::CostCheck::HasEnough(entry->Cost, entry->CostKind) ? line : unmet + line + close;
         }
         if (requirementLabel) requirementLabel->SetText(req);
     } else {
         if (levelLabel) levelLabel->SetText(level + met + entry->PreviousLevelText + close);
-        if (nextLabel) nextLabel->SetText(met + Text(10) + close);
+        if (nextLabel) nextLabel->SetText(met + UpgradeText(10) + close);
         if (requirementLabel) requirementLabel->SetText("");
     }
 }
 
 void Module65UpgradeWindow::ShowPoints() {
-    if (pointsLabel) pointsLabel->SetText(Text(100667) + std::to_string(Module65Data::SharedCount));
+    if (pointsLabel) pointsLabel->SetText(UpgradeText(100667) + std::to_string(Module65Data::SharedCount));
 }
 
 void Module65UpgradeWindow::ApplyLevels(const Module65KeyTable& body) {

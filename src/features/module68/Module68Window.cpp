@@ -45,12 +45,14 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kFont = 20;
+constexpr int32_t kWindowFont = 20;
 const engine::Color kTimeColour{0.015686275f, 0.3019608f, 0.5137255f, 1};
 const engine::Color kCountdownColour{1, 0.8235294f, 0.09019608f, 1};
-const engine::Color kButtonTextColour{0.3764706f, 0.14117648f, 0, 1};
+const engine::Color kWindowButtonTextColour{0.3764706f, 0.14117648f, 0, 1};
 
-std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
+std::shared_ptr<framework::TimerChannel> WindowTimer() {
+    return framework::EventChannels::GetTimer(n::kDefaultChannelName);
+}
 
 std::string HourMinSec(int32_t seconds) { return framework::DateTimeText::Instance().FormatHourMinSec(seconds); }
 
@@ -65,7 +67,7 @@ engine::Handle<uikit::UIAtlasSprite> Part(engine::GameObject* parent, const char
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
                                      int32_t depth) {
-    auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, kFont);
+    auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, kWindowFont);
     l->transform()->SetLocalPosition(Vector3(x, y, 0));
     l->SetDepth(depth);
     return l;
@@ -103,7 +105,7 @@ void Module68RankRow::Build() {
         Background->SetDimensions(450, 23);
     }
     auto column = [&](float x, int index) {
-        auto l = UIFactory::CreateLabel(go, "", int(x), -11, 100, 30, kFont);
+        auto l = UIFactory::CreateLabel(go, "", int(x), -11, 100, 30, kWindowFont);
         l->gameObject()->SetName(n::kModule68ColumnPrefix + std::to_string(index));
         l->SetPivot(4);
         l->SetDepth(1);
@@ -159,7 +161,7 @@ void Module68LogCell::Build() {
     clickHandler = nullptr;
     ListCell::Build();
     if (Text) return;
-    Text = UIFactory::CreateLabel(gameObject(), "", 0, -8, 100, 30, kFont);
+    Text = UIFactory::CreateLabel(gameObject(), "", 0, -8, 100, 30, kWindowFont);
     Text->gameObject()->SetName(n::kModule68LogTextName);
     Text->SetPivot(0);
     Text->SetOverflowMethod(1);
@@ -246,8 +248,8 @@ void Module68Window::BuildContent() {
         JoinButton->SetSize(100, 40);
         JoinButton->SetPosition(int32_t(kJoinX), int32_t(kJoinY), -10);
         JoinButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnJoinClicked);
-        JoinButton->SetLabelEffect(2, kButtonTextColour.r, kButtonTextColour.g, kButtonTextColour.b,
-                                   kButtonTextColour.a);
+        JoinButton->SetLabelEffect(2, kWindowButtonTextColour.r, kWindowButtonTextColour.g, kWindowButtonTextColour.b,
+                                   kWindowButtonTextColour.a);
     }
 
     // The ranking page.
@@ -276,7 +278,7 @@ void Module68Window::BuildContent() {
     }
 
     if (!TimeLabel) {
-        TimeLabel = UIFactory::CreateLabel(root, "", 40, -400, 100, 30, kFont);
+        TimeLabel = UIFactory::CreateLabel(root, "", 40, -400, 100, 30, kWindowFont);
         TimeLabel->gameObject()->SetName(n::kModule68TimeLabelName);
         TimeLabel->SetPivot(0);
         TimeLabel->transform()->SetLocalPosition(Vector3(kTimeX, kTimeY, 0));
@@ -291,7 +293,7 @@ void Module68Window::BuildContent() {
 
     // The countdown label, while the scene's timed-number overlay counts.
     if (ui::TimedSpriteNumber::Exists() && ui::TimedSpriteNumber::Instance()->value >= 2 && !CountdownLabel) {
-        CountdownLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, kFont);
+        CountdownLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, kWindowFont);
         CountdownLabel->gameObject()->SetName(n::kModule68CountdownLabelName);
         CountdownLabel->SetFontSize(25);
         CountdownLabel->SetPivot(4);
@@ -300,7 +302,7 @@ void Module68Window::BuildContent() {
         CountdownLabel->SetSpacingY(10);
         CountdownLabel->transform()->SetLocalPosition(Vector3(kCountdownX, kCountdownY, 0));
         Countdown = ui::TimedSpriteNumber::Instance()->value - 1;
-        Timer()->Add(1, 0, framework::ChannelListener(this, &Module68Window::OnCountdownTick));
+        WindowTimer()->Add(1, 0, framework::ChannelListener(this, &Module68Window::OnCountdownTick));
     }
 
     if (!OwnRow) {
@@ -442,13 +444,13 @@ void Module68Window::OnCountdownTick() {
         Countdown = 0;
         if (CountdownLabel) engine::Object::Destroy(CountdownLabel->gameObject());
         CountdownLabel = {};
-        Timer()->Remove(framework::ChannelListener(this, &Module68Window::OnCountdownTick));
+        WindowTimer()->Remove(framework::ChannelListener(this, &Module68Window::OnCountdownTick));
     }
 }
 
 void Module68Window::Close() {
     Countdown = 0;
-    Timer()->Remove(framework::ChannelListener(this, &Module68Window::OnCountdownTick));
+    WindowTimer()->Remove(framework::ChannelListener(this, &Module68Window::OnCountdownTick));
     if (RankGrid) RankGrid->Destroy();
     RankGrid.reset();
     if (LogGrid) LogGrid->Destroy();
@@ -463,7 +465,7 @@ void Module68Window::Close() {
 
 void Module68Window::OnDestroy() {
     StopTicks();
-    Timer()->Remove(framework::ChannelListener(this, &Module68Window::OnCountdownTick));
+    WindowTimer()->Remove(framework::ChannelListener(this, &Module68Window::OnCountdownTick));
     WindowBase::OnDestroy();
 }
 
@@ -488,7 +490,7 @@ void Module68CountdownWindow::BuildContent() {
     Init(kWidth, kHeight);
     if (Label) return;
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    Label = UIFactory::CreateLabel(root, n::kModule68CountdownInitial, 0, 0, 100, 30, kFont);
+    Label = UIFactory::CreateLabel(root, n::kModule68CountdownInitial, 0, 0, 100, 30, kWindowFont);
     Label->SetText(PendingText);
     Label->gameObject()->SetName(n::kModule68CountdownLabelName);
     Label->SetPivot(3);

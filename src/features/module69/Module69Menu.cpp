@@ -58,9 +58,11 @@ constexpr int32_t kSolvedTextId = 107488;
 constexpr int32_t kResultTextId = 107486;
 constexpr int32_t kGoTextId = 107485;
 
-int Depth(engine::GameObject* go) { return uikit::UITools::NextWidgetDepth(go); }
+int MenuDepth(engine::GameObject* go) { return uikit::UITools::NextWidgetDepth(go); }
 
-void Post(const char* name, engine::Value body = {}) { AppFacade::Instance().SendNotification(name, std::move(body)); }
+void MenuPost(const char* name, engine::Value body = {}) {
+    AppFacade::Instance().SendNotification(name, std::move(body));
+}
 
 // The value under the key as an int32; none for a missing key or another type.
 std::optional<int32_t> IntOf(const Module65Body& table, const char* key) {
@@ -105,7 +107,7 @@ void Module69ActionMenu::Build() {
         Background->SetPivot(1);
         Background->transform()->SetLocalPosition(kMenuBackPlace);
         Background->SetDimensions(kMenuBackWidth, kMenuBackHeight);
-        Background->SetDepth(Depth(go));
+        Background->SetDepth(MenuDepth(go));
     }
     // Button k shows text k, but the fourth text is skipped.
     static constexpr size_t kTextOf[kButtonCount] = {0, 1, 2, 4, 5, 6};
@@ -119,7 +121,7 @@ void Module69ActionMenu::Build() {
         button->gameObject()->SetName(ButtonName(k));
         button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module69ActionMenu::OnButton);
         Buttons.push_back(button);
-        button->SetDepth(Depth(go));
+        button->SetDepth(MenuDepth(go));
     }
     Width = ButtonWidth;
     Height = int32_t(Buttons.size() + 1) * ButtonHeight + int32_t(Buttons.size());
@@ -208,7 +210,7 @@ void Module69ActionMenu::OnButton(engine::GameObject* sender) {
             switch (it->second) {
                 case 0:
                 case 1:
-                    Post(Module65Notes::EntryActionA, id);
+                    MenuPost(Module65Notes::EntryActionA, id);
                     break;
                 case 2:
                     ui::SharedPlayerTarget::Set(id, kCharacterSource);
@@ -239,11 +241,11 @@ void Module69ActionMenu::OnButton(engine::GameObject* sender) {
 }
 
 void Module69ActionMenu::OnConfirmC() {
-    if (Entry) Post(Module65Notes::EntryActionC, Entry->Id);
+    if (Entry) MenuPost(Module65Notes::EntryActionC, Entry->Id);
 }
 
 void Module69ActionMenu::OnConfirmB() {
-    if (Entry) Post(Module65Notes::EntryActionB, Entry->Id);
+    if (Entry) MenuPost(Module65Notes::EntryActionB, Entry->Id);
 }
 
 // ================================================================ puzzle
@@ -454,7 +456,7 @@ void Module69PuzzleWindow::CheckSolved() {
         if (int32_t(home.x) != int32_t(at.x) || int32_t(home.y) != int32_t(at.y)) return;
     }
     ShowNotice(TextTable::GetTextById(kSolvedTextId));
-    Post(Module65Notes::PuzzleSolved);
+    MenuPost(Module65Notes::PuzzleSolved);
     Locked = true;
 }
 

@@ -32,8 +32,8 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr engine::Color kWhite(1, 1, 1, 1);
-constexpr engine::Color kGreen(0, 1, 0, 1);
+constexpr engine::Color kRankWhite(1, 1, 1, 1);
+constexpr engine::Color kRankGreen(0, 1, 0, 1);
 constexpr int32_t kRankMap = 40003;
 // The countdown label.
 constexpr Vector3 kLabelPlace(-6, 285, 0);
@@ -52,7 +52,7 @@ constexpr int32_t kFirstValueFont = 18;
 
 std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
 
-int32_t OwnMapId() {
+int32_t RankOwnMapId() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->MapId : 0;
 }
@@ -108,7 +108,7 @@ void Module69CountdownLabel::SetText(const std::string& text) {
             Background->SetDimensions(int32_t(width), kLabelBackHeight);
         }
     }
-    if (OwnMapId() == Module69Data::kMapId) SetMapText(Text);
+    if (RankOwnMapId() == Module69Data::kMapId) SetMapText(Text);
 }
 
 void Module69CountdownLabel::SetMapText(const std::string& text) {
@@ -161,12 +161,12 @@ void Module69CountdownLabel::Close() {
 void Module69RankCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module69RankCell::OnClick);
     engine::GameObject* go = gameObject();
-    if (!RankLabel) RankLabel = PanelLabel(go, Vector3(-40, 8, 0), "Rank", kWhite);
+    if (!RankLabel) RankLabel = PanelLabel(go, Vector3(-40, 8, 0), "Rank", kRankWhite);
     if (!NameLabel) {
-        NameLabel = PanelLabel(go, Vector3(55, 8, 0), "Name", kWhite);
+        NameLabel = PanelLabel(go, Vector3(55, 8, 0), "Name", kRankWhite);
         NameLabel->SetPivot(4);
     }
-    if (!ValueLabel) ValueLabel = PanelLabel(go, Vector3(150, 8, 0), "Value", kWhite);
+    if (!ValueLabel) ValueLabel = PanelLabel(go, Vector3(150, 8, 0), "Value", kRankWhite);
     ListCell::Build();
     SetColliderCenter(-0.1f);
 }
@@ -190,7 +190,7 @@ void Module69RankCell::SetData(const engine::Value& data) {
 }
 
 void Module69RankCell::OnClick(engine::GameObject*) {
-    if (OwnMapId() != kRankMap || !Entry) return;
+    if (RankOwnMapId() != kRankMap || !Entry) return;
     // A listed player who is not in the scene (Module69's own rows carry no
     // entity id) is left alone.
     auto player = std::dynamic_pointer_cast<scene::PlayerEntity>(ui::EntityRegistry::Get(Entry->entityId));
@@ -244,11 +244,11 @@ void Module69RankPanel::Build() {
     for (size_t i = 0; i < 3; ++i) {
         if (!HeaderLabels[i]) {
             const std::string name = "Header" + std::to_string(i + 1);
-            HeaderLabels[i] = PanelLabel(go, Vector3(kHeaderX[i], kHeaderY, 0), name.c_str(), kWhite);
+            HeaderLabels[i] = PanelLabel(go, Vector3(kHeaderX[i], kHeaderY, 0), name.c_str(), kRankWhite);
         }
         if (!ValueLabels[i]) {
             const std::string name = "Value" + std::to_string(i + 1);
-            ValueLabels[i] = PanelLabel(go, kValuePlaces[i], name.c_str(), kGreen);
+            ValueLabels[i] = PanelLabel(go, kValuePlaces[i], name.c_str(), kRankGreen);
             if (i == 0) ValueLabels[i]->SetPivot(4);
         }
     }

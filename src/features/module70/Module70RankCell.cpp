@@ -13,7 +13,7 @@ namespace {
 namespace n = names;
 using engine::Vector3;
 
-const engine::Color kWhite(1, 1, 1, 1);
+const engine::Color kRankCellWhite(1, 1, 1, 1);
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void Module70RankCell::Build() {
                             {RowValueLabel.get(), {649, 0, 0}}};
     for (const Place& place : places) {
         if (!place.label) continue;
-        place.label->SetColor(kWhite);
+        place.label->SetColor(kRankCellWhite);
         place.label->SetPivot(uikit::UIElementPivot::Center);
         place.label->transform()->SetLocalPosition(place.position);
     }
@@ -45,7 +45,7 @@ void Module70RankCell::HookB(const engine::Value& data) {
     Module69StateRow::HookB(data);
     for (uikit::UILabel* label : {LevelLabel.get(), NumberLabel.get(), NameLabel.get(), GroupLabel.get(),
                                   PointsLabel.get(), RowValueLabel.get()})
-        if (label) label->SetColor(kWhite);
+        if (label) label->SetColor(kRankCellWhite);
 }
 
 }  // namespace features

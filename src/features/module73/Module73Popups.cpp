@@ -41,9 +41,9 @@ constexpr int32_t kPivotCentre = 4, kPivotLeft = 3, kPivotTop = 1;
 constexpr int kButtonW = 125, kButtonH = 60, kButtonFont = 24;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Dec(int64_t v) { return std::to_string(v); }
+std::string PopupsDec(int64_t v) { return std::to_string(v); }
 
-void OpenWindow(const std::string& name, int32_t argument, int32_t mode) {
+void PopupsOpenWindow(const std::string& name, int32_t argument, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, argument, mode, {}});
 }
@@ -174,7 +174,7 @@ void Module73DataNotice::Show(engine::GameObject* parent) {
     }
     label->SetText(text);
     if (!image) {
-        image = UIFactory::CreateButton(parent, Dec(data->Id), 178, -54);
+        image = UIFactory::CreateButton(parent, PopupsDec(data->Id), 178, -54);
         image->SetDimensions(250, 65);
         image->SetDepth(1);
         image->gameObject()->SetName(n::kModule73NoticeImageName);
@@ -199,7 +199,7 @@ void Module73DataPopup::ShowNext() {
         armed = false;
         return;
     }
-    OpenWindow(n::kModule73DataPopupName, 0, 1);
+    PopupsOpenWindow(n::kModule73DataPopupName, 0, 1);
 }
 
 void Module73DataPopup::OnBuilt() {
@@ -341,8 +341,9 @@ void Module73DetailWindow::OnBuilt() {
     const auto& codes = ui::ItemUtil::QualityColorCodes();
     const int32_t quality = item ? item->quality : 0;
     const std::string code = quality >= 0 && size_t(quality) < codes.size() ? codes[size_t(quality)] : std::string();
-    costText = TextFormat(Text(101020), {costItem->itemName, Dec(costItem->count), code, item ? item->itemName : ""});
-    ownedText = TextFormat(Text(101021), {costItem->itemName, Dec(Held())});
+    costText =
+        TextFormat(Text(101020), {costItem->itemName, PopupsDec(costItem->count), code, item ? item->itemName : ""});
+    ownedText = TextFormat(Text(101021), {costItem->itemName, PopupsDec(Held())});
     if (!costLabel) {
         costLabel = UIFactory::CreateLabelC(content, n::kModule73CellPlaceholder, 0, 0, 100, 30, 20);
         costLabel->SetColor(1, 1, 1, 1);
@@ -475,13 +476,13 @@ void Module73LevelWindow::BuildRows() {
         icon->SetDepth(2);
         images.push_back(icon);
         auto caption = UIFactory::CreateLabel(content, Text(110714 + i), 67, y, 100, 30, 20);
-        caption->gameObject()->SetName(n::kModule73LevelCaptionPrefix + Dec(i));
+        caption->gameObject()->SetName(n::kModule73LevelCaptionPrefix + PopupsDec(i));
         caption->SetEffectStyle(0);
         caption->SetDepth(2);
         nameLabels.push_back(caption);
         keep(caption->gameObject());
         auto next = UIFactory::CreateLabel(content, "", 284, y, 100, 30, 20);
-        next->gameObject()->SetName(n::kModule73LevelNextPrefix + Dec(i));
+        next->gameObject()->SetName(n::kModule73LevelNextPrefix + PopupsDec(i));
         next->SetEffectStyle(0);
         next->SetDepth(2);
         next->SetColor(0, 1, 0, 1);
@@ -511,8 +512,8 @@ void Module73LevelWindow::BuildRows() {
 }
 
 int32_t Module73LevelWindow::ValueAt(const std::string& key, int32_t atLevel) {
-    return config::IntAt(Module73Controller::GetViewConfig(),
-                         std::string(n::kModule73LevelKeyPrefix) + key + n::kModule73LevelKeySeparator + Dec(atLevel));
+    return config::IntAt(Module73Controller::GetViewConfig(), std::string(n::kModule73LevelKeyPrefix) + key +
+                                                                  n::kModule73LevelKeySeparator + PopupsDec(atLevel));
 }
 
 void Module73LevelWindow::Refresh() {
@@ -520,8 +521,8 @@ void Module73LevelWindow::Refresh() {
     for (size_t i = 0; i < nameLabels.size() && i < keys.size(); ++i) {
         // The caption is rebuilt from its text each time, so a value is
         // never appended twice.
-        if (nameLabels[i]) nameLabels[i]->SetText(Text(110714 + int32_t(i)) + Dec(ValueAt(keys[i], level)));
-        if (i < nextLabels.size() && nextLabels[i]) nextLabels[i]->SetText(Dec(ValueAt(keys[i], next)));
+        if (nameLabels[i]) nameLabels[i]->SetText(Text(110714 + int32_t(i)) + PopupsDec(ValueAt(keys[i], level)));
+        if (i < nextLabels.size() && nextLabels[i]) nextLabels[i]->SetText(PopupsDec(ValueAt(keys[i], next)));
     }
 }
 
@@ -555,8 +556,8 @@ void Module73HintPanel::OnInit() {
 
 void Module73HintPanel::OnGo(engine::GameObject*) {
     Module73Neighbours().SetModule20PageKey(n::kModule73HintPageKey);
-    OpenWindow(n::kModule73WindowName, -1, 2);
-    OpenWindow(n::kModule73HintTargetWindow, 0, 0);
+    PopupsOpenWindow(n::kModule73WindowName, -1, 2);
+    PopupsOpenWindow(n::kModule73HintTargetWindow, 0, 0);
 }
 
 }  // namespace features

@@ -56,7 +56,7 @@ using framework::AppFacade;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kPivotTopLeft = 0, kPivotTop = 1, kPivotCentre = 4;
+constexpr int32_t kPivotTopLeft = 0, kWindowPivotTop = 1, kWindowPivotCentre = 4;
 const engine::Color kStateColour{1, 0.5f, 0.25f, 1};
 const engine::Color kGreyColour{0.5f, 0.5f, 0.5f, 1};
 
@@ -73,7 +73,7 @@ constexpr float kFooterX = 230, kFooterY = -443;
 constexpr int32_t kDataIconW = 235, kDataIconH = 65;
 constexpr int32_t kModelTurn = 30;
 // ---- the main view
-constexpr int kLevelX = 129, kLevelY = -532, kButtonW = 125, kButtonH = 60, kButtonFont = 24;
+constexpr int kLevelX = 129, kLevelY = -532, kWindowButtonW = 125, kWindowButtonH = 60, kWindowButtonFont = 24;
 constexpr int32_t kLevelSizeW = 120, kLevelSizeH = 55;
 constexpr int kSummaryX = 42, kSummaryY = -489;
 constexpr float kBarX = 110, kBarY = -488;
@@ -98,9 +98,9 @@ constexpr float kCellFrameX = 88, kCellFrameY = -55;
 constexpr int32_t kCellFrameW = 170, kCellFrameH = 178;
 constexpr int32_t kCaptionFrames = 30;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Dec(int64_t v) { return std::to_string(v); }
-int32_t IdNumber(const std::string& text) {
+std::string WindowText(int32_t id) { return TextTable::GetTextById(id); }
+std::string WindowDec(int64_t v) { return std::to_string(v); }
+int32_t WindowIdNumber(const std::string& text) {
     try {
         return text.empty() ? 0 : std::stoi(text);
     } catch (const std::exception&) {
@@ -114,7 +114,7 @@ void Post(const framework::NotificationDef<T>& def, B&& body) {
     framework::Send(AppFacade::Instance(), def, T(std::forward<B>(body)));
 }
 
-void OpenWindow(const std::string& name, int32_t argument, int32_t mode) {
+void OpenNamedWindow(const std::string& name, int32_t argument, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, argument, mode, {}});
 }
@@ -161,7 +161,7 @@ void Module73EntryCell::Build() {
         nameLabel = UIFactory::CreateLabel(go, n::kModule73CellPlaceholder, 0, 0, 100, 30, 20);
         nameLabel->SetDepth(uikit::UITools::NextWidgetDepth(go));
         nameLabel->gameObject()->SetName(n::kModule73CellNameLabel);
-        nameLabel->SetPivot(kPivotCentre);
+        nameLabel->SetPivot(kWindowPivotCentre);
         nameLabel->SetAlignment(2);
         nameLabel->SetEffectStyle(1);
         nameLabel->transform()->SetLocalPosition(Vector3(85, 10, 0));
@@ -171,7 +171,7 @@ void Module73EntryCell::Build() {
         stateLabel->SetDepth(uikit::UITools::NextWidgetDepth(go));
         stateLabel->gameObject()->SetName(n::kModule73CellStateLabel);
         stateLabel->SetFontSize(18);
-        stateLabel->SetPivot(kPivotTop);
+        stateLabel->SetPivot(kWindowPivotTop);
         stateLabel->SetAlignment(2);
         stateLabel->SetOverflowMethod(0);
         stateLabel->SetDimensions(150, 40);
@@ -194,9 +194,9 @@ void Module73EntryCell::SetData(const engine::Value& row) {
     if (!entry || released) return;
     Module73Item* record = Module73ItemOf(entry.get());
     // Each drawing of an entry asks for its item's current counters.
-    Post(Module73Note::SendMsg0451, IdNumber(entry->id));
+    Post(Module73Note::SendMsg0451, WindowIdNumber(entry->id));
     auto detail = std::make_shared<Module20Record>();
-    detail->itemId = IdNumber(entry->id);
+    detail->itemId = WindowIdNumber(entry->id);
     detail->kind = 3;
     if (record) {
         detail->remaining = record->counterA;
@@ -234,9 +234,9 @@ void Module73EntryCell::SetData(const engine::Value& row) {
         case 2:
             stateLabel->SetColor(kStateColour);
             stateLabel->SetText(
-                value > 59
-                    ? TextFormat(Text(101008), {framework::DateTimeText::Instance().FormatDurationHours(value, false)})
-                    : TextFormat(Text(101007), {Dec(value)}));
+                value > 59 ? TextFormat(WindowText(101008),
+                                        {framework::DateTimeText::Instance().FormatDurationHours(value, false)})
+                           : TextFormat(WindowText(101007), {WindowDec(value)}));
             if (iconCell) iconCell->SetHighlight(false);
             break;
         case 3:
@@ -246,7 +246,7 @@ void Module73EntryCell::SetData(const engine::Value& row) {
             break;
         case 4:
             stateLabel->SetColor(kStateColour);
-            stateLabel->SetText(Text(101006));
+            stateLabel->SetText(WindowText(101006));
             if (iconCell) iconCell->SetHighlight(false);
             break;
         case 5:
@@ -292,7 +292,7 @@ void Module73EntryCell::FinishCaption() {
     captionFrames = -1;
     if (!stateLabel || !entry || stateLabel->GetText() != n::kModule73CellPlaceholder) return;
     const int32_t group = FindGroup(entry->id);
-    stateLabel->SetText(Text(kGroupCaptions[std::clamp(group, 0, 2)]));
+    stateLabel->SetText(WindowText(kGroupCaptions[std::clamp(group, 0, 2)]));
 }
 
 void Module73EntryCell::RefreshDetailRecord() {
@@ -366,7 +366,7 @@ void Module73EntryCell::OnIconClick(engine::GameObject*) {
 
 void Module73EntryCell::OpenDetail(engine::GameObject*) {
     Module73Controller::selectedItem = item;
-    OpenWindow(n::kModule73ItemWindowName, 0, 0);
+    OpenNamedWindow(n::kModule73ItemWindowName, 0, 0);
 }
 
 void Module73EntryCell::HookC() {
@@ -380,7 +380,7 @@ void Module73EntryCell::HookC() {
 
 bool Module73EntryCell::IsSpecialId(const std::string& idText) {
     for (int32_t id : kSpecialIds)
-        if (idText == Dec(id)) return true;
+        if (idText == WindowDec(id)) return true;
     return false;
 }
 
@@ -450,11 +450,11 @@ void Module73PageBase::OnDestroy() {
 }
 
 void Module73ListPage::SendRequest() { Post(Module20OtherNotes::Module73SendMsg0143, 2); }
-std::string Module73ListPage::GetTitle() const { return Text(101002); }
+std::string Module73ListPage::GetTitle() const { return WindowText(101002); }
 std::string Module73ListPage::GetName() const { return n::kModule73ListPageName; }
 
 void Module73SecondPage::SendRequest() { Post(Module20OtherNotes::Module73SendMsg0143, 11); }
-std::string Module73SecondPage::GetTitle() const { return Text(101003); }
+std::string Module73SecondPage::GetTitle() const { return WindowText(101003); }
 std::string Module73SecondPage::GetName() const { return n::kModule73SecondPageName; }
 
 // ---------------------------------------------------------------- data cell
@@ -502,15 +502,16 @@ void Module73DataCell::SetData(const engine::Value& row) {
     }
     if (data->Owned != 1) {
         if (image) image->gameObject()->SetActive(false);
-        bundleImage = UIFactory::CreateSprite(
-            gameObject(),
-            framework::AssetPaths::BundlePathMapped(n::kModule73ImageBundle, Dec(data->Id), n::kModule73ImageFolder),
-            120, -38, 0, 235, 65);
+        bundleImage =
+            UIFactory::CreateSprite(gameObject(),
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kModule73ImageBundle, WindowDec(data->Id), n::kModule73ImageFolder),
+                                    120, -38, 0, 235, 65);
         bundleImage->SetDepth(2);
     } else if (image) {
         image->gameObject()->SetActive(true);
-        image->SetSpriteName(Dec(data->Id));
-        image->gameObject()->SetName(n::kModule73DataImagePrefix + Dec(data->Id));
+        image->SetSpriteName(WindowDec(data->Id));
+        image->gameObject()->SetName(n::kModule73DataImagePrefix + WindowDec(data->Id));
         image->SetDimensions(235, 65);
         image->SetAlpha(1.0f);
     }
@@ -536,14 +537,14 @@ void Module73DataCell::OnClick(engine::GameObject*) {
 void Module73DataCell::OnToggleClick(bool) {
     if (settingToggle_ || !data) return;
     if (currentId == 1000034) {
-        ShowNotice(Text(110287));
+        ShowNotice(WindowText(110287));
         SetToggle(false);
         return;
     }
     Module73Controller::ShowWideFrame(gameObject(), true, -1);
     if (data->Owned != 1) {
         SetToggle(false);
-        ShowNotice(Text(101015));
+        ShowNotice(WindowText(101015));
         Module73Controller::ShowWideFrame(gameObject(), true, -1);
     } else {
         Module73DataPage::StartCountdown(data);
@@ -565,7 +566,7 @@ void Module73DataCell::OnToggleClick(bool) {
 
 void Module73DataCell::OpenPopup() {
     if (!data || data->Owned != 1 || data->Current != 0) return;
-    OpenWindow(n::kModule73DataPopupName, 0, 0);
+    OpenNamedWindow(n::kModule73DataPopupName, 0, 0);
     Module73DataPopup::AddNotice(data);
     if (Module73DataPage* page = Module73DataPage::Instance()) page->ResetCurrent();
     SetToggle(data->Owned == 1);
@@ -602,7 +603,7 @@ void Module73DataPage::Start() {
         return b;
     };
     auto head = [&](int32_t text, int y) {
-        auto l = UIFactory::CreateLabel(go, Text(text), 365, y, 100, 30, 20);
+        auto l = UIFactory::CreateLabel(go, WindowText(text), 365, y, 100, 30, 20);
         l->gameObject()->SetName(n::kModule73DataHeadLabelName);
         l->SetDepth(2);
         return l;
@@ -649,7 +650,7 @@ void Module73DataPage::Start() {
         };
         infoLabel = label("", 230, 200, 290, -50, true);
         descLabel = label("", 230, 90, 290, -300, true);
-        titleLabel = label(Text(101031), 230, 30, 290, -225, false);
+        titleLabel = label(WindowText(101031), 230, 30, 290, -225, false);
     }
 }
 
@@ -670,7 +671,7 @@ void Module73DataPage::OnDestroy() {
         framework::AssetPaths::BundlePath(n::kModule73ImageBundle, n::kModule73ImageFolder));
 }
 
-std::string Module73DataPage::GetTitle() const { return Text(101004); }
+std::string Module73DataPage::GetTitle() const { return WindowText(101004); }
 std::string Module73DataPage::GetName() const { return n::kModule73DataPageName; }
 
 // Every row's record loses its in-use flag and its toggle, and the rows are
@@ -738,7 +739,7 @@ void Module73DataPage::StartCountdown(const Module73DataPtr& d) {
     if (remaining >= 1) {
         infoLabel->SetText(
             savedText + n::kModule73CountdownSeparator +
-            TextFormat(Text(101001), {framework::DateTimeText::Instance().FormatDuration(remaining, 1)}));
+            TextFormat(WindowText(101001), {framework::DateTimeText::Instance().FormatDuration(remaining, 1)}));
         remaining -= 1;
         channel->AddListener(framework::EventChannel::TicksPerSecond, 0, tick);
     }
@@ -750,7 +751,7 @@ void Module73DataPage::OnTick() {
         if (infoLabel)
             infoLabel->SetText(
                 savedText + n::kModule73CountdownSeparator +
-                TextFormat(Text(101001), {framework::DateTimeText::Instance().FormatDuration(remaining, 1)}));
+                TextFormat(WindowText(101001), {framework::DateTimeText::Instance().FormatDuration(remaining, 1)}));
         remaining -= 1;
     }
     if (remaining == 0) {
@@ -844,7 +845,8 @@ std::string Module73StatsPanel::LinesOf(const Module73PairTable& table) {
     std::string text;
     for (const auto& [key, value] : table.Pairs()) {
         if (value == 0 || key < kFirstKey || key > kLastKey) continue;
-        text += Text(kTexts[key - kFirstKey]) + n::kModule73StatsSeparator + Dec(value) + n::kModule73StatsLineEnd;
+        text += WindowText(kTexts[key - kFirstKey]) + n::kModule73StatsSeparator + WindowDec(value) +
+                n::kModule73StatsLineEnd;
     }
     return text;
 }
@@ -854,7 +856,7 @@ void Module73StatsPanel::Show(const Module73PairTable& table, const std::string&
     if (!titleLabel) {
         titleLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         titleLabel->SetAlignment(2);
-        titleLabel->SetPivot(kPivotCentre);
+        titleLabel->SetPivot(kWindowPivotCentre);
         titleLabel->gameObject()->SetName(n::kModule73StatsTitleName);
         titleLabel->transform()->SetLocalPosition(Vector3(0, kTitleBarY, 0));
         titleLabel->SetFontSize(24);
@@ -897,8 +899,8 @@ int32_t Module73MainView::SelectedPage() const { return pages ? pages->GetSelect
 
 void Module73MainView::Build() {
     engine::GameObject* go = gameObject();
-    levelButton =
-        UIFactory::CreateWidget(go, Text(100328) + Text(110519), kLevelX, kLevelY, kButtonW, kButtonH, kButtonFont);
+    levelButton = UIFactory::CreateWidget(go, WindowText(100328) + WindowText(110519), kLevelX, kLevelY, kWindowButtonW,
+                                          kWindowButtonH, kWindowButtonFont);
     levelButton->SetSize(kLevelSizeW, kLevelSizeH);
     levelButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module73MainView::OnLevelButton);
     summaryLabel = UIFactory::CreateLabel(go, "", kSummaryX, kSummaryY, 100, 30, 20);
@@ -920,7 +922,7 @@ void Module73MainView::Build() {
     }
     Module73Items* items = OwnItems();
     if (!valueLabel) {
-        valueLabel = UIFactory::CreateLabel(go, Dec(items ? items->Value : 0), 0, 0, 100, 30, 20);
+        valueLabel = UIFactory::CreateLabel(go, WindowDec(items ? items->Value : 0), 0, 0, 100, 30, 20);
         valueLabel->transform()->SetLocalPosition(Vector3(kValueX, kValueY, 0));
         valueLabel->gameObject()->SetName(n::kModule73ValueLabelName);
         UIFactory::SetLabelFont(valueLabel.get());
@@ -941,7 +943,7 @@ void Module73MainView::Build() {
         child->transform()->SetLocalScale(Vector3(1, 1, 1));
         dataIcon->SetDepth(1);
         if (const Module73Data* own = OwnCurrent()) {
-            dataIcon->SetSpriteName(Dec(own->Id));
+            dataIcon->SetSpriteName(WindowDec(own->Id));
             dataIcon->SetDimensions(kDataIconW, kDataIconH);
         } else {
             dataIcon->SetSpriteName("");
@@ -949,9 +951,9 @@ void Module73MainView::Build() {
         }
     }
     if (!statsButton) {
-        statsButton = UIFactory::CreateWidget(panel->gameObject(), n::kModule73StatsButtonSprite, 0, 0, kButtonW,
-                                              kButtonH, kButtonFont);
-        statsButton->SetText(Text(101011));
+        statsButton = UIFactory::CreateWidget(panel->gameObject(), n::kModule73StatsButtonSprite, 0, 0, kWindowButtonW,
+                                              kWindowButtonH, kWindowButtonFont);
+        statsButton->SetText(WindowText(101011));
         statsButton->gameObject()->SetName(n::kModule73StatsButtonName);
         statsButton->SetSize(kStatsW, kStatsH);
         statsButton->SetPosition(kStatsX, kStatsY, -1);
@@ -981,13 +983,13 @@ void Module73MainView::Build() {
 }
 
 void Module73MainView::ShowSummary(const net::Msg0948& record) {
-    if (summaryLabel) summaryLabel->SetText(std::string(n::kModule73SummaryPrefix) + Dec(record.level));
+    if (summaryLabel) summaryLabel->SetText(std::string(n::kModule73SummaryPrefix) + WindowDec(record.level));
     if (!progressBar) return;
-    const int32_t maximum =
-        config::IntAt(Module73Controller::GetViewConfig(), std::string(n::kModule73LevelPath) + Dec(record.level + 1));
+    const int32_t maximum = config::IntAt(Module73Controller::GetViewConfig(),
+                                          std::string(n::kModule73LevelPath) + WindowDec(record.level + 1));
     progressBar->SetMax(maximum);
     progressBar->SetValue(record.progress);
-    progressBar->SetText(Dec(record.progress) + n::kModule73ProgressSeparator + Dec(maximum));
+    progressBar->SetText(WindowDec(record.progress) + n::kModule73ProgressSeparator + WindowDec(maximum));
 }
 
 void Module73MainView::ShowItem(const std::shared_ptr<framework::ItemData>& item) {
@@ -1022,12 +1024,12 @@ void Module73MainView::OnItemChanged(const std::string& idText) {
 }
 
 void Module73MainView::SetValueText(int32_t value) {
-    if (valueLabel) valueLabel->SetText(Dec(value));
+    if (valueLabel) valueLabel->SetText(WindowDec(value));
 }
 
 void Module73MainView::ShowData(const Module73Data& data) {
     if (!dataIcon) return;
-    dataIcon->SetSpriteName(Dec(data.Id));
+    dataIcon->SetSpriteName(WindowDec(data.Id));
     dataIcon->SetDimensions(kDataIconW, kDataIconH);
     dataIcon->gameObject()->SetActive(data.Removed != 1);
 }
@@ -1038,7 +1040,7 @@ void Module73MainView::SetDataMode(bool on) {
     if (levelButton) levelButton->gameObject()->SetActive(!on);
     if (progressBar) progressBar->gameObject()->SetActive(!on);
     if (!statsButton) return;
-    statsButton->SetText(Text(on ? 101011 : 111407));
+    statsButton->SetText(WindowText(on ? 101011 : 111407));
     statsButton->transform()->SetLocalPosition(on ? Vector3(kStatsDataX, kStatsDataY, 0)
                                                   : Vector3(float(kStatsX), float(kStatsY), 0));
 }
@@ -1057,9 +1059,9 @@ void Module73MainView::SetDetailMode(bool show) {
     statsPanel->gameObject()->SetActive(show);
     if (!show) return;
     if (SelectedPage() != 2)
-        statsPanel->Show(Module73Controller::limitTable, Text(101012));
+        statsPanel->Show(Module73Controller::limitTable, WindowText(101012));
     else
-        statsPanel->Show(Module73Controller::pairTable, Text(101009));
+        statsPanel->Show(Module73Controller::pairTable, WindowText(101009));
 }
 
 void Module73MainView::OnLevelButton(engine::GameObject*) {

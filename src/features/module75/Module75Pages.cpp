@@ -32,10 +32,10 @@ using engine::Vector3;
 using framework::TextTable;
 
 // The list grid of every page: two columns of cells 438 wide.
-constexpr int32_t kCellHeight = 105, kCellWidth = 438, kCellsPerLine = 2, kCellRows = 1;
+constexpr int32_t kCellHeight = 105, kCellWidth = 438, kPagesCellsPerLine = 2, kCellRows = 1;
 constexpr float kCellStartX = 183;
-constexpr int32_t kGridX = 53, kGridY = -67, kGridZ = -2;
-constexpr int32_t kFrameDepth = 1;
+constexpr int32_t kPagesGridX = 53, kPagesGridY = -67, kPagesGridZ = -2;
+constexpr int32_t kPagesFrameDepth = 1;
 // The empty-list hint.
 constexpr int32_t kHintX = 470, kHintY = -210, kHintFontSize = 30;
 // Page 0's status lines, buttons and badge.
@@ -44,7 +44,7 @@ constexpr float kStatusX = 43, kStatusRightX = 252;
 constexpr float kStatusY1 = -350, kStatusY2 = -378, kStatusY3 = -405;
 const engine::Color kStatusColour{1, 0.92156863f, 0.015686275f, 1};
 constexpr float kStatusLinkWidth = 100, kStatusLinkHeight = 30, kStatusLinkX = 127;
-constexpr int32_t kButtonAX = 801, kButtonBX = 603, kButtonY = -374;
+constexpr int32_t kButtonAX = 801, kButtonBX = 603, kPagesButtonY = -374;
 constexpr int32_t kButtonWidth = 172, kButtonHeight = 54, kButtonFontSize = 24;
 constexpr float kBadgeLabelX = 75, kBadgeLabelWideX = 70, kBadgeLabelY = 18;
 constexpr int32_t kBadgeLabelDepth = 8, kBadgeIconDepth = 7, kBadgeIconSize = 30;
@@ -72,8 +72,8 @@ void Module75ListPage::BuildGrid() {
     Module75ListCell::showProfileButton = look.profileButtons;
     grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule75ListName, look.clipX,
                                             look.clipY, look.clipWidth, look.clipHeight);
-    grid->SetupCells<Module75ListCell>(kCellHeight, kCellWidth, kCellsPerLine, kCellRows, 0, kCellStartX);
-    grid->SetLayout(kGridX, kGridY, kGridZ);
+    grid->SetupCells<Module75ListCell>(kCellHeight, kCellWidth, kPagesCellsPerLine, kCellRows, 0, kCellStartX);
+    grid->SetLayout(kPagesGridX, kPagesGridY, kPagesGridZ);
     grid->SetScrollBarVisible(false);
     grid->SetDepth(ui::WindowManager::NextDepth());
 }
@@ -83,7 +83,7 @@ void Module75ListPage::BuildFrame() {
     const Module75PageLook& look = Look();
     frame = ui::UIFactory::CreateButton(gameObject(), n::kModule75FrameSprite, look.frameX, look.frameY);
     frame->SetDimensions(look.frameWidth, look.frameHeight);
-    frame->SetDepth(kFrameDepth);
+    frame->SetDepth(kPagesFrameDepth);
     frame->gameObject()->SetName(n::kModule75FrameName);
 }
 
@@ -244,8 +244,8 @@ void Module75Page0::Build() {
     line(statusLine4, n::kModule75StatusLine4Name, kStatusRightX, kStatusY3);
     if (ActionsEnabled()) {
         if (!buttonA) {
-            buttonA = ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kModule75TextButtonA), kButtonAX, kButtonY,
-                                                  kButtonWidth, kButtonHeight, kButtonFontSize);
+            buttonA = ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kModule75TextButtonA), kButtonAX,
+                                                  kPagesButtonY, kButtonWidth, kButtonHeight, kButtonFontSize);
             buttonA->SetDepth(uikit::UITools::NextWidgetDepth(go));
             buttonA->onClick = uikit::UIObjectEventHandler::Callback(this, &Module75Page0::OnButtonA);
             buttonA->gameObject()->SetName(n::kModule75ButtonAName);
@@ -266,8 +266,8 @@ void Module75Page0::Build() {
             badgeIcon->SetDimensions(kBadgeIconSize, kBadgeIconSize);
         }
         if (!buttonB) {
-            buttonB = ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kModule75TextButtonB), kButtonBX, kButtonY,
-                                                  kButtonWidth, kButtonHeight, kButtonFontSize);
+            buttonB = ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kModule75TextButtonB), kButtonBX,
+                                                  kPagesButtonY, kButtonWidth, kButtonHeight, kButtonFontSize);
             buttonB->SetDepth(uikit::UITools::NextWidgetDepth(go));
             buttonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module75Page0::OnButtonB);
             buttonB->gameObject()->SetName(n::kModule75ButtonBName);

@@ -33,23 +33,23 @@ using ui::UIFactory;
 // ---- the window
 constexpr float kPanelX = 174, kPanelY = -228;
 constexpr int32_t kPanelW = 325, kPanelH = 425;
-constexpr float kClipX = 125, kClipY = -156, kClipW = 300, kClipH = 410;
-constexpr int32_t kCellH = 90, kCellW = 300, kCellsPerLine = 1, kRows = 1, kStartY = 0;
-constexpr float kStartX = 120;
-constexpr int32_t kGridX = 45, kGridY = -75, kGridZ = -2;
+constexpr float kPickerClipX = 125, kPickerClipY = -156, kPickerClipW = 300, kPickerClipH = 410;
+constexpr int32_t kPickerCellH = 90, kPickerCellW = 300, kPickerCellsPerLine = 1, kPickerRows = 1, kPickerStartY = 0;
+constexpr float kPickerStartX = 120;
+constexpr int32_t kPickerGridX = 45, kPickerGridY = -75, kPickerGridZ = -2;
 constexpr float kOpenZ = -10;
 // ---- a cell
-constexpr float kBackgroundX = 127;
+constexpr float kPickerBackgroundX = 127;
 constexpr int32_t kBackgroundW = 295, kBackgroundH = 85;
 constexpr float kIconX = 20;
 constexpr int32_t kIconSize = 78;
-constexpr float kNameX = 61.3f, kNameY = 13.4f;
+constexpr float kPickerNameX = 61.3f, kPickerNameY = 13.4f;
 constexpr int32_t kNameW = 220, kNameH = 30;
-constexpr float kLevelX = 68, kLevelY = -18;
+constexpr float kPickerLevelX = 68, kPickerLevelY = -18;
 constexpr int32_t kLevelW = 150, kLevelH = 30, kLevelFont = 18;
 constexpr int32_t kLabelW = 100, kLabelH = 30, kLabelFont = 20;
 constexpr int32_t kMarkerX = 127, kMarkerH = 97;
-constexpr float kGrey = 0.5f;
+constexpr float kPickerGrey = 0.5f;
 
 std::vector<engine::Value> List1Values() {
     std::vector<engine::Value> values;
@@ -70,7 +70,7 @@ void Module75PickerCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module75PickerCell::OnTap);
     engine::GameObject* go = gameObject();
     if (!background) {
-        background = UIFactory::CreateButton(go, n::kModule75PickerCellSprite, kBackgroundX, 0);
+        background = UIFactory::CreateButton(go, n::kModule75PickerCellSprite, kPickerBackgroundX, 0);
         background->SetDimensions(kBackgroundW, kBackgroundH);
         background->SetDepth(uikit::UITools::NextWidgetDepth(go));
         background->gameObject()->SetName(n::kModule75PickerCellBackgroundName);
@@ -93,8 +93,8 @@ void Module75PickerCell::Build() {
         field->gameObject()->SetName(name);
         return true;
     };
-    label(nameLabel, kNameX, kNameY, kNameW, kNameH, n::kModule75PickerCellNameName);
-    if (label(levelLabel, kLevelX, kLevelY, kLevelW, kLevelH, n::kModule75PickerCellLevelName))
+    label(nameLabel, kPickerNameX, kPickerNameY, kNameW, kNameH, n::kModule75PickerCellNameName);
+    if (label(levelLabel, kPickerLevelX, kPickerLevelY, kLevelW, kLevelH, n::kModule75PickerCellLevelName))
         levelLabel->SetFontSize(kLevelFont);
     ListCell::Build();
 }
@@ -113,7 +113,7 @@ void Module75PickerCell::Refresh(const engine::Value& item) {
     if (levelLabel) levelLabel->SetText(Module75ListCell::LevelText(r.Level));
     if (icon) {
         icon->SetSpriteName(Module75PortraitSprite(r.IconIndex));
-        icon->SetColor(r.Active ? 1.0f : kGrey, r.Active ? 1.0f : kGrey, r.Active ? 1.0f : kGrey, 1);
+        icon->SetColor(r.Active ? 1.0f : kPickerGrey, r.Active ? 1.0f : kPickerGrey, r.Active ? 1.0f : kPickerGrey, 1);
     }
 }
 
@@ -176,10 +176,11 @@ void Module75View::Build() {
         panel->gameObject()->SetName(n::kModule75PickerPanelName);
     }
     if (!grid) {
-        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule75PickerListName, kClipX,
-                                                kClipY, kClipW, kClipH);
-        grid->SetupCells<Module75PickerCell>(kCellH, kCellW, kCellsPerLine, kRows, kStartY, kStartX);
-        grid->SetLayout(kGridX, kGridY, kGridZ);
+        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule75PickerListName, kPickerClipX,
+                                                kPickerClipY, kPickerClipW, kPickerClipH);
+        grid->SetupCells<Module75PickerCell>(kPickerCellH, kPickerCellW, kPickerCellsPerLine, kPickerRows,
+                                             kPickerStartY, kPickerStartX);
+        grid->SetLayout(kPickerGridX, kPickerGridY, kPickerGridZ);
         grid->SetScrollBarVisible(false);
         // Above the window's own panel, which may have been raised over
         // the window that opened it.

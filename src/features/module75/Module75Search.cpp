@@ -36,15 +36,15 @@ constexpr int32_t kHintX = 255, kHintY = -235, kHintFont = 30, kHintDepth = 5;
 constexpr int32_t kTitleBarW = 330, kTitleBarH = 35;
 constexpr int32_t kTitleFont = 22, kTitleDepth = 2;
 constexpr int32_t kLabelW = 100, kLabelH = 30, kLabelFont = 20;
-constexpr int32_t kButtonW = 125, kButtonH = 60, kButtonFont = 24, kButtonDepth = 3, kButtonY = -432;
+constexpr int32_t kSearchButtonW = 125, kSearchButtonH = 60, kButtonFont = 24, kButtonDepth = 3, kSearchButtonY = -432;
 constexpr int32_t kDetailW = 170, kDetailH = 30;
 // The framed portrait of the game's code-built cells.
 constexpr int32_t kPortraitSize = 78;
 // The result grid: one column of cells 438 wide in the left panel.
-constexpr float kClipX = 178, kClipY = -87, kClipW = 446, kClipH = 276;
-constexpr int32_t kCellH = 105, kCellW = 438, kCellsPerLine = 1, kRows = 1, kStartY = 0;
-constexpr float kStartX = 183;
-constexpr int32_t kGridX = 70, kGridY = -157, kGridZ = 0;
+constexpr float kSearchClipX = 178, kSearchClipY = -87, kSearchClipW = 446, kSearchClipH = 276;
+constexpr int32_t kSearchCellH = 105, kSearchCellW = 438, kSearchCellsPerLine = 1, kSearchRows = 1, kSearchStartY = 0;
+constexpr float kSearchStartX = 183;
+constexpr int32_t kSearchGridX = 70, kSearchGridY = -157, kSearchGridZ = 0;
 constexpr int32_t kDialogFont = 24, kDialogW = 400, kDialogH = 250;
 // Texts.
 constexpr int32_t kTitleText = 100003, kLeftTitleText = 100027, kHintText = 100026;
@@ -128,10 +128,11 @@ void Module75Page4::Build() {
     sprite(detailCard, n::kModule75CellSprite, n::kModule75SearchDetailCardName, 711, -260, 406, 100, 1);
     if (!grid) {
         Module75ListCell::showProfileButton = false;
-        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule75ListName, kClipX, kClipY,
-                                                kClipW, kClipH);
-        grid->SetupCells<Module75ListCell>(kCellH, kCellW, kCellsPerLine, kRows, kStartY, kStartX);
-        grid->SetLayout(kGridX, kGridY, kGridZ);
+        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule75ListName, kSearchClipX,
+                                                kSearchClipY, kSearchClipW, kSearchClipH);
+        grid->SetupCells<Module75ListCell>(kSearchCellH, kSearchCellW, kSearchCellsPerLine, kSearchRows, kSearchStartY,
+                                           kSearchStartX);
+        grid->SetLayout(kSearchGridX, kSearchGridY, kSearchGridZ);
         grid->SetScrollBarVisible(false);
         grid->SetDepth(ui::WindowManager::NextDepth());
     }
@@ -156,14 +157,14 @@ void Module75Page4::Build() {
     auto button = [&](engine::Handle<ui::SpriteButton>& field, const char* key, const char* name, int32_t x, int32_t y,
                       void (Module75Page4::*handler)(engine::GameObject*)) {
         if (field) return;
-        field = UIFactory::CreateWidget(go, TextTable::GetText(key), x, y, kButtonW, kButtonH, kButtonFont);
+        field = UIFactory::CreateWidget(go, TextTable::GetText(key), x, y, kSearchButtonW, kSearchButtonH, kButtonFont);
         field->SetDepth(kButtonDepth);
         field->gameObject()->SetName(name);
         field->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
     };
-    button(addSelectionButton, n::kModule75SearchAddSelectionText, n::kModule75SearchAddSelectionName, 88, kButtonY,
-           &Module75Page4::AddSelectionToList1);
-    button(refreshButton, n::kModule75SearchRefreshText, n::kModule75SearchRefreshName, 260, kButtonY,
+    button(addSelectionButton, n::kModule75SearchAddSelectionText, n::kModule75SearchAddSelectionName, 88,
+           kSearchButtonY, &Module75Page4::AddSelectionToList1);
+    button(refreshButton, n::kModule75SearchRefreshText, n::kModule75SearchRefreshName, 260, kSearchButtonY,
            &Module75Page4::OnRefreshButton);
     if (!searchInput) {
         searchInput = UIFactory::CreateInputField(go, 510, -125, 260, 35);
@@ -171,7 +172,8 @@ void Module75Page4::Build() {
     }
     button(searchButton, n::kModule75SearchButtonText, n::kModule75SearchButtonName, 855, -143,
            &Module75Page4::OnSearchButton);
-    button(addButton, n::kModule75SearchAddText, n::kModule75SearchAddName, 855, kButtonY, &Module75Page4::OnAddButton);
+    button(addButton, n::kModule75SearchAddText, n::kModule75SearchAddName, 855, kSearchButtonY,
+           &Module75Page4::OnAddButton);
 }
 
 void Module75Page4::SetList(const Module75List& list) {

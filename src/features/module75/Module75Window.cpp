@@ -32,7 +32,7 @@ constexpr float kShortcutBarX = -127, kShortcutBarY = -7;
 constexpr float kPopupX = 352, kPopupY = -180;
 constexpr float kBadgeX = 144, kBadgeY = -112;
 constexpr int32_t kBadgeDepth = 5, kBadgeSize = 15;
-constexpr int32_t kGridX = 43, kGridY = -105;
+constexpr int32_t kWindowGridX = 43, kWindowGridY = -105;
 constexpr int32_t kGridUnderlineWidth = 930, kGridUnderlineHeight = 420;
 // The popup's two columns and two rows, and where the pointer switches them.
 constexpr float kPopupLeftX = 420, kPopupRightX = 290, kPopupSwitchX = 570, kPopupMinX = 20;
@@ -96,7 +96,7 @@ void Module75Window::BuildParts() {
     badge->gameObject()->SetActive(false);
     if (!pageGrid) {
         pageGrid = ui::UIFactory::CreateTabBar(gameObject());
-        pageGrid->SetPosition(kGridX, kGridY);
+        pageGrid->SetPosition(kWindowGridX, kWindowGridY);
         pageGrid->SetUnderlineSize(kGridUnderlineWidth, kGridUnderlineHeight);
         pageGrid->SetUnderlineEnabled(true);
         // The pages are told of a hide only when the window closes.

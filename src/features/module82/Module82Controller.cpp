@@ -103,7 +103,7 @@ engine::Handle<T> Part(engine::GameObject* parent, const char* name, float x, fl
     return object->AddComponent<T>();
 }
 
-std::shared_ptr<framework::EventChannel> MainChannel() {
+std::shared_ptr<framework::EventChannel> ControllerMainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
 
@@ -182,7 +182,8 @@ void Module82Controller::Destroy() {
             framework::SecondTickCallback(Slot(), &Module82Controller::OnShortNoticeTick));
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(Slot(), &Module82Controller::OnMatchTick));
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(Slot(), &Module82Controller::OnSecondTick));
-        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnEffectBTimer));
+        ControllerMainChannel()->RemoveListener(
+            framework::ChannelListener(Slot(), &Module82Controller::OnEffectBTimer));
         if (Slot()->effectBLoading)
             framework::ResourceLoader::Instance().ReleasePath(
                 framework::AssetPaths::BundlePath(n::kModule82EffectAssetB, n::kModule82EffectFolder),
@@ -728,13 +729,14 @@ void Module82Controller::LoadEffectA() {
 void Module82Controller::OnEffectALoaded(framework::LoadParam& request) {
     if (!PlaceEffect(effectA, request, n::kModule82EffectAssetA, n::kModule82EffectObjectA)) return;
     const framework::ChannelListener timer(shared_from_this(), &Module82Controller::OnEffectATimer);
-    MainChannel()->RemoveListener(timer);
-    MainChannel()->AddListener(kEffectTicks, 0, timer);
+    ControllerMainChannel()->RemoveListener(timer);
+    ControllerMainChannel()->AddListener(kEffectTicks, 0, timer);
 }
 
 void Module82Controller::OnEffectATimer() {
     if (effectA) engine::Object::Destroy(effectA.get());
-    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectATimer));
+    ControllerMainChannel()->RemoveListener(
+        framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectATimer));
 }
 
 void Module82Controller::LoadEffectB() {
@@ -748,13 +750,14 @@ void Module82Controller::OnEffectBLoaded(framework::LoadParam& request) {
     effectBLoading = false;
     if (!PlaceEffect(effectB, request, n::kModule82EffectAssetB, n::kModule82EffectObjectB)) return;
     const framework::ChannelListener timer(shared_from_this(), &Module82Controller::OnEffectBTimer);
-    MainChannel()->RemoveListener(timer);
-    MainChannel()->AddListener(kEffectTicks, 0, timer);
+    ControllerMainChannel()->RemoveListener(timer);
+    ControllerMainChannel()->AddListener(kEffectTicks, 0, timer);
 }
 
 void Module82Controller::OnEffectBTimer() {
     if (effectB) engine::Object::Destroy(effectB.get());
-    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectBTimer));
+    ControllerMainChannel()->RemoveListener(
+        framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectBTimer));
 }
 
 void Module82Controller::ApplyPlayerRating(bool flag) {

@@ -66,15 +66,15 @@ constexpr int kStageLabelX = 362, kStageLabelY = -81;
 constexpr float kTouchX = 312, kTouchY = -66, kTouchSize = 250;
 constexpr float kModelScale = 3, kModelZ = -200;
 // ---- the detail panel
-constexpr float kBarX = -1, kBarY = -85;
-constexpr int kBarW = 176, kBarH = 34;
+constexpr float kBarX = -1, kWindowBarY = -85;
+constexpr int kWindowBarW = 176, kWindowBarH = 34;
 constexpr int kMaxLabelX = -114, kMaxLabelY = -468, kMaxReachedX = -70, kMaxReachedY = -398, kMaxReachedFont = 30;
 constexpr int kRequirementX = -90, kRequirementY = -325;
 constexpr float kCoinX = -75, kCoinY = -349, kCurrencyX = -62, kCurrencyY = -468, kCostZ = -0.01f;
-constexpr float kBackgroundX = -53, kBackgroundY = -44, kTitleX = 2, kTitleY = -84;
+constexpr float kBackgroundX = -53, kWindowBackgroundY = -44, kWindowTitleX = 2, kWindowTitleY = -84;
 constexpr int kScoreX = -17, kScoreY = -46, kScoreFont = 28;
 constexpr int kGainsX = 45, kGainsY = -197;
-constexpr float kProgressX = -117, kProgressY = -264;
+constexpr float kWindowProgressX = -117, kWindowProgressY = -264;
 constexpr int kProgressW = 233, kProgressH = 25;
 constexpr int kAdvanceX = 5, kAdvanceY = -393, kCheckboxX = -100, kCheckboxY = -441;
 constexpr float kPipX = -123, kPipStep = 27, kPipY = -297;
@@ -94,8 +94,8 @@ constexpr int kLevelX = 134, kLevelY = -322, kLevelW = 42, kLevelH = 95, kLevelF
 constexpr float kWindowAdvanceX = 618, kWindowAdvanceY = -462;
 constexpr int kHintSize = 22, kHintDimensions = 15;
 
-uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text, int x,
-                      int y, const char* name, int32_t depth) {
+uikit::UILabel* WindowLabel(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text,
+                            int x, int y, const char* name, int32_t depth) {
     field = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     if (name) field->gameObject()->SetName(name);
     field->SetEffectStyle(0);
@@ -107,9 +107,9 @@ void SetActive(const engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-std::string Dec(int64_t v) { return std::to_string(v); }
+std::string WindowDec(int64_t v) { return std::to_string(v); }
 
-const framework::JsonValue* Table() { return NumberTextHelper::GetTable(); }
+const framework::JsonValue* WindowTable() { return NumberTextHelper::GetTable(); }
 
 // A picture of the stage names' bundle, and one of the window's own.
 std::string StagePicture(const std::string& name) {
@@ -121,7 +121,7 @@ std::string WindowPicture(const std::string& name) {
 
 std::string ConfigText(const std::string& path) {
     try {
-        return ui::ConfigPath::GetString(Table(), path).value_or("");
+        return ui::ConfigPath::GetString(WindowTable(), path).value_or("");
     } catch (const std::exception&) {
         return "";
     }
@@ -183,7 +183,7 @@ void Module84StageViewer::ShowStage(int32_t given) {
 }
 
 void Module84StageViewer::LoadModel() {
-    const std::string name = ConfigText(Dec(stage) + n::kModule84ModelKeySuffix);
+    const std::string name = ConfigText(WindowDec(stage) + n::kModule84ModelKeySuffix);
     loadingStage = stage;
     if (name.empty()) return;
     framework::ResourceLoader::Instance().LoadBundle(framework::AssetPaths::BundlePath(name, n::kModule84ModelFolder),
@@ -207,9 +207,9 @@ void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
     t->SetLocalScale(Vector3(kModelScale, kModelScale, kModelScale));
     t->SetLocalEulerAngles(Vector3(0, 90, -90));
     // A stage without a position entry keeps the model at the viewer's origin.
-    const std::string position = Dec(stage) + n::kModule84PositionKeySuffix;
-    t->SetLocalPosition(Vector3(float(config::IntAt(Table(), position + ".0")),
-                                float(config::IntAt(Table(), position + ".1")), kModelZ));
+    const std::string position = WindowDec(stage) + n::kModule84PositionKeySuffix;
+    t->SetLocalPosition(Vector3(float(config::IntAt(WindowTable(), position + ".0")),
+                                float(config::IntAt(WindowTable(), position + ".1")), kModelZ));
     scene::GameObjectUtil::RefreshShaders(t, false);
     char number[16];
     std::snprintf(number, sizeof number, "%02d", stage);
@@ -218,7 +218,7 @@ void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
         framework::AssetPaths::BundlePath(effectName, n::kModule84EffectFolder),
         framework::LoadCallback(this, &Module84StageViewer::OnEffectLoaded), engine::Value(effectName), {}, {}, 2);
     if (stageSprite) {
-        const std::string sprite = ConfigText(Dec(stage) + n::kModule84NameSuffix);
+        const std::string sprite = ConfigText(WindowDec(stage) + n::kModule84NameSuffix);
         // A stage without a name entry shows no picture (not the last one's).
         stageSprite->SetSpriteName(sprite.empty() ? std::string() : StagePicture(sprite));
     }
@@ -229,7 +229,7 @@ void Module84StageViewer::OnEffectLoaded(framework::LoadParam& result) {
     if (IsDestroyed() || !model) return;
     const std::string* name = result.userData.TryAs<std::string>();
     if (!name || !result.bundle) return;
-    const std::string anchorPath = std::string(n::kModule84AnchorPrefix) + Dec(stage) + n::kModule84AnchorSuffix;
+    const std::string anchorPath = std::string(n::kModule84AnchorPrefix) + WindowDec(stage) + n::kModule84AnchorSuffix;
     if (model->transform()->Find(anchorPath + n::kModule84PathSeparator + *name)) return;
     engine::Transform* anchor = model->transform()->Find(anchorPath);
     if (!anchor) return;
@@ -340,13 +340,13 @@ Module84Stats Module84DetailPanel::StatsForLevel(int32_t level) {
     Module84Stats stats{};
     for (const std::string& key : StatKeys())
         stats[size_t(KeyIndex(key))] =
-            config::IntAt(Table(), n::kModule84StatPrefix + key + n::kModule84DotSeparator + Dec(level));
+            config::IntAt(WindowTable(), n::kModule84StatPrefix + key + n::kModule84DotSeparator + WindowDec(level));
     return stats;
 }
 
 Module84Stats Module84DetailPanel::CurrentStats(int32_t level) {
     Module84Stats stats = StatsForLevel(level);
-    const framework::JsonValue* bonus = config::NodeAt(Table(), n::kModule84BonusNode);
+    const framework::JsonValue* bonus = config::NodeAt(WindowTable(), n::kModule84BonusNode);
     if (!bonus || !bonus->IsObject()) return stats;
     const int64_t count = Module84Data::RewardCount();
     for (const auto& [key, value] : bonus->AsObject()) {
@@ -365,7 +365,7 @@ std::string Module84DetailPanel::FormatStats(const Module84Stats& stats, bool wi
     for (int32_t i = 0; i < 7; ++i) {
         if (i > 0) parts.emplace_back(std::string(n::kModule84LineBreak));
         parts.emplace_back(withNames ? TextTable::GetTextById(10490 * 10 + i + 2) : std::string(n::kModule84PlainName));
-        parts.emplace_back(Dec(stats[size_t(i)]));
+        parts.emplace_back(WindowDec(stats[size_t(i)]));
     }
     parts.emplace_back(std::string(n::kModule84StatSuffix));
     return TextTable::Concat(parts);
@@ -373,9 +373,9 @@ std::string Module84DetailPanel::FormatStats(const Module84Stats& stats, bool wi
 
 int32_t Module84DetailPanel::ShortfallCost() const {
     const int32_t level = currentEntry ? currentEntry->level : 0;
-    const std::string row = n::kModule84LevelPrefix + Dec(level);
-    const int32_t needItems = config::IntAt(Table(), row + n::kModule84ItemCountSuffix);
-    const int32_t needCoins = config::IntAt(Table(), row + n::kModule84CoinSuffix);
+    const std::string row = n::kModule84LevelPrefix + WindowDec(level);
+    const int32_t needItems = config::IntAt(WindowTable(), row + n::kModule84ItemCountSuffix);
+    const int32_t needCoins = config::IntAt(WindowTable(), row + n::kModule84CoinSuffix);
     const int32_t haveItems = ui::ItemUtil::OwnedCount(n::kModule84AdvanceItem);
     // The coins are the amount the coin cost shows (cost kind 4): value3
     // and value4 of the balances together.
@@ -396,13 +396,13 @@ void Module84DetailPanel::Build() {
         s->SetDepth(2);
         bundleSprites.push_back(engine::Handle<uikit::UIAtlasSprite>(s.get()));
     };
-    picture(n::kModule84PanelBackground, kBackgroundX, kBackgroundY);
-    auto bar = UIFactory::CreateButton(go, n::kModule84BarSprite, kBarX, kBarY);
-    bar->SetDimensions(kBarW, kBarH);
+    picture(n::kModule84PanelBackground, kBackgroundX, kWindowBackgroundY);
+    auto bar = UIFactory::CreateButton(go, n::kModule84BarSprite, kBarX, kWindowBarY);
+    bar->SetDimensions(kWindowBarW, kWindowBarH);
     bar->SetDepth(1);
-    picture(n::kModule84PanelTitle, kTitleX, kTitleY);
-    Label(maximumLabel, go, TextTable::GetTextById(kMaxText), kMaxLabelX, kMaxLabelY, nullptr, 2);
-    Label(requirementLabel, go, "", kRequirementX, kRequirementY, nullptr, 2);
+    picture(n::kModule84PanelTitle, kWindowTitleX, kWindowTitleY);
+    WindowLabel(maximumLabel, go, TextTable::GetTextById(kMaxText), kMaxLabelX, kMaxLabelY, nullptr, 2);
+    WindowLabel(requirementLabel, go, "", kRequirementX, kRequirementY, nullptr, 2);
     auto collider = requirementLabel->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(80, 30, 0));
     collider->SetCenter(Vector3(80, 0, 0));
@@ -422,12 +422,12 @@ void Module84DetailPanel::Build() {
     scoreLabel->SetGradientBottom(engine::Color(218 / 255.0f, 141 / 255.0f, 30 / 255.0f, 1));
     scoreLabel->gameObject()->SetName(n::kModule84ScoreLabelName);
     scoreLabel->SetDepth(2);
-    Label(statsLabel, go, "", 0, 0, n::kModule84StatsLabelName, 2)->SetAlignment(1);
+    WindowLabel(statsLabel, go, "", 0, 0, n::kModule84StatsLabelName, 2)->SetAlignment(1);
     statsLabel->SetPivot(uikit::UIElementPivot::Right);
-    Label(gainsLabel, go, "", kGainsX, kGainsY, n::kModule84GainsLabelName, 2);
+    WindowLabel(gainsLabel, go, "", kGainsX, kGainsY, n::kModule84GainsLabelName, 2);
     gainsLabel->SetPivot(uikit::UIElementPivot::Left);
     progress = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
-    progress->SetPosition(kProgressX, kProgressY);
+    progress->SetPosition(kWindowProgressX, kWindowProgressY);
     progress->SetSize(kProgressW, kProgressH);
     progress->SetDepth(2);
     progress->gameObject()->SetName(n::kModule84ProgressName);
@@ -443,7 +443,7 @@ void Module84DetailPanel::Build() {
         auto pip = UIFactory::CreateButton(go, n::kModule84PipEmpty, kPipX + kPipStep * float(i), kPipY);
         pip->SetDimensions(kPipSize, kPipSize);
         pip->SetDepth(3);
-        pip->gameObject()->SetName(n::kModule84PipName + Dec(i));
+        pip->gameObject()->SetName(n::kModule84PipName + WindowDec(i));
         pips.push_back(pip);
     }
     statMarkers.clear();
@@ -459,7 +459,7 @@ void Module84DetailPanel::Build() {
     UIFactory::CreateScaledChild(
         flyer.get(), framework::AssetPaths::BundlePath(n::kModule84FlyerAsset, n::kModule84ModelFolder), 0, 0, 0);
     flyer->SetActive(false);
-    Module84Data::MaxLevel = config::IntAt(Table(), n::kModule84MaxLevelKey);
+    Module84Data::MaxLevel = config::IntAt(WindowTable(), n::kModule84MaxLevelKey);
 }
 
 void Module84DetailPanel::ShowEntry(const std::shared_ptr<net::Msg1140>& entry, bool animate) {
@@ -482,11 +482,11 @@ void Module84DetailPanel::ShowEntry(const std::shared_ptr<net::Msg1140>& entry, 
         if (progress) {
             progress->SetMax(kProgressFull);
             progress->SetValue(kProgressFull);
-            progress->SetText(Dec(kProgressFull) + n::kModule84PathSeparator + Dec(kProgressFull));
+            progress->SetText(WindowDec(kProgressFull) + n::kModule84PathSeparator + WindowDec(kProgressFull));
         }
     } else {
-        const std::string row = n::kModule84LevelPrefix + Dec(level);
-        const int32_t needItems = config::IntAt(Table(), row + n::kModule84ItemCountSuffix);
+        const std::string row = n::kModule84LevelPrefix + WindowDec(level);
+        const int32_t needItems = config::IntAt(WindowTable(), row + n::kModule84ItemCountSuffix);
         if (requirementLabel) {
             std::string text = TextTable::GetTextById(kRequirementText);
             try {
@@ -500,7 +500,7 @@ void Module84DetailPanel::ShowEntry(const std::shared_ptr<net::Msg1140>& entry, 
         try {
             if (coinCost)
                 coinCost->SetObject(
-                    scene::CostCheck::Check(config::IntAt(Table(), row + n::kModule84CoinSuffix), 4, true));
+                    scene::CostCheck::Check(config::IntAt(WindowTable(), row + n::kModule84CoinSuffix), 4, true));
             if (currencyCost) currencyCost->SetObject(scene::CostCheck::Check(ShortfallCost(), 3, true));
         } catch (const std::exception& e) {
             engine::Debug::Log(std::string("Module84: costs: ") + e.what());
@@ -508,7 +508,7 @@ void Module84DetailPanel::ShowEntry(const std::shared_ptr<net::Msg1140>& entry, 
         if (progress) {
             progress->SetMax(kProgressFull);
             progress->SetValue(entry->progress);
-            progress->SetText(Dec(entry->progress) + n::kModule84PathSeparator + Dec(kProgressFull));
+            progress->SetText(WindowDec(entry->progress) + n::kModule84PathSeparator + WindowDec(kProgressFull));
         }
     }
     for (int32_t i = 0; i < int32_t(pips.size()); ++i)
@@ -539,14 +539,14 @@ void Module84DetailPanel::ShowEntry(const std::shared_ptr<net::Msg1140>& entry, 
         }
     }
     for (const auto& marker : statMarkers) SetActive(marker.get(), !maxed);
-    if (scoreLabel) scoreLabel->SetText(Dec(PowerScore(StatsForLevel(level))));
+    if (scoreLabel) scoreLabel->SetText(WindowDec(PowerScore(StatsForLevel(level))));
 }
 
 void Module84DetailPanel::RefreshStats() {
     const int32_t level = currentEntry ? currentEntry->level : 0;
     const Module84Stats stats = CurrentStats(level);
     if (statsLabel) statsLabel->SetText(FormatStats(stats, true));
-    if (scoreLabel) scoreLabel->SetText(Dec(PowerScore(stats)));
+    if (scoreLabel) scoreLabel->SetText(WindowDec(PowerScore(stats)));
 }
 
 void Module84DetailPanel::OnAdvanceClick(engine::GameObject*) {
@@ -557,8 +557,9 @@ void Module84DetailPanel::OnAdvanceClick(engine::GameObject*) {
         ui::KeyedTipPopup::SetVisible(true);
         ui::TipCallback confirm;
         confirm += engine::Callback<void()>(this, &Module84DetailPanel::OnTipConfirm);
-        ui::KeyedTipPopup::Show(n::kModule84TableName, TextTable::GetTextById(kShortfallText) + Dec(cost), confirm, {},
-                                TextTable::GetTextById(kTipConfirmText), TextTable::GetTextById(kTipCancelText));
+        ui::KeyedTipPopup::Show(n::kModule84TableName, TextTable::GetTextById(kShortfallText) + WindowDec(cost),
+                                confirm, {}, TextTable::GetTextById(kTipConfirmText),
+                                TextTable::GetTextById(kTipCancelText));
     }
     SendAdvance();
 }
@@ -718,9 +719,9 @@ void Module84Window::ShowStageModel() {
 }
 
 void Module84Window::OnAdvanceClick(engine::GameObject*) {
-    const int32_t required = config::IntAt(Table(), n::kModule84MinTierKey);
+    const int32_t required = config::IntAt(WindowTable(), n::kModule84MinTierKey);
     if (Module84Data::CurrentLevel() / 10 + 1 < required) {
-        ShowNotice(TextFormat(TextTable::GetText(n::kModule84TextMinTier), {Dec(required)}));
+        ShowNotice(TextFormat(TextTable::GetText(n::kModule84TextMinTier), {WindowDec(required)}));
         return;
     }
     if (modelPanel && modelPanel->model) modelPanel->model->SetActive(false);

@@ -72,14 +72,14 @@ constexpr int kMarkerW = 52, kMarkerH = 48, kBigMarkerW = 76, kBigMarkerH = 60;
 constexpr float kPickBox = 200, kPickDistance = 100;
 constexpr int kGlowQueue = 3550;
 
-std::string Dec(int64_t v) { return std::to_string(v); }
+std::string WindowDec(int64_t v) { return std::to_string(v); }
 std::string T(const char* key) { return TextTable::GetText(key); }
 
-const framework::JsonValue* Table() { return Module85Data::Table(); }
+const framework::JsonValue* WindowTable() { return Module85Data::Table(); }
 
 std::string ConfigText(const std::string& path) {
     try {
-        return ui::ConfigPath::GetString(Table(), path).value_or("");
+        return ui::ConfigPath::GetString(WindowTable(), path).value_or("");
     } catch (const std::exception&) {
         return "";
     }
@@ -87,16 +87,16 @@ std::string ConfigText(const std::string& path) {
 
 // Element i of the list at the path as text; empty past its end.
 std::string ListText(const std::string& path, size_t i) {
-    const framework::JsonValue* node = config::NodeAt(Table(), path);
+    const framework::JsonValue* node = config::NodeAt(WindowTable(), path);
     if (!node || !node->IsArray() || i >= node->AsArray().size()) return "";
     const framework::JsonValue& v = node->AsArray()[i];
     if (v.IsString()) return v.AsString();
-    if (v.IsInt()) return Dec(v.AsInt());
+    if (v.IsInt()) return WindowDec(v.AsInt());
     return "";
 }
 
-uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text, int x,
-                      int y) {
+uikit::UILabel* WindowLabel(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text,
+                            int x, int y) {
     field = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     field->SetDepth(3);
     return field.get();
@@ -148,7 +148,7 @@ void Module85Panel::Setup() {
     contentRoot = UIFactory::AddChildAt(go, 0, 0, 0);
     modelRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
     engine::GameObject* c = contentRoot.get();
-    Label(hintLabel, c, T(n::kModule85TextHint), 412, -534);
+    WindowLabel(hintLabel, c, T(n::kModule85TextHint), 412, -534);
     auto arrow = [&](engine::Handle<ui::IconCell>& cell, const char* name, int x) {
         cell = UIFactory::CreateIconCell(c, name, n::kModule85ArrowSprite, n::kModule85ArrowSprite, "", x, -236,
                                          uikit::UIObjectEventHandler::Callback(this, &Module85Panel::OnArrowClick), "",
@@ -171,16 +171,16 @@ void Module85Panel::Setup() {
     descLabel = UIFactory::CreateLabelStyled(c, T(n::kModule85TextDescription), 188, -80, 100, 30, 20);
     descLabel->SetDepth(3);
     descLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    Label(costLabel, c, T(n::kModule85TextCost), 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
+    WindowLabel(costLabel, c, T(n::kModule85TextCost), 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
     costLabel->SetEffectStyle(0);
-    Label(stageLabel, c, T(n::kModule85TextStage), 500, -500)->SetPivot(uikit::UIElementPivot::Center);
+    WindowLabel(stageLabel, c, T(n::kModule85TextStage), 500, -500)->SetPivot(uikit::UIElementPivot::Center);
     stageLabel->SetEffectStyle(0);
-    Label(unlockLabel, c, T(n::kModule85TextLocked), 355, -325)->SetPivot(uikit::UIElementPivot::Top);
+    WindowLabel(unlockLabel, c, T(n::kModule85TextLocked), 355, -325)->SetPivot(uikit::UIElementPivot::Top);
     unlockLabel->SetDepth(4);
     currencyToggle = UIFactory::CreateGroupedToggle(c, T(n::kModule85TextCurrency), 60, -535);
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
     currencyToggle->gameObject()->SetActive(false);
-    Label(currencyLabel, c, T(n::kModule85TextCurrency), 340, -535)->gameObject()->SetActive(false);
+    WindowLabel(currencyLabel, c, T(n::kModule85TextCurrency), 340, -535)->gameObject()->SetActive(false);
     priceWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 400, -535, -0.01f);
     priceWidget->SetKind(3);
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 600, -535, -0.01f);
@@ -199,8 +199,8 @@ void Module85Panel::Setup() {
     };
     frame(go, 815, -93, 315, 31, 1)->SetSpriteName(n::kModule85StripSprite);
     frame(go, 815, -262, 290, 295, 1);
-    Label(powerCaption, go, T(n::kModule85TextPower), 700, -93);
-    Label(powerValue, go, T(n::kModule85TextPowerValue), 855, -93);
+    WindowLabel(powerCaption, go, T(n::kModule85TextPower), 700, -93);
+    WindowLabel(powerValue, go, T(n::kModule85TextPowerValue), 855, -93);
     engine::GameObject* m = modelRoot.get();
     statTitles.clear();
     for (const char* key : {n::kModule85TextStat0, n::kModule85TextStat1, n::kModule85TextStat2, n::kModule85TextStat3,
@@ -211,8 +211,8 @@ void Module85Panel::Setup() {
     for (int32_t i = 0; i < kStatRows; ++i) {
         engine::Handle<uikit::UILabel> name, value;
         const float y = kStatY - kStatStep * float(i);
-        Label(name, m, "-", int(kStatNameX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
-        Label(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        WindowLabel(name, m, "-", int(kStatNameX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        WindowLabel(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
         statNameLabels.push_back(name);
         statValueLabels.push_back(value);
         // The lines come from the window's own bundle, which its close
@@ -246,11 +246,11 @@ void Module85Panel::Setup() {
     // The track: the model ids and the levels that unlock them.
     modelIds.clear();
     modelLevels.clear();
-    const framework::JsonValue* track = config::NodeAt(Table(), n::kModule85TrackKey);
+    const framework::JsonValue* track = config::NodeAt(WindowTable(), n::kModule85TrackKey);
     const size_t count = track && track->IsArray() ? track->AsArray().size() : 0;
     for (size_t i = 1; i <= count; ++i) {
-        modelIds.push_back(config::IntAt(Table(), n::kModule85TrackModelPrefix + Dec(int64_t(i))));
-        modelLevels.push_back(config::IntAt(Table(), n::kModule85TrackLevelPrefix + Dec(int64_t(i))));
+        modelIds.push_back(config::IntAt(WindowTable(), n::kModule85TrackModelPrefix + WindowDec(int64_t(i))));
+        modelLevels.push_back(config::IntAt(WindowTable(), n::kModule85TrackLevelPrefix + WindowDec(int64_t(i))));
     }
     maxIndex = std::min<int32_t>(maxIndex, int32_t(modelIds.size()));
     Open();
@@ -311,7 +311,7 @@ void Module85Panel::Teardown() {
 // ---------------------------------------------------------------- panel: progress and actions
 
 std::string Module85Panel::Row(int32_t level, const char* key) const {
-    return n::kModule85LevelRowPrefix + Dec(level) + key;
+    return n::kModule85LevelRowPrefix + WindowDec(level) + key;
 }
 
 int32_t Module85Panel::IndexOf(int32_t id) const {
@@ -345,8 +345,8 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
         AttachEffects();
     }
     const int32_t level = p.level;
-    itemId = config::IntAt(Table(), Row(level, n::kModule85RowItemId));
-    itemCount = config::IntAt(Table(), Row(level, n::kModule85RowItemCount));
+    itemId = config::IntAt(WindowTable(), Row(level, n::kModule85RowItemId));
+    itemCount = config::IntAt(WindowTable(), Row(level, n::kModule85RowItemCount));
     itemRead = true;
     // The rows beyond the configured lists stay empty.
     for (size_t i = 0; i < statNameLabels.size(); ++i) {
@@ -357,7 +357,7 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
             statValueLabels[i]->SetText(n::kModule85StatValuePrefix +
                                         ListText(Row(level, n::kModule85RowStatValues), i));
     }
-    litMarkers = std::clamp(config::IntAt(Table(), Row(level, n::kModule85RowMarkers)), 0, kMarkerCount);
+    litMarkers = std::clamp(config::IntAt(WindowTable(), Row(level, n::kModule85RowMarkers)), 0, kMarkerCount);
     for (int32_t i = 0; i < int32_t(markers.size()); ++i) {
         const bool big = i == 3 || i == 6, lit = i < litMarkers;
         if (markers[size_t(i)])
@@ -379,7 +379,7 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
         if (costLabel) {
             std::string text = std::string(n::kModule85ColourA) + T(n::kModule85TextCost) + n::kModule85ColourEnd;
             try {
-                text += ui::ItemUtil::BuildDescriptionB(Dec(itemId), itemCount, costLabel.get(), 2, true);
+                text += ui::ItemUtil::BuildDescriptionB(WindowDec(itemId), itemCount, costLabel.get(), 2, true);
             } catch (const std::exception&) {}
             costLabel->SetText(text);
         }
@@ -400,7 +400,7 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
     entry->itemId = itemId;
     entry->amount = itemCount;
     query->price = std::make_unique<net::Msg1013>();
-    query->price->amount = config::IntAt(Table(), Dec(level) + n::kModule85CostSuffix);
+    query->price->amount = config::IntAt(WindowTable(), WindowDec(level) + n::kModule85CostSuffix);
     framework::Send(framework::AppFacade::Instance(), PriceQueryNote::PriceQueryRequest, query);
     pendingEffect = false;
 }
@@ -460,7 +460,7 @@ void Module85Panel::ShowUnlockedModel() {
 }
 
 int64_t Module85Panel::OwnedCount() const {
-    const ItemPtr held = ItemCatalog::Instance().CreateItem(Dec(itemId));
+    const ItemPtr held = ItemCatalog::Instance().CreateItem(WindowDec(itemId));
     return held ? held->count : 0;
 }
 
@@ -470,7 +470,7 @@ void Module85Panel::RefreshCost() {
     try {
         if (costWidget)
             costWidget->SetObject(scene::CostCheck::CheckWithPrompt(
-                config::IntAt(Table(), Dec(progress.level) + n::kModule85CostSuffix), 4, true));
+                config::IntAt(WindowTable(), WindowDec(progress.level) + n::kModule85CostSuffix), 4, true));
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Module85: cost: ") + e.what());
     }
@@ -568,7 +568,7 @@ void Module85Panel::OnAdvanceClick(engine::GameObject*) {
         ui::DialogCallback confirm;
         confirm += engine::Callback<void()>(this, &Module85Panel::ConfirmCurrencyStep);
         ui::ConfirmDialog::Instance()->Show(
-            TextFormat(T(n::kModule85TextConfirmPrice), {Dec(priceRecord->ownedAmount)}), std::move(confirm),
+            TextFormat(T(n::kModule85TextConfirmPrice), {WindowDec(priceRecord->ownedAmount)}), std::move(confirm),
             T(n::kModule85TextConfirmTitle), {}, 0, false, 24, 400, 250);
     } else {
         framework::Send(framework::AppFacade::Instance(), Module85Note::StepRequest, int32_t{0});
@@ -602,7 +602,7 @@ void Module85Panel::RefreshModelInfo() {
             unlockLabel->SetText(TextFormat(T(n::kModule85TextUnlock), {ConfigText(Row(level, n::kModule85RowName))}) +
                                  n::kModule85ColourEnd);
     }
-    if (descLabel) descLabel->SetText(ConfigText(Dec(shownModelId) + n::kModule85DescriptionSuffix));
+    if (descLabel) descLabel->SetText(ConfigText(WindowDec(shownModelId) + n::kModule85DescriptionSuffix));
 }
 
 // ---------------------------------------------------------------- panel: model and drag
@@ -610,7 +610,7 @@ void Module85Panel::RefreshModelInfo() {
 void Module85Panel::LoadModel(int32_t id) {
     if (id == 0) return;
     // A model's bundle and its prefab are named by its id.
-    const std::string path = framework::AssetPaths::BundlePath(Dec(id), n::kModule85ModelFolder);
+    const std::string path = framework::AssetPaths::BundlePath(WindowDec(id), n::kModule85ModelFolder);
     modelPaths.push_back(path);
     framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, &Module85Panel::OnModelLoaded),
                                                      engine::Value(id), {}, {}, 2);
@@ -628,10 +628,10 @@ void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
         return;
     }
     if (model) engine::Object::Destroy(model.get());
-    model = scene::InstantiateAsset(asset.bundle, Dec(*id));
+    model = scene::InstantiateAsset(asset.bundle, WindowDec(*id));
     framework::ResourceLoader::Instance().Release(asset.path);
     if (!model) {
-        ShowNotice(T(n::kModule85TextMissingModel) + Dec(*id));
+        ShowNotice(T(n::kModule85TextMissingModel) + WindowDec(*id));
         return;
     }
     AttachEffects();
@@ -650,8 +650,8 @@ void Module85Panel::PlaceModel() {
         activateButton->SetEnabled(true);
     RefreshModelInfo();
     t->SetLocalScale(Vector3(1, 1, 1));
-    const std::string key = n::kModule85ModelPrefix + Dec(shownModelId);
-    auto at = [&](const char* suffix) { return float(config::IntAt(Table(), key + suffix)); };
+    const std::string key = n::kModule85ModelPrefix + WindowDec(shownModelId);
+    auto at = [&](const char* suffix) { return float(config::IntAt(WindowTable(), key + suffix)); };
     t->SetLocalPosition(Vector3(at(".px"), at(".py"), at(".pz")));
     t->SetEulerAngles(Vector3(at(".rx"), at(".ry"), at(".rz")));
     if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule85AnimatorParameter, 0);
@@ -696,7 +696,7 @@ namespace {
 // with an empty group is skipped.
 std::vector<std::string> SwitchedPaths(int32_t modelId, const char* suffix) {
     std::vector<std::string> paths;
-    const framework::JsonValue* list = ui::ConfigPath::GetNode(ConfigCache::Table1(), Dec(modelId) + suffix);
+    const framework::JsonValue* list = ui::ConfigPath::GetNode(ConfigCache::Table1(), WindowDec(modelId) + suffix);
     if (!list || !list->IsArray()) return paths;
     for (const framework::JsonValue& pair : list->AsArray()) {
         if (!pair.IsArray() || pair.AsArray().size() < 2) continue;
@@ -728,7 +728,8 @@ void Module85Panel::AttachEffects() {
     const int32_t start = FirstEffectLevel(shownModelId);
     const int32_t level = progress.level;
     const bool firstEffect =
-        ui::ConfigPath::GetNode(ConfigCache::Table1(), Dec(shownModelId) + n::kModule85FirstEffectSuffix) != nullptr;
+        ui::ConfigPath::GetNode(ConfigCache::Table1(), WindowDec(shownModelId) + n::kModule85FirstEffectSuffix) !=
+        nullptr;
     if (level >= start && level - start < 3 && firstEffect) {
         SetParts(false);
         SetAnimators(false);
@@ -737,7 +738,7 @@ void Module85Panel::AttachEffects() {
     SetParts(true);
     SetAnimators(true);
     const framework::JsonValue* list =
-        ui::ConfigPath::GetNode(ConfigCache::Table1(), Dec(shownModelId) + n::kModule85EffectsSuffix);
+        ui::ConfigPath::GetNode(ConfigCache::Table1(), WindowDec(shownModelId) + n::kModule85EffectsSuffix);
     if (!list || !list->IsArray()) return;
     for (const framework::JsonValue& pair : list->AsArray()) {
         if (!pair.IsArray() || pair.AsArray().empty()) continue;

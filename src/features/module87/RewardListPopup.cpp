@@ -26,7 +26,7 @@ namespace n = names;
 using framework::TextTable;
 using ui::UIFactory;
 constexpr int32_t kFrameW = 550, kFrameH = 370, kInnerW = 510, kInnerH = 265;
-constexpr int32_t kCellContext = 12, kCellShowMode = -2;
+constexpr int32_t kRewardListPopupCellContext = 12, kRewardListPopupCellShowMode = -2;
 }  // namespace
 
 std::pair<int32_t, int32_t> RewardListPopup::CellPosition(int32_t i) {
@@ -85,7 +85,7 @@ void RewardListPopup::Fill(const net::MessageList<net::Msg1014>& prizes) {
         if (!prize) continue;
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-        cell->SetContextKind(kCellContext);
+        cell->SetContextKind(kRewardListPopupCellContext);
         if (auto item = ui::ItemUtil::GetItemData(std::to_string(prize->itemId))) {
             item->count = prize->amount;
             item->State = prize->state;
@@ -115,7 +115,7 @@ void RewardListPopup::Fill(const net::MessageList<net::Msg1014>& prizes) {
             mark->SetDepth(-2);
             markObject->SetActive(true);
         }
-        cell->SetShowMode(kCellShowMode);
+        cell->SetShowMode(kRewardListPopupCellShowMode);
         const auto [x, y] = CellPosition(int32_t(cells.size()));
         cell->SetPosition(float(x), float(y), 0);
         cell->SetDepth(-2);

@@ -74,8 +74,6 @@ namespace features {
 
 namespace {
 
-namespace n = item_names;
-
 IItemModuleHooks& Hooks() {
     static IItemModuleHooks fallback;
     IItemModuleHooks* installed = engine::Service<IItemModuleHooks>::Find();
@@ -334,7 +332,7 @@ void Module88Proxy::BuildIndexTable(const net::Msg0035& m, int32_t c) {
         Module38State::SlotCount = std::max(m.count, 0);
     } else {
         ItemTableKind6::table = std::move(table);
-        framework::Send(*this, n::ItemTableKind6Ready);
+        framework::Send(*this, item_names::ItemTableKind6Ready);
         framework::Send(*this, Module36StoreNote::StoreReplaced);
     }
 }
@@ -357,7 +355,7 @@ void Module88Proxy::BuildItemList(const net::Msg0035& m, int32_t c) {
             extra.push_back(copy);
         }
         body[keys::Extra] = engine::Value(extra);
-        framework::Send(*this, n::ItemListKind1, std::move(body));
+        framework::Send(*this, item_names::ItemListKind1, std::move(body));
         return;
     }
     if (c == 2) {
@@ -366,13 +364,13 @@ void Module88Proxy::BuildItemList(const net::Msg0035& m, int32_t c) {
                 if (e) GuideSession::OnItemGained(std::to_string(e->itemId));
             GuideSession::AfterItemsGained();
         }
-        framework::Send(*this, n::ItemListKind2, std::move(body));
-        framework::Send(*this, n::ItemListKind2Done);
+        framework::Send(*this, item_names::ItemListKind2, std::move(body));
+        framework::Send(*this, item_names::ItemListKind2Done);
     }
 }
 
 void Module88Proxy::OnSlotInfo(const net::Msg0036& m) {
-    framework::Send(*this, n::SlotInfoReply,
+    framework::Send(*this, item_names::SlotInfoReply,
                     BodyTable{{keys::Index, m.slotIndex},
                               {keys::Ask, askFlag},
                               {keys::Value2, m.value2},
@@ -383,18 +381,18 @@ void Module88Proxy::OnSlotInfo(const net::Msg0036& m) {
 
 void Module88Proxy::OnSlotCount(const net::Msg0037& m) {
     ItemCatalog::Instance().SetCount(m.capacity);
-    framework::Send(*this, n::SlotCountReply);
+    framework::Send(*this, item_names::SlotCountReply);
 }
 
-void Module88Proxy::OnItemCreated(const net::Msg0038&) { framework::Send(*this, n::Msg0038Reply); }
+void Module88Proxy::OnItemCreated(const net::Msg0038&) { framework::Send(*this, item_names::Msg0038Reply); }
 
 void Module88Proxy::OnEmptyReplyA(const engine::Value&) {}
 void Module88Proxy::OnEmptyReplyB(const engine::Value&) {}
 
 void Module88Proxy::OnSelectionSent(const engine::Value& argument) {
     if (!ZeroCodePacket(argument)) return;
-    framework::Send(*this, n::SelectionSentReply);
-    framework::Send(*this, n::EntriesCleared);
+    framework::Send(*this, item_names::SelectionSentReply);
+    framework::Send(*this, item_names::EntriesCleared);
     FeatureJumpDispatcher::Instance().selection.clear();
     framework::Send(*this, ui::ItemIconCell::SelectionChanged, int32_t{-1});
 }
@@ -404,7 +402,7 @@ void Module88Proxy::OnSelectionConfirmed(const engine::Value& argument) {
     FeatureJumpDispatcher::Instance().selection.clear();
     framework::Send(*this, ui::ItemIconCell::SelectionChanged, int32_t{-1});
     framework::services::ShowNotice(Text(110030));
-    framework::Send(*this, n::EntriesCleared);
+    framework::Send(*this, item_names::EntriesCleared);
 }
 
 void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPacket&) {
@@ -461,21 +459,21 @@ void Module88Proxy::PostChangeSet(const BodyTable& body, const char* tag) {
     set.count = static_cast<int32_t>(set.entries.size());
     switch (set.kind) {
         case 1:
-            framework::Send(*this, n::ItemChangeKind1, std::move(set));
+            framework::Send(*this, item_names::ItemChangeKind1, std::move(set));
             break;
         case 2:
-            framework::Send(*this, n::ItemChangeKind2, std::move(set));
+            framework::Send(*this, item_names::ItemChangeKind2, std::move(set));
             break;
         case 3:
-            framework::Send(*this, n::ItemChangeKind3, std::move(set));
+            framework::Send(*this, item_names::ItemChangeKind3, std::move(set));
             break;
         case 5:
-            framework::Send(*this, n::ItemChangeKind5or6, std::move(set));
+            framework::Send(*this, item_names::ItemChangeKind5or6, std::move(set));
             break;
         case Module36StoreNote::kContainer:
             // Only the store's own changes reach the store (a container-5
             // removal would take counts off the store's positions).
-            framework::Send(*this, n::ItemChangeKind5or6, set);
+            framework::Send(*this, item_names::ItemChangeKind5or6, set);
             framework::Send(*this, Module36StoreNote::StoreChanges, std::move(set));
             break;
         default:
@@ -541,7 +539,7 @@ void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
     else
         engine::Debug::LogWarning("Module88: draw result with no target slot");
     body.emplace(keys::Entries, engine::Value(std::move(list)));
-    framework::Send(*this, n::Msg0429Reply, std::move(body));
+    framework::Send(*this, item_names::Msg0429Reply, std::move(body));
 }
 
 void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
@@ -550,13 +548,13 @@ void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
         body.emplace(keys::C, m.targetSlot - 1);
     else
         engine::Debug::LogWarning("Module88: step result with no target slot");
-    framework::Send(*this, n::Msg0430Reply, std::move(body));
+    framework::Send(*this, item_names::Msg0430Reply, std::move(body));
 }
 
 void Module88Proxy::OnSlotDrawRefused(const engine::Value& argument) {
     const framework::NetPacket* packet = framework::PacketOf(argument);
     if (!packet || packet->ResultCode() == 0) return;
-    framework::Send(*this, n::SlotDrawRefused, packet->ResultCode());
+    framework::Send(*this, item_names::SlotDrawRefused, packet->ResultCode());
 }
 
 void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
@@ -567,7 +565,7 @@ void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
         ->AddListener(30, 1, framework::ChannelListener(this, &Module88Proxy::PostDelayedRefresh));
 }
 
-void Module88Proxy::PostDelayedRefresh() { framework::Send(*this, n::DelayedRefresh); }
+void Module88Proxy::PostDelayedRefresh() { framework::Send(*this, item_names::DelayedRefresh); }
 
 void Module88Proxy::OnOfferPacket(const engine::Value& argument) {
     const framework::NetPacket* packet = ZeroCodePacket(argument);
@@ -634,7 +632,7 @@ Module88Command::Module88Command() { proxy = framework::RetrieveProxy<Module88Pr
 void Module88Command::Execute(framework::INotification& notification) {
     static const std::map<std::string, int> cases = [] {
         std::map<std::string, int> table;
-        const std::vector<std::string> names = n::CommandNames();
+        const std::vector<std::string> names = item_names::CommandNames();
         for (int i = 0; i < static_cast<int>(names.size()); ++i) table.emplace(names[i], i);
         return table;
     }();
@@ -655,13 +653,13 @@ void Module88Command::Execute(framework::INotification& notification) {
                 CloseUnheldItemPanels();
                 // The bag's windows (the exchange, the store, the slot
                 // windows) refill their bag views from the new bag.
-                SendNotification(n::RefreshAllNote.Name());
+                SendNotification(item_names::RefreshAllNote.Name());
                 return;
             }
             case 8:
                 ItemCatalog::Instance().ApplyChanges(body.TryAs<ItemChangeSet>());
                 CloseUnheldItemPanels();
-                SendNotification(n::CatalogChangeNote.Name(), body);
+                SendNotification(item_names::CatalogChangeNote.Name(), body);
                 return;
             case 9:
                 if (auto* kind3 = engine::Service<IKind3ItemChanges>::Find())
@@ -736,19 +734,19 @@ std::shared_ptr<IModule88Window> Module88Mediator::Window() const {
 }
 
 std::vector<std::string> Module88Mediator::ListNotificationInterests() {
-    return {n::ItemListKind2Done.Name(),
-            n::SlotInfoReply.Name(),
-            n::SlotCountReply.Name(),
-            n::RefreshAllNote.Name(),
-            n::CatalogCountNote.Name(),
-            n::CatalogChangeNote.Name(),
+    return {item_names::ItemListKind2Done.Name(),
+            item_names::SlotInfoReply.Name(),
+            item_names::SlotCountReply.Name(),
+            item_names::RefreshAllNote.Name(),
+            item_names::CatalogCountNote.Name(),
+            item_names::CatalogChangeNote.Name(),
             OwnCharacterNote::OwnBalancesChanged.Name(),
-            n::TimerNote.Name(),
-            n::ItemPlacedNote.Name(),
-            n::DelayedRefresh.Name(),
-            n::OpenPanelNote.Name(),
-            n::RefreshViewNote.Name(),
-            n::LoadBundleNote.Name()};
+            item_names::TimerNote.Name(),
+            item_names::ItemPlacedNote.Name(),
+            item_names::DelayedRefresh.Name(),
+            item_names::OpenPanelNote.Name(),
+            item_names::RefreshViewNote.Name(),
+            item_names::LoadBundleNote.Name()};
 }
 
 void Module88Mediator::HandleNotification(framework::INotification& notification) {
@@ -760,38 +758,38 @@ void Module88Mediator::HandleNotification(framework::INotification& notification
         const int32_t* v = body.TryAs<int32_t>();
         return v ? *v : 0;
     };
-    if (name == n::ItemListKind2Done.Name())
+    if (name == item_names::ItemListKind2Done.Name())
         window->OnListDone();
-    else if (name == n::SlotInfoReply.Name())
+    else if (name == item_names::SlotInfoReply.Name())
         window->OnSlotInfo(body.TryAs<BodyTable>());
-    else if (name == n::SlotCountReply.Name())
+    else if (name == item_names::SlotCountReply.Name())
         window->OnSlotCount();
-    else if (name == n::RefreshAllNote.Name())
+    else if (name == item_names::RefreshAllNote.Name())
         window->OnRefreshAll();
-    else if (name == n::CatalogCountNote.Name())
+    else if (name == item_names::CatalogCountNote.Name())
         window->OnCountChanged();
-    else if (name == n::CatalogChangeNote.Name())
+    else if (name == item_names::CatalogChangeNote.Name())
         window->OnItemChanged(body.TryAs<ItemChangeSet>());
     else if (name == OwnCharacterNote::OwnBalancesChanged.Name())
         window->OnBalances();
-    else if (name == n::TimerNote.Name())
+    else if (name == item_names::TimerNote.Name())
         window->OnTimer(number());
-    else if (name == n::ItemPlacedNote.Name())
+    else if (name == item_names::ItemPlacedNote.Name())
         window->OnItemPlaced(number());
-    else if (name == n::DelayedRefresh.Name())
+    else if (name == item_names::DelayedRefresh.Name())
         window->OnDelayedRefresh();
-    else if (name == n::OpenPanelNote.Name())
+    else if (name == item_names::OpenPanelNote.Name())
         window->OnOpenPanel();
-    else if (name == n::RefreshViewNote.Name())
+    else if (name == item_names::RefreshViewNote.Name())
         window->OnRefreshView();
-    else if (name == n::LoadBundleNote.Name())
+    else if (name == item_names::LoadBundleNote.Name())
         window->OnLoadBundle(number());
 }
 
 void RegisterModule88() {
     // The start-up table's slot holds fourteen of the names; the last one
     // is registered beside it under its own name.
-    std::vector<std::string> names = n::CommandNames();
+    std::vector<std::string> names = item_names::CommandNames();
     const std::string last = names.back();
     names.pop_back();
     framework::AppFacade::SetCommandEntry<Module88Command>(framework::CommandSlot::Module88Command, std::move(names));

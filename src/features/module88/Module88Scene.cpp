@@ -17,7 +17,6 @@
 namespace features {
 namespace {
 
-namespace n = features::names;
 using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
@@ -30,7 +29,7 @@ void BuildSlotDrawScene() {
     features::ItemCatalog::Instance().Init(40, features::ItemGroupList{std::make_shared<features::ItemGroupEntry>(
                                                    features::ItemCatalog::kBagContainer, 7, "100301", 3, 0)});
     features::ItemCatalog::Instance().ProcessQueue();
-    Open(n::kSlotDrawWindowName);
+    Open(features::names::kSlotDrawWindowName);
     FeatureSceneTicker::reply = [] {
         features::ItemGroupList prizes;
         for (int32_t i = 0; i < 12; ++i)

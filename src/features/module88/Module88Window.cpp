@@ -22,8 +22,6 @@ namespace features {
 
 namespace {
 
-namespace n = item_names;
-
 // The window's side of the mediator.
 class Reactions final : public IModule88Window {
 public:
@@ -88,8 +86,8 @@ void Module88Window::OnBuilt() {
 
 void Module88Window::Close() {
     // The server forgets the bag's new marks and sends the bag's list again.
-    framework::Send(framework::AppFacade::Instance(), n::RequestMsg0744, -1);
-    framework::Send(framework::AppFacade::Instance(), n::RequestMsg0027, 2);
+    framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0744, -1);
+    framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0027, 2);
     auto& dispatcher = FeatureJumpDispatcher::Instance();
     if (jumpList && dispatcher.registeredPanel.get() == jumpList.get()) dispatcher.registeredPanel = nullptr;
     if (jumpList) jumpList->Reset();
@@ -133,7 +131,7 @@ void Module88Window::ConfirmSlot() { OnDirectSlot(); }
 
 void Module88Window::OnDirectSlot() {
     BodyTable body{{keys::Kind, int32_t{2}}, {keys::Index, slotIndex}};
-    framework::Send(framework::AppFacade::Instance(), n::RequestMsg0029, body);
+    framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0029, body);
 }
 
 void Module88Window::OnSlotCount() {
@@ -149,7 +147,7 @@ void Module88Window::OnSlotCount() {
     const int32_t capacity = ItemCatalog::Instance().GetCount();
     if (capacity < ItemConfigRoot::maxCapacity) {
         BodyTable body{{keys::Kind, int32_t{2}}, {keys::Index, capacity}, {keys::Ask, false}};
-        framework::Send(framework::AppFacade::Instance(), n::RequestMsg0028, body);
+        framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0028, body);
     }
 }
 

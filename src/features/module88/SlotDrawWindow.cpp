@@ -35,7 +35,6 @@ namespace features {
 
 namespace {
 
-namespace n = names;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
@@ -58,7 +57,7 @@ constexpr float kCellZ = -1.5f, kFrameZ = 0.5f, kHighlightZ = -20, kEffectZ = -1
 constexpr int32_t kCellContext = 12, kCellShowMode = 2, kCellDepth = 2;
 constexpr int32_t kDoneValue = 2;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string SlotDrawWindowText(int32_t id) { return TextTable::GetTextById(id); }
 
 std::shared_ptr<framework::EventChannel> MainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
@@ -128,7 +127,7 @@ void SlotDrawWindow::OnBuilt() {
     framework::AppFacade::Instance().RegisterMediator(mediator);
     gameObject()->SetName(kRegistryName);
     Build();
-    LoadBundle(framework::AssetPaths::BundlePath(n::kSlotDrawHighlightAsset, n::kSlotDrawEffectFolder), {},
+    LoadBundle(framework::AssetPaths::BundlePath(names::kSlotDrawHighlightAsset, names::kSlotDrawEffectFolder), {},
                &SlotDrawWindow::OnHighlightLoaded);
 }
 
@@ -143,25 +142,28 @@ void SlotDrawWindow::Build() {
     engine::GameObject* content = gameObject();
     backgroundSprite = UIFactory::CreateSprite(
         content,
-        framework::AssetPaths::BundlePathMapped(n::kSlotDrawBackgroundBundle, n::kSlotDrawBackgroundImage,
-                                                n::kSlotDrawBackgroundFolder),
+        framework::AssetPaths::BundlePathMapped(names::kSlotDrawBackgroundBundle, names::kSlotDrawBackgroundImage,
+                                                names::kSlotDrawBackgroundFolder),
         kBackgroundX, kBackgroundY, 0, kWidth, kHeight);
-    backgroundSprite->gameObject()->SetName(n::kSlotDrawBackgroundName);
+    backgroundSprite->gameObject()->SetName(names::kSlotDrawBackgroundName);
     SetItemWindowVisible(false);
 
-    drawButton = UIFactory::CreateWidget(content, Text(kDrawText), kDrawX, kDrawY, kDrawW, kDrawH, kDrawFont);
+    drawButton =
+        UIFactory::CreateWidget(content, SlotDrawWindowText(kDrawText), kDrawX, kDrawY, kDrawW, kDrawH, kDrawFont);
     drawButton->SetDepth(1);
     drawButton->onClick = uikit::UIObjectEventHandler::Callback(this, &SlotDrawWindow::OnDrawClick);
-    countLabel = UIFactory::CreateLabel(content, Text(kPrizeText), kCountX, kCountY, kLabelW, kLabelH, kLabelFont);
+    countLabel =
+        UIFactory::CreateLabel(content, SlotDrawWindowText(kPrizeText), kCountX, kCountY, kLabelW, kLabelH, kLabelFont);
     countLabel->SetDepth(1);
     countLabel->SetPivot(4);
-    secondLabel = UIFactory::CreateLabel(content, Text(kCostText), kSecondX, kSecondY, kLabelW, kLabelH, kLabelFont);
+    secondLabel = UIFactory::CreateLabel(content, SlotDrawWindowText(kCostText), kSecondX, kSecondY, kLabelW, kLabelH,
+                                         kLabelFont);
     secondLabel->SetDepth(1);
-    fastToggle = UIFactory::CreateGroupedToggle(content, Text(kFastText), kToggleX, kToggleY);
+    fastToggle = UIFactory::CreateGroupedToggle(content, SlotDrawWindowText(kFastText), kToggleX, kToggleY);
 
     slotContainer =
         UIFactory::AddChildAt(contentRoot ? contentRoot.get() : content, kContainerX, kContainerY, kContainerZ);
-    slotContainer->SetName(n::kSlotDrawContainerName);
+    slotContainer->SetName(names::kSlotDrawContainerName);
     slotContainer->transform()->SetLocalScale(Vector3(1, 1, 1));
     // Nothing to draw before the first list.
     SetDrawEnabled(false);
@@ -212,7 +214,7 @@ std::string SlotDrawWindow::CountText(int32_t countOffset, int32_t textId) const
     auto item = ItemCatalog::Instance().GetById(prizeId);
     const std::string name = item ? item->itemName : "";
     const int32_t count = item ? item->count : 0;
-    return name + n::kSlotDrawSeparator + std::to_string(count + countOffset) + Text(textId);
+    return name + names::kSlotDrawSeparator + std::to_string(count + countOffset) + SlotDrawWindowText(textId);
 }
 
 void SlotDrawWindow::BuildSlots() {
@@ -222,11 +224,11 @@ void SlotDrawWindow::BuildSlots() {
     if (!slotContainer) return;
     for (int32_t i = 0; i < SlotDrawRun::kSlots; ++i) {
         auto holder = UIFactory::AddChildAt(slotContainer.get(), 0, 0, 0);
-        holder->SetName(n::kSlotDrawSlotPrefix + std::to_string(i));
+        holder->SetName(names::kSlotDrawSlotPrefix + std::to_string(i));
         const auto& p = slotPositions[size_t(i)];
         // The frame stands on its slot with the cell: at the holder's origin
         // all twelve frames would pile up in the container's corner.
-        auto frame = UIFactory::CreateButton(holder.get(), n::kSlotDrawFrameSprite, p.x, p.y);
+        auto frame = UIFactory::CreateButton(holder.get(), names::kSlotDrawFrameSprite, p.x, p.y);
         frame->SetDimensions(kFrameSize, kFrameSize);
         frame->SetDepth(1);
         frame->transform()->SetLocalPosition(Vector3(p.x, p.y, kFrameZ));
@@ -249,7 +251,7 @@ void SlotDrawWindow::OnDrawClick(engine::GameObject*) {
     if (!CanDraw()) return;
     const ItemCatalog& catalog = ItemCatalog::Instance();
     if (catalog.CountEntries() >= catalog.GetCount()) {
-        ShowNotice(Text(kFullText));
+        ShowNotice(SlotDrawWindowText(kFullText));
         return;
     }
     run.Start();
@@ -272,7 +274,7 @@ void SlotDrawWindow::Step() {
     SetToggleEnabled(true);
     const int32_t landed = run.landingSlot;
     if (highlight) highlight->SetActive(false);
-    LoadBundle(framework::AssetPaths::BundlePath(n::kSlotDrawEffectAsset, n::kSlotDrawEffectFolder),
+    LoadBundle(framework::AssetPaths::BundlePath(names::kSlotDrawEffectAsset, names::kSlotDrawEffectFolder),
                engine::Value(landed), &SlotDrawWindow::OnLandingEffectLoaded);
     // The claim goes out; the next run waits for the server's next target:
     // run at once, it would land on the previous target again and show a
@@ -284,7 +286,7 @@ void SlotDrawWindow::Step() {
     if (slotContainer) {
         if (prizeMarker) engine::Object::Destroy(prizeMarker.get());
         auto marker = UIFactory::AddChildComponent<ui::ItemIconCell>(slotContainer.get(), 0, 0, 0);
-        marker->gameObject()->SetName(n::kSlotDrawPrizeMarkerName);
+        marker->gameObject()->SetName(names::kSlotDrawPrizeMarkerName);
         marker->SetSize(kMarkerSize, kMarkerSize);
         marker->SetPosition(prizeMarkerPosition.x, prizeMarkerPosition.y, prizeMarkerPosition.z);
         marker->SetContextKind(kCellContext);
@@ -330,22 +332,22 @@ void SlotDrawWindow::OnLandingEffectLoaded(framework::LoadParam& loaded) {
     const int32_t slot = boxed ? *boxed : -1;
     if (slotContainer && SlotDrawRun::IsSlot(slot)) {
         if (landingEffect) engine::Object::Destroy(landingEffect.get());
-        landingEffect = scene::InstantiateAsset(loaded.bundle, n::kSlotDrawEffectAsset);
+        landingEffect = scene::InstantiateAsset(loaded.bundle, names::kSlotDrawEffectAsset);
         if (landingEffect) {
             engine::Transform* t = landingEffect->transform();
             t->SetParent(slotContainer->transform(), false);
             t->SetLocalScale(Vector3(1, 1, 1));
-            landingEffect->SetName(n::kSlotDrawEffectPrefix + std::to_string(slot));
+            landingEffect->SetName(names::kSlotDrawEffectPrefix + std::to_string(slot));
             const auto& p = slotPositions[size_t(slot)];
             t->SetLocalPosition(Vector3(p.x, p.y, kEffectZ));
         }
         if (markerEffect) engine::Object::Destroy(markerEffect.get());
-        markerEffect = scene::InstantiateAsset(loaded.bundle, n::kSlotDrawEffectAsset);
+        markerEffect = scene::InstantiateAsset(loaded.bundle, names::kSlotDrawEffectAsset);
         if (markerEffect) {
             engine::Transform* t = markerEffect->transform();
             t->SetParent(slotContainer->transform(), false);
             t->SetLocalScale(Vector3(1, 1, 1));
-            markerEffect->SetName(n::kSlotDrawMarkerEffectName);
+            markerEffect->SetName(names::kSlotDrawMarkerEffectName);
             t->SetLocalPosition(prizeMarkerPosition);
         }
     }
@@ -354,13 +356,13 @@ void SlotDrawWindow::OnLandingEffectLoaded(framework::LoadParam& loaded) {
 
 void SlotDrawWindow::OnHighlightLoaded(framework::LoadParam& loaded) {
     if (!highlight && slotContainer) {
-        highlight = scene::InstantiateAsset(loaded.bundle, n::kSlotDrawHighlightAsset);
+        highlight = scene::InstantiateAsset(loaded.bundle, names::kSlotDrawHighlightAsset);
         if (highlight) {
             engine::Transform* t = highlight->transform();
             t->SetParent(slotContainer->transform(), false);
             t->SetLocalScale(Vector3(1, 1, 1));
             t->SetLocalPosition(Vector3(slotPositions[0].x, slotPositions[0].y, kHighlightZ));
-            highlight->SetName(n::kSlotDrawHighlightName);
+            highlight->SetName(names::kSlotDrawHighlightName);
             highlight->SetActive(false);
         }
     }
@@ -394,7 +396,7 @@ void SlotDrawWindow::Close() {
     if (backgroundSprite) backgroundSprite->DestroySprite();
     backgroundSprite = {};
     framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kSlotDrawBackgroundBundle, n::kSlotDrawBackgroundFolder));
+        framework::AssetPaths::BundlePath(names::kSlotDrawBackgroundBundle, names::kSlotDrawBackgroundFolder));
     SetItemWindowVisible(true);
     for (auto* field : {&highlight, &landingEffect, &markerEffect, &prizeMarker}) {
         if (*field) engine::Object::Destroy(field->get());
@@ -404,7 +406,7 @@ void SlotDrawWindow::Close() {
     // The loads still under way are called off, each registration once.
     auto& loader = framework::ResourceLoader::Instance();
     for (const auto& [path, count] : pendingLoads_) {
-        const bool highlightLoad = path.find(n::kSlotDrawHighlightAsset) != std::string::npos;
+        const bool highlightLoad = path.find(names::kSlotDrawHighlightAsset) != std::string::npos;
         const framework::LoadCallback callback =
             highlightLoad ? framework::LoadCallback(this, &SlotDrawWindow::OnHighlightLoaded)
                           : framework::LoadCallback(this, &SlotDrawWindow::OnLandingEffectLoaded);

@@ -45,7 +45,7 @@ constexpr float kPopupZ = -300;
 constexpr float kWideColliderY = -78;
 constexpr float kWideColliderWidth = 1500, kWideColliderHeight = 1000;
 
-IModule93Hooks& Hooks() {
+IModule93Hooks& NewSkillPopupHooks() {
     static IModule93Hooks fallback;
     IModule93Hooks* installed = engine::Service<IModule93Hooks>::Find();
     return installed ? *installed : fallback;
@@ -116,7 +116,7 @@ void Module93NewSkillPopup::OnSlotsPushed(const std::vector<int32_t>& pushed) {
     }
     auto list = std::make_shared<std::vector<int32_t>>(pushed);
     Module93Data::SetSlots(list);
-    Hooks().FillMainBar(*list);
+    NewSkillPopupHooks().FillMainBar(*list);
 }
 
 void Module93NewSkillPopup::ShowLearned(int32_t skillId) {
@@ -197,7 +197,7 @@ void Module93NewSkillPopup::OnIconClick(engine::GameObject*) {
         Close();
         return;
     }
-    engine::GameObject* slot = Hooks().MainBarSlot(TargetSlot);
+    engine::GameObject* slot = NewSkillPopupHooks().MainBarSlot(TargetSlot);
     if (!slot || !IconHolder) {
         // No bar to fly to: the bar's data is shown as it is.
         Arrived();
@@ -240,7 +240,7 @@ void Module93NewSkillPopup::Arrived() {
     Close();
 }
 
-void Module93NewSkillPopup::RefreshMainBar() { Hooks().FillMainBar(*Module93Data::Slots); }
+void Module93NewSkillPopup::RefreshMainBar() { NewSkillPopupHooks().FillMainBar(*Module93Data::Slots); }
 
 void Module93NewSkillPopup::Close() {
     scene::SceneState::InputBlocked = false;

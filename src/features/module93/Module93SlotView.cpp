@@ -26,7 +26,7 @@ namespace n = names;
 using engine::Vector3;
 
 constexpr float kListCollider = 140, kBarCollider = 87;
-constexpr float kOverlayListY = 15, kOverlayBarY = 8, kFrameY = 1;
+constexpr float kOverlayListY = 15, kOverlayBarY = 8, kSlotViewFrameY = 1;
 constexpr float kPressScale = 1.1f;
 const engine::Color kWhite{1, 1, 1, 1}, kGrey{0.5f, 0.5f, 0.5f, 1}, kRed{1, 0, 0, 1};
 
@@ -59,7 +59,7 @@ std::string Module93SlotView::IconFolderPath(const std::string& name) { return I
 void Module93SlotView::Build() {
     engine::GameObject* self = gameObject();
     if (FrameSpriteName) {
-        Frame = ui::UIFactory::CreateSprite(self, "", 0, kFrameY, 0, 1, 1);
+        Frame = ui::UIFactory::CreateSprite(self, "", 0, kSlotViewFrameY, 0, 1, 1);
         Frame->gameObject()->SetName(n::kModule93FrameName);
         Frame->SetSpriteName(IconPath(*FrameSpriteName));
         Overlay = ui::UIFactory::CreateSprite(self, "", 0, SlotIndex == 0 ? kOverlayListY : kOverlayBarY, 0, 1, 1);

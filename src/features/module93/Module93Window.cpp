@@ -56,7 +56,7 @@ constexpr float kDesignHeight = 640, kDesignWidth = 1136, kWideAspect = 1.5f;
 
 std::string Text(int32_t id) { return framework::TextTable::GetTextById(id); }
 
-IModule93Hooks& Hooks() {
+IModule93Hooks& WindowHooks() {
     static IModule93Hooks fallback;
     IModule93Hooks* installed = engine::Service<IModule93Hooks>::Find();
     return installed ? *installed : fallback;
@@ -193,7 +193,7 @@ void Module93SkillCell::UpdateUpgradeMark(const Module93Skill& skill) {
     const int32_t needPoints = config::IntAt(row, n::kModule93NeedPointsPrefix + level);
     const int32_t needLevel = config::IntAt(row, n::kModule93UpgradeLevelPrefix + level);
     const auto own = Own();
-    const bool wanted = Hooks().RequirementAmounts().second >= needA && Module93Data::Points >= needPoints &&
+    const bool wanted = WindowHooks().RequirementAmounts().second >= needA && Module93Data::Points >= needPoints &&
                         (own ? own->Level : 0) >= needLevel;
     if (wanted && !UpgradeMark) {
         UpgradeMark = ui::UIFactory::CreateButton(gameObject(), n::kModule93WindowUpgradeSprite, 30, -30);
@@ -408,13 +408,13 @@ void Module93DetailPanel::Refresh(bool playEffect) {
         const std::string text = std::to_string(owned);
         return owned < needed ? n::kModule93WindowWarnStart + text + n::kModule93WindowColourEnd : text;
     };
-    const auto [amountA, amountB] = Hooks().RequirementAmounts();
+    const auto [amountA, amountB] = WindowHooks().RequirementAmounts();
     const int32_t needA = config::IntAt(row, n::kModule93NeedAPrefix + level);
     AmountLabel->SetText(std::to_string(needA) + "/" + warn(amountA + amountB, needA));
     const int32_t needPoints = config::IntAt(row, n::kModule93NeedPointsPrefix + level);
     PointsLabel->SetText(std::to_string(needPoints) + "/" + warn(Module93Data::Points, needPoints));
     const int32_t needLevel = config::IntAt(row, n::kModule93UpgradeLevelPrefix + level);
-    const std::string levelText = FormatIndexedSafe(Text(kNeedLevelText), {Hooks().FormatLevel(needLevel)});
+    const std::string levelText = FormatIndexedSafe(Text(kNeedLevelText), {WindowHooks().FormatLevel(needLevel)});
     UpgradeRow->SetText(ownLevel < needLevel ? n::kModule93WindowWarnStart + levelText + n::kModule93WindowColourEnd
                                              : levelText);
 }

@@ -35,7 +35,7 @@ ITargetCycleScene& Scene() {
     return installed ? *installed : fallback;
 }
 
-std::shared_ptr<framework::EventChannel> Channel() {
+std::shared_ptr<framework::EventChannel> TargetCycleButtonChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
 
@@ -66,7 +66,7 @@ void TargetCycleButton::Start() {
 }
 
 void TargetCycleButton::OnDestroy() {
-    if (auto channel = Channel())
+    if (auto channel = TargetCycleButtonChannel())
         channel->RemoveListener(framework::ChannelListener(this, &TargetCycleButton::OnCooldownTick));
 }
 
@@ -145,7 +145,7 @@ void TargetCycleButton::Select(const std::string& key) {
     if (!LastTarget.empty() && LastTarget != key) Scene().SetTargeted(LastTarget, false);
     LastTarget = key;
     Cooldown = kCooldownTicks;
-    if (auto channel = Channel())
+    if (auto channel = TargetCycleButtonChannel())
         channel->AddListener(1, -1, framework::ChannelListener(this, &TargetCycleButton::OnCooldownTick));
 }
 

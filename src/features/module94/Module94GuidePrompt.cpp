@@ -34,7 +34,7 @@ constexpr int kLabelWidth = 100, kLabelHeight = 30, kFontSize = 20;
 constexpr float kAnswerScale = 1.1f;
 constexpr int32_t kDepthAfterClose = 15;
 
-void OpenWindow(const char* name, int32_t argument, int32_t mode) {
+void GuidePromptOpenWindow(const char* name, int32_t argument, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, argument, mode, {}});
 }
@@ -96,9 +96,9 @@ void Module94GuidePrompt::Build() {
 }
 
 void Module94GuidePrompt::OnAnswer(engine::GameObject* clicked) {
-    OpenWindow(n::kGuideWindowName, -1, 2);
+    GuidePromptOpenWindow(n::kGuideWindowName, -1, 2);
     if (clicked && clicked->name() == n::kModule94PromptYesName && OwnLevel() > kMainWindowLevel)
-        OpenWindow(n::kModule94MainWindowName, 0, 0);
+        GuidePromptOpenWindow(n::kModule94MainWindowName, 0, 0);
     engine::Object::Destroy(gameObject());
 }
 

@@ -77,30 +77,30 @@ const engine::Color kRewardBlue(29 / 255.0f, 92 / 255.0f, 136 / 255.0f, 1);
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
-QuestRecordPtr CurrentEntry() {
+QuestRecordPtr StoryViewsCurrentEntry() {
     QuestTracker* tracker = QuestTracker::Instance();
     return tracker ? tracker->GetQuest() : nullptr;
 }
 
 QuestRecordPtr RequireEntry(const char* who) {
-    QuestRecordPtr entry = CurrentEntry();
+    QuestRecordPtr entry = StoryViewsCurrentEntry();
     if (!entry) throw std::logic_error(std::string(who) + ": the tracker shows no quest");
     return entry;
 }
 
-int32_t OwnLevel() {
+int32_t StoryViewsOwnLevel() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->Level : 0;
 }
 
 void SendInt(const char* name, int32_t value) { AppFacade::Instance().SendNotification(name, engine::Value(value)); }
 
-void OpenWindow(const char* name, int32_t argument, int32_t mode) {
+void StoryViewsOpenWindow(const char* name, int32_t argument, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, argument, mode, {}});
 }
 
-void CloseGuideWindow() { OpenWindow(n::kGuideWindowName, -1, 2); }
+void CloseGuideWindow() { StoryViewsOpenWindow(n::kGuideWindowName, -1, 2); }
 
 void SetGuideReady() { GuideFlags::Instance().GuideReady = true; }
 
@@ -201,7 +201,7 @@ Module94RewardAmounts Module94RewardAmounts::ForQuest(int32_t questId) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule94TaskTable);
     const framework::JsonValue* node =
         ui::ConfigPath::GetNode(table.get(), std::to_string(questId) + n::kModule94RewardNodeSuffix);
-    const std::string level = std::to_string(OwnLevel() - kLevelOffset);
+    const std::string level = std::to_string(StoryViewsOwnLevel() - kLevelOffset);
     return {ui::ConfigPath::GetInt(node, n::kModule94RewardKeyA + level),
             ui::ConfigPath::GetInt(node, n::kModule94RewardKeyB + level)};
 }
@@ -339,7 +339,7 @@ void Module94QuestPanel::OnQuickConfirmed() {
 void Module94QuestPanel::RestoreDepth() { SetDepth(kDepth); }
 
 void Module94QuestPanel::PollCompleted() {
-    QuestRecordPtr entry = CurrentEntry();
+    QuestRecordPtr entry = StoryViewsCurrentEntry();
     if (!entry || entry->State != 4) return;
     CancelInvoke();
     engine::Object::Destroy(gameObject());
@@ -389,8 +389,8 @@ void Module94QuestPanel::OnStart(engine::GameObject*) {
 
 void Module94QuestPanel::StartRewardScene() {
     ui::UIFactory::AddChildComponent<Module94RewardScene>(gameObject(), 0, 0, 0);
-    OpenWindow(n::kModule94MainWindowName, 0, 2);
-    OpenWindow(n::kGuideWindowName, 0, 2);
+    StoryViewsOpenWindow(n::kModule94MainWindowName, 0, 2);
+    StoryViewsOpenWindow(n::kGuideWindowName, 0, 2);
     framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, kFullScreenBegins);
 }
 
@@ -480,7 +480,7 @@ void Module94RewardScene::OnBundleLoaded(framework::LoadParam& loaded) {
 
 void Module94RewardScene::Play(int32_t value) {
     if (value == 0) {
-        if (QuestRecordPtr entry = CurrentEntry()) SendInt(Module94Note::kComplete, entry->Id);
+        if (QuestRecordPtr entry = StoryViewsCurrentEntry()) SendInt(Module94Note::kComplete, entry->Id);
         Finish();
         return;
     }

@@ -54,9 +54,9 @@ using framework::AppFacade;
 using framework::TextTable;
 using ui::UIFactory;
 
-// Text ids of the two windows.
+// WindowsText ids of the two windows.
 constexpr int32_t kCountStartText = 110373, kHintText = 110374, kCountText = 110375;
-constexpr int32_t kFontSize = 20, kButtonFont = 24;
+constexpr int32_t kWindowsFontSize = 20, kButtonFont = 24;
 // The first count line shows these two until the first list arrives.
 constexpr int32_t kCountStartA = 1, kCountStartB = 5;
 // The dialog's options of both windows' questions.
@@ -67,20 +67,21 @@ const engine::Color kMagenta(1, 0, 1, 1);
 const engine::Color kOrange(1, 0.5f, 0, 1);
 const engine::Color kBlack(0, 0, 0, 1);
 
-std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string WindowsText(const char* key) { return TextTable::GetText(key); }
 
 std::string Format(const std::string& format, std::initializer_list<std::string> values) {
     return framework::FormatIndexedSafe(format, values);
 }
 
-engine::Handle<ui::GameSprite> Sprite(engine::GameObject* parent, const char* name, int x, int y, int width = 1,
-                                      int height = 1, int depth = 0) {
+engine::Handle<ui::GameSprite> WindowsSprite(engine::GameObject* parent, const char* name, int x, int y, int width = 1,
+                                             int height = 1, int depth = 0) {
     auto sprite = UIFactory::CreateSprite(parent, Module94Sprite(name), float(x), float(y), 0, width, height);
     sprite->SetDepth(depth);
     return sprite;
 }
 
-void Clickable(engine::GameObject* go, Vector3 centre, Vector3 size, uikit::UIObjectEventHandler::Callback onClick) {
+void WindowsClickable(engine::GameObject* go, Vector3 centre, Vector3 size,
+                      uikit::UIObjectEventHandler::Callback onClick) {
     auto collider = uikit::UITools::AddBoxCollider(go);
     collider->SetCenter(centre);
     collider->SetSize(size);
@@ -107,7 +108,9 @@ const framework::JsonValue* TaskRow(int32_t id) {
     return table ? table->Find(std::to_string(id)) : nullptr;
 }
 
-void SendInt(const char* name, int32_t value) { AppFacade::Instance().SendNotification(name, engine::Value(value)); }
+void WindowsSendInt(const char* name, int32_t value) {
+    AppFacade::Instance().SendNotification(name, engine::Value(value));
+}
 
 }  // namespace
 
@@ -121,39 +124,39 @@ void Module94TaskCell::Build() {
     if (built) return;
     built = true;
     engine::GameObject* c = gameObject();
-    Sprite(c, n::kModule94CellFrameSprite, 0, 0, 285, 350);
-    Sprite(c, n::kModule94TitleBarSprite, 0, 140, 211, 32);
-    Sprite(c, n::kModule94StatePlateSprite, 41, -96);
-    Sprite(c, n::kModule94TitlePictureSprite, 23, 140, 1, 1, 1);
-    Sprite(c, n::kModule94IconSprite, -100, -96, 1, 1, 1);
-    Sprite(c, n::kModule94LineSprite, 0, -75, 249, 3, 1);
+    WindowsSprite(c, n::kModule94CellFrameSprite, 0, 0, 285, 350);
+    WindowsSprite(c, n::kModule94TitleBarSprite, 0, 140, 211, 32);
+    WindowsSprite(c, n::kModule94StatePlateSprite, 41, -96);
+    WindowsSprite(c, n::kModule94TitlePictureSprite, 23, 140, 1, 1, 1);
+    WindowsSprite(c, n::kModule94IconSprite, -100, -96, 1, 1, 1);
+    WindowsSprite(c, n::kModule94LineSprite, 0, -75, 249, 3, 1);
     // The grade picture of the cell's place (TaskCell2: grade 2) until the
     // first entry names its own.
     std::string pictureName = c->name();
     const std::string cellPrefix = n::kModule94TaskCellPrefix;
     if (pictureName.compare(0, cellPrefix.size(), cellPrefix) == 0)
         pictureName = n::kModule94GradeSpritePrefix + pictureName.substr(cellPrefix.size());
-    picture = Sprite(c, pictureName.c_str(), -41, 140, 1, 1, 1);
-    taskLabel = UIFactory::CreateLabelB(c, "", -100, -10, 210, 60, kFontSize);
+    picture = WindowsSprite(c, pictureName.c_str(), -41, 140, 1, 1, 1);
+    taskLabel = UIFactory::CreateLabelB(c, "", -100, -10, 210, 60, kWindowsFontSize);
     taskLabel->SetColor(kBlack);
-    Clickable(taskLabel->gameObject(), Vector3(100, -25, 0), Vector3(200, 50, 1),
-              uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnTravel));
-    UIFactory::CreateLabelB(c, Text(n::kModule94TaskCaption), -121, -51, 100, 30, kFontSize);
-    valueLabel = UIFactory::CreateLabelB(c, "", -77, -88, 100, 30, kFontSize);
-    sumLabel = UIFactory::CreateLabelB(c, "", 57, -88, 100, 30, kFontSize);
+    WindowsClickable(taskLabel->gameObject(), Vector3(100, -25, 0), Vector3(200, 50, 1),
+                     uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnTravel));
+    UIFactory::CreateLabelB(c, WindowsText(n::kModule94TaskCaption), -121, -51, 100, 30, kWindowsFontSize);
+    valueLabel = UIFactory::CreateLabelB(c, "", -77, -88, 100, 30, kWindowsFontSize);
+    sumLabel = UIFactory::CreateLabelB(c, "", 57, -88, 100, 30, kWindowsFontSize);
     auto tip = [&](int x, const char* name, const char* text) {
-        auto panel = Sprite(c, n::kModule94TipSprite, x, -136, 86, 36);
-        auto label = UIFactory::CreateLabelB(panel->gameObject(), Text(text), -40, 8, 100, 30, kFontSize);
+        auto panel = WindowsSprite(c, n::kModule94TipSprite, x, -136, 86, 36);
+        auto label = UIFactory::CreateLabelB(panel->gameObject(), WindowsText(text), -40, 8, 100, 30, kWindowsFontSize);
         label->gameObject()->SetName(name);
-        Clickable(label->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
-                  uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick));
+        WindowsClickable(label->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
+                         uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick));
         panel->gameObject()->SetActive(false);
         return engine::Handle<engine::GameObject>(panel->gameObject());
     };
     tipPanelA = tip(-81, n::kModule94TipAName, n::kModule94TipAText);
     tipPanelB = tip(79, n::kModule94TipBName, n::kModule94TipBText);
     auto button = [&](int width, const char* name, const char* text) {
-        auto b = UIFactory::CreateWidget(c, Text(text), 0, -135, width, 55, kButtonFont);
+        auto b = UIFactory::CreateWidget(c, WindowsText(text), 0, -135, width, 55, kButtonFont);
         b->gameObject()->SetName(name);
         b->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94TaskCell::OnClick);
         b->gameObject()->SetActive(false);
@@ -216,21 +219,21 @@ void Module94TaskCell::OnClick(engine::GameObject* clicked) {
             ui::TipCallback confirm;
             confirm += engine::Callback<void()>(this, &Module94TaskCell::OnTipConfirmed);
             ui::KeyedTipPopup::SetVisible(true);
-            ui::KeyedTipPopup::Show(n::kModule94TipKey,
-                                    Format(Text(n::kModule94TipText), {std::to_string(kTipValues[grade])}), confirm, {},
-                                    Text(n::kModule94TipConfirmText), Text(n::kModule94TipTitleText));
+            ui::KeyedTipPopup::Show(
+                n::kModule94TipKey, Format(WindowsText(n::kModule94TipText), {std::to_string(kTipValues[grade])}),
+                confirm, {}, WindowsText(n::kModule94TipConfirmText), WindowsText(n::kModule94TipTitleText));
         }
     } else if (name == n::kModule94AcceptName) {
-        SendInt(Module94Note::kAccept, taskId);
+        WindowsSendInt(Module94Note::kAccept, taskId);
     } else if (name == n::kModule94SubmitName) {
-        SendInt(Module94Note::kComplete, taskId);
+        WindowsSendInt(Module94Note::kComplete, taskId);
     } else if (name == n::kModule94TipBName) {
-        SendInt(Module94Note::kRequest43, taskId);
+        WindowsSendInt(Module94Note::kRequest43, taskId);
     }
     InvokeRepeating("Poll", kPollDelay, kPollInterval);
 }
 
-void Module94TaskCell::OnTipConfirmed() { SendInt(Module94Note::kRequest46, taskId); }
+void Module94TaskCell::OnTipConfirmed() { WindowsSendInt(Module94Note::kRequest46, taskId); }
 
 void Module94TaskCell::Poll() {
     QuestRecordPtr entry = Module94Registry::Instance().FindEntry(taskId);
@@ -273,13 +276,14 @@ void Module94TaskWindow::OnBuilt() {
     Init(kStandardWidth, kStandardHeight);
     gameObject()->SetName(n::kModule94TaskWindowName);
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, n::kModule94PanelSprite, 499, -277, 935, 467);
+    WindowsSprite(root, n::kModule94PanelSprite, 499, -277, 935, 467);
     countLabel = UIFactory::CreateLabelB(
         root,
         Format(TextTable::GetTextById(kCountStartText), {std::to_string(kCountStartA), std::to_string(kCountStartB)}),
-        320, -48, 500, 50, kFontSize);
-    hintLabel = UIFactory::CreateLabelB(root, TextTable::GetTextById(kHintText), 44, -426, 800, 100, kFontSize);
-    actionButton = UIFactory::CreateWidget(root, Text(n::kModule94ActionCaption), 843, -465, 220, 60, kButtonFont);
+        320, -48, 500, 50, kWindowsFontSize);
+    hintLabel = UIFactory::CreateLabelB(root, TextTable::GetTextById(kHintText), 44, -426, 800, 100, kWindowsFontSize);
+    actionButton =
+        UIFactory::CreateWidget(root, WindowsText(n::kModule94ActionCaption), 843, -465, 220, 60, kButtonFont);
     actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94TaskWindow::OnAction);
     const int cellX[kCells] = {186, 498, 810};
     for (int i = 0; i < kCells; ++i) {
@@ -315,8 +319,9 @@ void Module94TaskWindow::OnAction(engine::GameObject*) {
     ui::ConfirmDialog::showSecondButton = true;
     ui::DialogCallback confirm;
     confirm += engine::Callback<void()>(this, &Module94TaskWindow::OnActionConfirmed);
-    ui::ConfirmDialog::Instance()->Show(Format(Text(n::kModule94ActionQuestion), {std::to_string(remaining * 10)}),
-                                        confirm, "", {}, 0, false, kDialogFont, kDialogWidth, kDialogHeight);
+    ui::ConfirmDialog::Instance()->Show(
+        Format(WindowsText(n::kModule94ActionQuestion), {std::to_string(remaining * 10)}), confirm, "", {}, 0, false,
+        kDialogFont, kDialogWidth, kDialogHeight);
 }
 
 void Module94TaskWindow::OnActionConfirmed() { AppFacade::Instance().SendNotification(Module94Note::kRequest349); }
@@ -366,16 +371,16 @@ void Module94MainWindow::OnBuilt() {
     engine::GameObject* a = groupA.get();
     engine::GameObject* b = groupB.get();
 
-    Sprite(root, n::kModule94PanelSprite, 243, -282, 426, 468);
-    Sprite(root, n::kModule94InnerSprite, 242, -372, 395, 240);
-    Sprite(root, n::kModule94PanelSprite, 717, -282, 494, 464);
-    Sprite(root, n::kModule94InnerSprite, 723, -269, 457, 343);
-    Sprite(root, n::kModule94DividerSprite, 503, -268, 36, 350);
-    Sprite(root, n::kModule94TitleBarSprite, 237, -84, 366, 33);
-    Sprite(root, n::kModule94TitleBarSprite, 720, -76, 366, 33);
-    Sprite(root, n::kModule94RightPlateSprite, 720, -250);
-    Sprite(a, n::kModule94PlateSprite, 647, -412, 1, 1, 2);
-    Sprite(root, n::kModule94PlateSprite, 198, -426, 1, 1, 2);
+    WindowsSprite(root, n::kModule94PanelSprite, 243, -282, 426, 468);
+    WindowsSprite(root, n::kModule94InnerSprite, 242, -372, 395, 240);
+    WindowsSprite(root, n::kModule94PanelSprite, 717, -282, 494, 464);
+    WindowsSprite(root, n::kModule94InnerSprite, 723, -269, 457, 343);
+    WindowsSprite(root, n::kModule94DividerSprite, 503, -268, 36, 350);
+    WindowsSprite(root, n::kModule94TitleBarSprite, 237, -84, 366, 33);
+    WindowsSprite(root, n::kModule94TitleBarSprite, 720, -76, 366, 33);
+    WindowsSprite(root, n::kModule94RightPlateSprite, 720, -250);
+    WindowsSprite(a, n::kModule94PlateSprite, 647, -412, 1, 1, 2);
+    WindowsSprite(root, n::kModule94PlateSprite, 198, -426, 1, 1, 2);
     struct Picture {
         const char* sprite;
         int x, y;
@@ -385,69 +390,72 @@ void Module94MainWindow::OnBuilt() {
         {n::kModule94GoalHeadingSprite, 633, -123}, {n::kModule94BulletSprite, 571, -123},
         {n::kModule94BulletSprite, 571, -210},      {n::kModule94TitleTextSprite, 233, -84},
         {n::kModule94IconSprite, 314, -84},         {n::kModule94RewardHeadingSprite, 633, -210}};
-    for (const Picture& p : pictures) Sprite(root, p.sprite, p.x, p.y, 1, 1, 1);
-    Sprite(root, n::kModule94BarSprite, 252, -426, 151, 27, 1);
-    Sprite(a, n::kModule94BarSprite, 704, -411, 151, 27, 1);
-    Sprite(root, n::kModule94LineSprite, 241, -402, 366, 3, 1);
-    for (int y : {-143, -230, -355}) Sprite(root, n::kModule94LineSprite, 734, y, 378, 3, 1);
-    finishedMark = Sprite(root, n::kModule94FinishedSprite, 850, -300, 1, 1, 1);
+    for (const Picture& p : pictures) WindowsSprite(root, p.sprite, p.x, p.y, 1, 1, 1);
+    WindowsSprite(root, n::kModule94BarSprite, 252, -426, 151, 27, 1);
+    WindowsSprite(a, n::kModule94BarSprite, 704, -411, 151, 27, 1);
+    WindowsSprite(root, n::kModule94LineSprite, 241, -402, 366, 3, 1);
+    for (int y : {-143, -230, -355}) WindowsSprite(root, n::kModule94LineSprite, 734, y, 378, 3, 1);
+    finishedMark = WindowsSprite(root, n::kModule94FinishedSprite, 850, -300, 1, 1, 1);
 
-    qualityPlate = Sprite(root, n::kModule94QualitySprite, 254, -311, 150, 59, 1);
+    qualityPlate = WindowsSprite(root, n::kModule94QualitySprite, 254, -311, 150, 59, 1);
     qualityPlate->gameObject()->SetName(n::kModule94MainPlateName);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     // The tier value is the own character record's VIP value.
     if (own && own->Field21 <= kPlateTierLimit) qualityPlate->SetColor(kCyan);
 
-    upgradeMark = Sprite(a, n::kModule94UpgradeSprite, 882, -382, 86, 36, 1);
+    upgradeMark = WindowsSprite(a, n::kModule94UpgradeSprite, 882, -382, 86, 36, 1);
     upgradeMark->gameObject()->SetName(n::kModule94MainUpgradeName);
     Effect(upgradeMark->gameObject(), n::kModule94UpgradeEffect);
     upgradeEffect = Effect(upgradeMark->gameObject(), n::kModule94UpgradeEffect);
 
     for (int i = 0; i < kStars; ++i) {
-        auto star = Sprite(root, n::kModule94StarSprite, 643 + 27 * i, -376, 1, 1, 1);
+        auto star = WindowsSprite(root, n::kModule94StarSprite, 643 + 27 * i, -376, 1, 1, 1);
         star->SetColor(kCyan);
         stars.push_back(star);
         starEffects.push_back(Effect(star->gameObject(), n::kModule94StarEffect));
     }
 
-    valueLabel = UIFactory::CreateLabelB(root, "", 597, -244, 100, 30, kFontSize);
-    rowLabel = UIFactory::CreateLabelB(root, "", 737, -244, 100, 30, kFontSize);
-    groupLabel = UIFactory::CreateLabelB(a, Text(n::kModule94MainGroupText), 544, -404, 300, 50, kFontSize);
+    valueLabel = UIFactory::CreateLabelB(root, "", 597, -244, 100, 30, kWindowsFontSize);
+    rowLabel = UIFactory::CreateLabelB(root, "", 737, -244, 100, 30, kWindowsFontSize);
+    groupLabel =
+        UIFactory::CreateLabelB(a, WindowsText(n::kModule94MainGroupText), 544, -404, 300, 50, kWindowsFontSize);
     groupLabel->SetDepth(2);
-    amountLabel = UIFactory::CreateLabelB(root, "", 131, -419, 300, 50, kFontSize);
+    amountLabel = UIFactory::CreateLabelB(root, "", 131, -419, 300, 50, kWindowsFontSize);
     amountLabel->SetDepth(2);
-    infoLabel = UIFactory::CreateLabelB(root, Text(n::kModule94MainInfoText), 167, -350, 200, 60, kFontSize);
-    countLabel = UIFactory::CreateLabelB(root, Format(Text(n::kModule94MainCountText), {"0", "0"}), 166, -452, 200, 50,
-                                         kFontSize);
-    totalLabel = UIFactory::CreateLabelB(root, "", 685, -67, 100, 30, kFontSize);
-    questLabel = UIFactory::CreateLabelB(root, "", 547, -154, 500, 50, kFontSize);
-    UIFactory::CreateLabelB(root, Text(n::kModule94MainFixedTextA), 68, -305, 200, 50, kFontSize);
-    UIFactory::CreateLabelB(root, Text(n::kModule94MainFixedTextB), 544, -368, 100, 30, kFontSize);
-    UIFactory::CreateLabelB(b, Text(n::kModule94MainFixedTextC), 690, -470, 200, 50, kFontSize);
+    infoLabel =
+        UIFactory::CreateLabelB(root, WindowsText(n::kModule94MainInfoText), 167, -350, 200, 60, kWindowsFontSize);
+    countLabel = UIFactory::CreateLabelB(root, Format(WindowsText(n::kModule94MainCountText), {"0", "0"}), 166, -452,
+                                         200, 50, kWindowsFontSize);
+    totalLabel = UIFactory::CreateLabelB(root, "", 685, -67, 100, 30, kWindowsFontSize);
+    questLabel = UIFactory::CreateLabelB(root, "", 547, -154, 500, 50, kWindowsFontSize);
+    UIFactory::CreateLabelB(root, WindowsText(n::kModule94MainFixedTextA), 68, -305, 200, 50, kWindowsFontSize);
+    UIFactory::CreateLabelB(root, WindowsText(n::kModule94MainFixedTextB), 544, -368, 100, 30, kWindowsFontSize);
+    UIFactory::CreateLabelB(b, WindowsText(n::kModule94MainFixedTextC), 690, -470, 200, 50, kWindowsFontSize);
 
-    handInButton = UIFactory::CreateWidget(b, Text(n::kModule94MainHandInCaption), 870, -397, 125, 60, kButtonFont);
+    handInButton =
+        UIFactory::CreateWidget(b, WindowsText(n::kModule94MainHandInCaption), 870, -397, 125, 60, kButtonFont);
     handInButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnHandIn);
     handInPlusButton =
-        UIFactory::CreateWidget(b, Text(n::kModule94MainHandInPlusCaption), 870, -475, 125, 60, kButtonFont);
+        UIFactory::CreateWidget(b, WindowsText(n::kModule94MainHandInPlusCaption), 870, -475, 125, 60, kButtonFont);
     handInPlusButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnHandInPlus);
     if (auto glow = UIFactory::CreateScaledChild(
             handInPlusButton->gameObject(),
             framework::AssetPaths::BundlePath(n::kModule94HandInEffect, n::kModule94EffectFolder), 0, 0, 0))
         glow->gameObject()->SetName(n::kModule94HandInEffect);
-    acceptCaption = Text(n::kModule94MainAcceptCaption);
+    acceptCaption = WindowsText(n::kModule94MainAcceptCaption);
     acceptButton = UIFactory::CreateWidget(a, acceptCaption, 870, -475, 125, 60, kButtonFont);
     acceptButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnAccept);
 
-    auto plateLink = UIFactory::CreateLabelB(qualityPlate->gameObject(), Text(n::kModule94MainPlateLink), -60, 8, 200,
-                                             50, kFontSize);
+    auto plateLink = UIFactory::CreateLabelB(qualityPlate->gameObject(), WindowsText(n::kModule94MainPlateLink), -60, 8,
+                                             200, 50, kWindowsFontSize);
     plateLink->SetDepth(2);
-    Clickable(plateLink->gameObject(), Vector3(60, -6, 0), Vector3(150, 50, 0),
-              uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnPlateLink));
-    auto upgradeLink = UIFactory::CreateLabelB(upgradeMark->gameObject(), Text(n::kModule94MainUpgradeLink), -40, 8,
-                                               100, 30, kFontSize);
+    WindowsClickable(plateLink->gameObject(), Vector3(60, -6, 0), Vector3(150, 50, 0),
+                     uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnPlateLink));
+    auto upgradeLink = UIFactory::CreateLabelB(upgradeMark->gameObject(), WindowsText(n::kModule94MainUpgradeLink), -40,
+                                               8, 100, 30, kWindowsFontSize);
     upgradeLink->SetDepth(2);
-    Clickable(upgradeLink->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
-              uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnUpgrade));
+    WindowsClickable(upgradeLink->gameObject(), Vector3(40, -4, 0), Vector3(85, 50, 0),
+                     uikit::UIObjectEventHandler::Callback(this, &Module94MainWindow::OnUpgrade));
 
     RequestData();
 }
@@ -463,13 +471,13 @@ void Module94MainWindow::Refresh(const std::shared_ptr<net::Msg0657>& message) {
         return;
     }
     const int32_t amount = m.amounts ? m.amounts->amountB : 0;
-    amountLabel->SetText(Format(Text(n::kModule94MainAmountText), {std::to_string(amount)}));
+    amountLabel->SetText(Format(WindowsText(n::kModule94MainAmountText), {std::to_string(amount)}));
     countLabel->SetText(
-        Format(Text(n::kModule94MainCountText), {std::to_string(m.count - 1), std::to_string(m.countB)}));
-    totalLabel->SetText(Format(Text(n::kModule94MainTotalText), {std::to_string(m.count)}));
+        Format(WindowsText(n::kModule94MainCountText), {std::to_string(m.count - 1), std::to_string(m.countB)}));
+    totalLabel->SetText(Format(WindowsText(n::kModule94MainTotalText), {std::to_string(m.count)}));
     const int32_t state = m.quest ? m.quest->state : 0;
     const int32_t starCount = m.quest ? m.quest->stars : 0;
-    acceptCaption = Text(state == 2 ? n::kModule94MainAcceptCaption : n::kModule94MainOtherCaption);
+    acceptCaption = WindowsText(state == 2 ? n::kModule94MainAcceptCaption : n::kModule94MainOtherCaption);
     acceptButton->SetText(acceptCaption);
     acceptButton->SetEnabled(state == 2);
     const framework::JsonValue* row = TaskRow(QuestId());
@@ -526,7 +534,7 @@ void Module94MainWindow::SetStars(int32_t count) {
 
 int32_t Module94MainWindow::QuestId() const { return data && data->quest ? data->quest->questId : 0; }
 
-void Module94MainWindow::OnHandIn(engine::GameObject*) { SendInt(Module94Note::kComplete, QuestId()); }
+void Module94MainWindow::OnHandIn(engine::GameObject*) { WindowsSendInt(Module94Note::kComplete, QuestId()); }
 
 void Module94MainWindow::OnHandInPlus(engine::GameObject*) {
     if (!data) return;
@@ -534,14 +542,14 @@ void Module94MainWindow::OnHandInPlus(engine::GameObject*) {
 }
 
 void Module94MainWindow::OnAccept(engine::GameObject*) {
-    if (acceptCaption == Text(n::kModule94MainAcceptCaption)) SendInt(Module94Note::kAccept, QuestId());
+    if (acceptCaption == WindowsText(n::kModule94MainAcceptCaption)) WindowsSendInt(Module94Note::kAccept, QuestId());
     Close();
 }
 
 void Module94MainWindow::OnUpgrade(engine::GameObject*) {
     if (!upgradeMark || !IsWhite(upgradeMark->GetColor())) return;
     Replay(upgradeEffect.get());
-    SendInt(Module94Note::kRequest698, QuestId());
+    WindowsSendInt(Module94Note::kRequest698, QuestId());
 }
 
 void Module94MainWindow::OnPlateLink(engine::GameObject* clicked) {
@@ -552,8 +560,8 @@ void Module94MainWindow::OnPlateLink(engine::GameObject* clicked) {
     ui::ConfirmDialog::showSecondButton = true;
     ui::DialogCallback confirm;
     confirm += engine::Callback<void()>(this, &Module94MainWindow::OnPlateConfirmed);
-    ui::ConfirmDialog::Instance()->Show(Format(Text(n::kModule94MainPlateQuestion), {std::to_string(amount)}), confirm,
-                                        "", {}, 0, false, kDialogFont, kDialogWidth, kDialogHeight);
+    ui::ConfirmDialog::Instance()->Show(Format(WindowsText(n::kModule94MainPlateQuestion), {std::to_string(amount)}),
+                                        confirm, "", {}, 0, false, kDialogFont, kDialogWidth, kDialogHeight);
 }
 
 void Module94MainWindow::OnPlateConfirmed() { AppFacade::Instance().SendNotification(Module94Note::kRequest346); }

@@ -35,13 +35,13 @@ using ui::UIFactory;
 // ---- the window
 constexpr float kTitlePlateX = 405, kTitlePlateY = 16;
 constexpr int32_t kTitlePlateW = 314, kTitlePlateH = 34;
-constexpr int kTitleX = 297, kTitleY = 16, kTitleW = 200, kTitleH = 30;
+constexpr int kTitleX = 297, kGiftWindowTitleY = 16, kTitleW = 200, kTitleH = 30;
 // ---- a cell
 constexpr float kFrameY = -55;
 constexpr int32_t kFrameW = 250, kFrameH = 360;
 constexpr int kCountX = -42, kCountY = -90;
 constexpr int kActionY = -190;
-constexpr int32_t kIconContextKind = 12, kIconShowMode = 3;
+constexpr int32_t kGiftWindowIconContextKind = 12, kGiftWindowIconShowMode = 3;
 // Module20's purchase of the item: kind and count.
 constexpr int32_t kPurchaseKind = 4, kPurchaseCount = 1;
 constexpr float kSendRefreshDelay = 0.1f, kPurchaseRefreshDelay = 0.3f;
@@ -49,7 +49,7 @@ constexpr float kSendRefreshDelay = 0.1f, kPurchaseRefreshDelay = 0.3f;
 constexpr int32_t kTitleText = 110379, kActionText = 110380, kCountText = 110381, kBuyQuestion = 110382,
                   kBuyText = 110383;
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string GiftWindowText(int32_t id) { return TextTable::GetTextById(id); }
 
 IModule95Windows& Hooks() {
     static IModule95Windows fallback;
@@ -73,8 +73,8 @@ void Module95ItemCell::Build() {
         iconCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         iconCell->ShowStateMark(true);
         iconCell->ShowCountLabel(false);
-        iconCell->SetContextKind(kIconContextKind);
-        iconCell->SetShowMode(kIconShowMode);
+        iconCell->SetContextKind(kGiftWindowIconContextKind);
+        iconCell->SetShowMode(kGiftWindowIconShowMode);
         iconCell->SetDepth(2);
     }
     if (!countLabel) {
@@ -83,7 +83,7 @@ void Module95ItemCell::Build() {
         countLabel->SetDepth(2);
     }
     if (!actionButton) {
-        actionButton = UIFactory::CreateWidget(go, Text(kActionText), 0, kActionY, 125, 60, 24);
+        actionButton = UIFactory::CreateWidget(go, GiftWindowText(kActionText), 0, kActionY, 125, 60, 24);
         actionButton->SetSize(105, 48);
         actionButton->SetFontSize(20);
         actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module95ItemCell::OnAction);
@@ -116,7 +116,7 @@ int32_t Module95ItemCell::HeldCount() const {
 
 void Module95ItemCell::RefreshCount() {
     Hooks().RequestModule75();
-    if (countLabel) countLabel->SetText(Text(kCountText) + std::to_string(HeldCount()));
+    if (countLabel) countLabel->SetText(GiftWindowText(kCountText) + std::to_string(HeldCount()));
 }
 
 bool Module95ItemCell::SendGift(int32_t count) {
@@ -131,8 +131,8 @@ void Module95ItemCell::OnAction(engine::GameObject*) {
     if (held <= 0) {
         ui::DialogCallback confirmed;
         confirmed += engine::Callback<void()>(this, &Module95ItemCell::OnBuyConfirmed);
-        ui::ConfirmDialog::Instance()->Show(TextFormat(Text(kBuyQuestion), {std::to_string(price)}),
-                                            std::move(confirmed), Text(kBuyText), {}, 0, false, 24, 400, 250);
+        ui::ConfirmDialog::Instance()->Show(TextFormat(GiftWindowText(kBuyQuestion), {std::to_string(price)}),
+                                            std::move(confirmed), GiftWindowText(kBuyText), {}, 0, false, 24, 400, 250);
     } else if (held == 1) {
         if (SendGift(1)) Invoke(n::kModule95RefreshMethod, kSendRefreshDelay);
     } else {
@@ -172,7 +172,8 @@ void Module95GiftWindow::Build() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     auto plate = UIFactory::CreateButton(root, n::kModule95GiftTitleSprite, kTitlePlateX, kTitlePlateY);
     plate->SetDimensions(kTitlePlateW, kTitlePlateH);
-    auto title = UIFactory::CreateLabel(root, Text(kTitleText), kTitleX, kTitleY, kTitleW, kTitleH, 20);
+    auto title =
+        UIFactory::CreateLabel(root, GiftWindowText(kTitleText), kTitleX, kGiftWindowTitleY, kTitleW, kTitleH, 20);
     title->SetFontSize(24);
     title->SetDepth(2);
     for (int i = 0; i < 3; ++i) {

@@ -69,21 +69,21 @@ constexpr int32_t kContainerX = 42, kContainerY = -96, kContainerW = 937, kConta
 constexpr int32_t kMaxLevel = 10;
 constexpr int32_t kJumpMap = 21201;
 constexpr int32_t kItemWindowKind = 12;
-constexpr int32_t kIconContextKind = 12, kIconShowMode = 3;
+constexpr int32_t kWindowIconContextKind = 12, kWindowIconShowMode = 3;
 constexpr int32_t kPlayerViewKind = 2;
 constexpr int32_t kAlignLeft = 1, kAlignCentre = 2;
 // ---- texts
-constexpr int32_t kTitleText = 107904, kHeaderText = 107905, kActionOneQuestion = 107912, kRequirementText = 107914,
-                  kEmptyText = 107918, kNoJumpText = 108207, kNoTitleText = 110384, kTitleCaptionText = 110385,
-                  kActionOneText = 110386, kActionTwoText = 110387, kActionThreeText = 110388, kJumpText = 110389,
-                  kItemNameText = 110390, kRequirementCaption = 110391, kLastTitleText = 110392,
-                  kNextTitleText = 110393;
+constexpr int32_t kWindowTitleText = 107904, kHeaderText = 107905, kActionOneQuestion = 107912,
+                  kRequirementText = 107914, kEmptyText = 107918, kNoJumpText = 108207, kNoTitleText = 110384,
+                  kTitleCaptionText = 110385, kActionOneText = 110386, kActionTwoText = 110387,
+                  kActionThreeText = 110388, kJumpText = 110389, kItemNameText = 110390, kRequirementCaption = 110391,
+                  kLastTitleText = 110392, kNextTitleText = 110393;
 
 const engine::Vector2 kPipPositions[Module95Panel::kPipCount] = {{653, -100}, {729, -56},  {806, -100}, {797, -177},
                                                                  {726, -232}, {652, -278}, {578, -228}, {503, -178},
                                                                  {491, -98},  {563, -55}};
 
-std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string WindowText(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
 
 const framework::JsonValue* LevelTable() {
@@ -213,20 +213,20 @@ Module95RecordView Module95RecordView::Of(const net::Msg0706& r) {
     v.lastTitle = p == count - 1;
     if (!v.lastTitle) {
         v.nextTitleSprite = titles[size_t(p + 1)];
-        v.nextTitleText =
-            TextFormat(Text(kNextTitleText), {StringAt(table, std::string(n::kModule95TitleTextPrefix) + Dec(p + 1))});
+        v.nextTitleText = TextFormat(WindowText(kNextTitleText),
+                                     {StringAt(table, std::string(n::kModule95TitleTextPrefix) + Dec(p + 1))});
     } else {
-        v.nextTitleText = Text(kLastTitleText);
+        v.nextTitleText = WindowText(kLastTitleText);
     }
     v.secondMiddleSprite = r.middleNumber < 0;
     v.actionTwoEnabled = r.actionTwoEnabled > 0;
     // The server's text may hold a player's name: its colour codes stay text.
-    v.header = TextFormat(Text(kHeaderText), {framework::DateTimeText::Instance().FromEpochC(r.time),
-                                              uikit::UITextLayout::EscapeSymbols(r.text)});
+    v.header = TextFormat(WindowText(kHeaderText), {framework::DateTimeText::Instance().FromEpochC(r.time),
+                                                    uikit::UITextLayout::EscapeSymbols(r.text)});
     auto required = ItemOf(v.requiredItemId);
     const std::string itemName = required ? uikit::UITextLayout::EscapeSymbols(required->itemName) : std::string();
     v.requirement =
-        TextFormat(Text(kRequirementText), {itemName}) +
+        TextFormat(WindowText(kRequirementText), {itemName}) +
         TextFormat(v.heldCount < v.requiredCount ? n::kModule95RequirementShort : n::kModule95RequirementMet,
                    {Dec(v.requiredCount), Dec(v.heldCount)});
     v.amountShort = v.requiredAmount > v.heldAmount;
@@ -242,7 +242,7 @@ void Module95Panel::Awake() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
 }
 
-std::string Module95Panel::GetTitle() const { return Text(kTitleText); }
+std::string Module95Panel::GetTitle() const { return WindowText(kWindowTitleText); }
 std::string Module95Panel::GetName() const { return n::kModule95PageKey; }
 
 std::string Module95Panel::LoadPath() {
@@ -291,7 +291,7 @@ void Module95Panel::Release() {
 void Module95Panel::BuildEmpty() {
     engine::GameObject* go = gameObject();
     Frame(go, n::kModule95PanelFrameSprite, 461, -221, 902, 406, 1);
-    emptyLabel = UIFactory::CreateLabel(go, Text(kEmptyText), 73, -149, 100, 30, 20);
+    emptyLabel = UIFactory::CreateLabel(go, WindowText(kEmptyText), 73, -149, 100, 30, 20);
     emptyLabel->SetEffectStyle(0);
     emptyLabel->SetSpacingY(10);
     emptyLabel->SetFontSize(24);
@@ -349,12 +349,12 @@ void Module95Panel::Build() {
     title(titleSprite, -211);
     title(nextTitleSprite, -317);
     if (!noTitleLabel) {
-        noTitleLabel = UIFactory::CreateLabel(go, Text(kNoTitleText), 165, -210, 100, 30, 20);
+        noTitleLabel = UIFactory::CreateLabel(go, WindowText(kNoTitleText), 165, -210, 100, 30, 20);
         noTitleLabel->SetFontSize(24);
         noTitleLabel->SetDepth(3);
         noTitleLabel->gameObject()->SetActive(false);
     }
-    if (!titleCaption) titleCaption = Line(go, Text(kTitleCaptionText), 50, -163, 265, 18, true);
+    if (!titleCaption) titleCaption = Line(go, WindowText(kTitleCaptionText), 50, -163, 265, 18, true);
     Frame(go, n::kModule95StripSprite, 204, -310, 372, 100, 1);
     if (!nextTitleLabel) nextTitleLabel = Line(go, "", 50, -273, 270, 18, true);
     auto action = [&](engine::Handle<ui::SpriteButton>& field, const std::string& text, int x, int y, int h, int font,
@@ -366,11 +366,11 @@ void Module95Panel::Build() {
         field->SetDepth(2);
         field->onClick = std::move(handler);
     };
-    action(actionOne, Text(kActionOneText), 84, -393, 48, 20, Cb(this, &Module95Panel::OnActionOne));
-    action(actionTwo, Text(kActionTwoText), 310, -393, 48, 20, Cb(this, &Module95Panel::OnOpenOther));
+    action(actionOne, WindowText(kActionOneText), 84, -393, 48, 20, Cb(this, &Module95Panel::OnActionOne));
+    action(actionTwo, WindowText(kActionTwoText), 310, -393, 48, 20, Cb(this, &Module95Panel::OnOpenOther));
     actionTwo->gameObject()->SetName(n::kModule95ActionTwoName);
-    action(actionThree, Text(kActionThreeText), 527, -406, 48, 20, Cb(this, &Module95Panel::OnActionTwo));
-    action(actionFour, Text(kJumpText) + Dec(counter), 799, -406, 50, 18, Cb(this, &Module95Panel::OnJump));
+    action(actionThree, WindowText(kActionThreeText), 527, -406, 48, 20, Cb(this, &Module95Panel::OnActionTwo));
+    action(actionFour, WindowText(kJumpText) + Dec(counter), 799, -406, 50, 18, Cb(this, &Module95Panel::OnJump));
     if (!picture) {
         picture = UIFactory::CreateButton(go, n::kModule95ItemPictureSprite, 649, -168, nullptr, atlas);
         picture->SetDepth(1);
@@ -381,15 +381,15 @@ void Module95Panel::Build() {
         itemIcon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         itemIcon->ShowStateMark(true);
         itemIcon->ShowCountLabel(false);
-        itemIcon->SetContextKind(kIconContextKind);
-        itemIcon->SetShowMode(kIconShowMode);
+        itemIcon->SetContextKind(kWindowIconContextKind);
+        itemIcon->SetShowMode(kWindowIconShowMode);
         itemIcon->SetDepth(2);
     }
     if (!levelLabel) {
         levelLabel = Line(go, "", 643, -215, 30, 18);
         levelLabel->SetDepth(3);
     }
-    if (!itemName) itemName = Line(go, Text(kItemNameText), 605, -145, 100, 18);
+    if (!itemName) itemName = Line(go, WindowText(kItemNameText), 605, -145, 100, 18);
     if (pips.empty()) {
         pipPositions.assign(std::begin(kPipPositions), std::end(kPipPositions));
         for (int32_t i = 0; i < kPipCount; ++i) {
@@ -416,7 +416,7 @@ void Module95Panel::Build() {
         valueBar->gameObject()->SetName(n::kModule95ValueBarName);
     }
     if (!requirementText) {
-        requirementText = Line(go, Text(kRequirementCaption), 484, -350, 180, 18);
+        requirementText = Line(go, WindowText(kRequirementCaption), 484, -350, 180, 18);
         requirementText->SetAlignment(kAlignLeft);
         AddCollider(requirementText.get(), 90, 18, 90);
         OnClick(requirementText.get(), Cb(this, &Module95Panel::OnItemText));
@@ -451,7 +451,7 @@ void Module95Panel::SetRecord(std::shared_ptr<net::Msg0706> value) {
     if (itemName) itemName->SetText(item ? item->itemName : std::string());
     if (levelLabel) levelLabel->SetText(n::kModule95LevelPrefix + Dec(r.level));
     if (middleNumber) middleNumber->SetText(Dec(r.middleNumber));
-    if (actionFour) actionFour->SetText(Text(kJumpText) + Dec(r.jumpCount));
+    if (actionFour) actionFour->SetText(WindowText(kJumpText) + Dec(r.jumpCount));
     ShowPart(titleSprite.get(), v.hasTitle);
     ShowPart(noTitleLabel.get(), !v.hasTitle);
     if (v.hasTitle && titleSprite) {
@@ -529,7 +529,8 @@ void Module95Panel::OnActionOne(engine::GameObject*) {
     ui::ConfirmDialog::showSecondButton = true;
     ui::DialogCallback confirmed;
     confirmed += engine::Callback<void()>(this, &Module95Panel::ConfirmActionOne);
-    ui::ConfirmDialog::Instance()->Show(Text(kActionOneQuestion), std::move(confirmed), "", {}, 0, true, 30, 500, 250);
+    ui::ConfirmDialog::Instance()->Show(WindowText(kActionOneQuestion), std::move(confirmed), "", {}, 0, true, 30, 500,
+                                        250);
 }
 
 void Module95Panel::ConfirmActionOne() {
@@ -549,7 +550,7 @@ void Module95Panel::OnActionTwo(engine::GameObject*) {
 void Module95Panel::OnJump(engine::GameObject*) {
     if (!record) return;
     if (record->jumpCount == 0) {
-        ShowNotice(Text(kNoJumpText));
+        ShowNotice(WindowText(kNoJumpText));
         return;
     }
     framework::Send(AppFacade::Instance(), HubNote::Msg0225, std::vector<int32_t>{kJumpMap, 0, 1});

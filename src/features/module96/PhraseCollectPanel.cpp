@@ -32,7 +32,7 @@ constexpr float kLetterStepA = 21.875f, kLetterStartA = 10;  // first half
 constexpr float kLetterStepB = 21.9f, kLetterStartB = 30;    // second half
 const engine::Color kFlyingRed{1, 0, 0, 1};
 
-IPhraseScene& Scene() {
+IPhraseScene& PhraseScene() {
     static IPhraseScene fallback;
     IPhraseScene* installed = engine::Service<IPhraseScene>::Find();
     return installed ? *installed : fallback;
@@ -147,7 +147,7 @@ void PhraseCollectPanel::Collect(int32_t index, int64_t entityId) {
     if (index < 1 || index > kMaxLetters || index > static_cast<int32_t>(letters.size())) return;
     lastIndex = index;
     engine::Vector3 from;
-    const bool known = entityId != 0 && Scene().EntityUiPoint(entityId, from);
+    const bool known = entityId != 0 && PhraseScene().EntityUiPoint(entityId, from);
     // Every collected letter is drawn in colour, also one without a known
     // collector (those given with the phrase); only a known one flies, once.
     auto& mark = collected[static_cast<size_t>(index)];
@@ -178,7 +178,7 @@ void PhraseCollectPanel::Refresh() {
 }
 
 void PhraseCollectPanel::CheckMap() {
-    if (Scene().CurrentMapId() == kPhraseMap) return;
+    if (PhraseScene().CurrentMapId() == kPhraseMap) return;
     CancelInvoke();
     engine::Object::Destroy(gameObject());
     framework::ResourceLoader::Instance().Release(

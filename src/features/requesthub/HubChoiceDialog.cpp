@@ -37,7 +37,7 @@ engine::Handle<HubChoiceDialog>& Slot() {
     return slot;
 }
 
-std::shared_ptr<framework::TimerChannel> Timer() {
+std::shared_ptr<framework::TimerChannel> HubChoiceDialogTimer() {
     return framework::EventChannels::GetTimer(framework::kMainChannelName);
 }
 
@@ -105,7 +105,7 @@ void HubChoiceDialog::Show() {
     ui::WindowBase::Show();
     SetDepth(GetPanelDepth() + 2);
     countdown = kSeconds;
-    Timer()->Add(1, kSeconds, framework::ChannelListener(this, &HubChoiceDialog::Tick));
+    HubChoiceDialogTimer()->Add(1, kSeconds, framework::ChannelListener(this, &HubChoiceDialog::Tick));
 }
 
 void HubChoiceDialog::Tick() {
@@ -120,18 +120,18 @@ void HubChoiceDialog::Choose(int32_t choice) {
     answered_ = true;
     LastChoice = choice;
     framework::Send(framework::AppFacade::Instance(), HubNote::Msg0324, choice);
-    Timer()->Remove(framework::ChannelListener(this, &HubChoiceDialog::Tick));
+    HubChoiceDialogTimer()->Remove(framework::ChannelListener(this, &HubChoiceDialog::Tick));
     Close();
 }
 
 void HubChoiceDialog::Close() {
-    Timer()->Remove(framework::ChannelListener(this, &HubChoiceDialog::Tick));
+    HubChoiceDialogTimer()->Remove(framework::ChannelListener(this, &HubChoiceDialog::Tick));
     ui::WindowBase::Close();
     if (Slot().get() == this) Slot() = {};
 }
 
 void HubChoiceDialog::OnDestroy() {
-    Timer()->Remove(framework::ChannelListener(this, &HubChoiceDialog::Tick));
+    HubChoiceDialogTimer()->Remove(framework::ChannelListener(this, &HubChoiceDialog::Tick));
     if (Slot().get() == this) Slot() = {};
     ui::WindowBase::OnDestroy();
 }

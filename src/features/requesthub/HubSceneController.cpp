@@ -34,14 +34,14 @@ using scene::SceneState;
 
 namespace {
 
-const engine::Color kGreen{0.19215687f, 0.8666667f, 0.39607844f, 1};
+const engine::Color kHubSceneControllerGreen{0.19215687f, 0.8666667f, 0.39607844f, 1};
 
 engine::Handle<HubSceneController>& Slot() {
     static engine::Handle<HubSceneController> slot;
     return slot;
 }
 
-int32_t CurrentMapOrZero() {
+int32_t HubSceneControllerCurrentMapOrZero() {
     int32_t map = 0;
     return SceneState::TryCurrentMapId(map) ? map : 0;
 }
@@ -100,11 +100,11 @@ void HubSceneController::Build() {
     }
     countdownLabel =
         ui::UIFactory::CreateLabel(go, TextTable::GetText(names::kHubSceneCountdownCaption), -81, 80, 100, 30, 20);
-    if (countdownLabel) countdownLabel->SetColor(kGreen);
+    if (countdownLabel) countdownLabel->SetColor(kHubSceneControllerGreen);
     targetLabel = ui::UIFactory::CreateLabel(go, "", -81, 35, 100, 30, 20);
     if (auto goal =
             ui::UIFactory::CreateLabel(go, TextTable::GetText(names::kHubSceneGoalCaption), -81, -18, 100, 30, 20))
-        goal->SetColor(kGreen);
+        goal->SetColor(kHubSceneControllerGreen);
 }
 
 void HubSceneController::Apply(const net::Msg0228& m) {
@@ -193,7 +193,7 @@ void HubSceneController::HideBubble() {
 
 void HubSceneController::Step(int32_t s) {
     if (s == 0) return;
-    const int32_t map = CurrentMapOrZero();
+    const int32_t map = HubSceneControllerCurrentMapOrZero();
     if (s > stage) {
         bubbleMark = remaining;
         stage = s;

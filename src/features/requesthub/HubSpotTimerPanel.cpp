@@ -34,8 +34,8 @@ namespace n = names;
 using framework::TextTable;
 using ui::UIFactory;
 
-const engine::Color kGreen(0, 1, 0, 1);
-const engine::Color kWhite(1, 1, 1, 1);
+const engine::Color kHubSpotTimerPanelGreen(0, 1, 0, 1);
+const engine::Color kHubSpotTimerPanelWhite(1, 1, 1, 1);
 const engine::Color kRed(1, 0, 0, 1);
 const engine::Color kValueGreen(49.0f / 255, 221.0f / 255, 101.0f / 255, 1);
 constexpr int32_t kCentre = 4;
@@ -72,7 +72,7 @@ void HubSpotTimerRow::Start() {
     uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &HubSpotTimerRow::GoToSpot);
     timeLabel = UIFactory::CreateLabel(go, "", 38, -2, 100, 30, kFont);
-    timeLabel->SetColor(kGreen);
+    timeLabel->SetColor(kHubSpotTimerPanelGreen);
     InvokeRepeating(kRefreshMethod, 1, 1);
 }
 
@@ -88,7 +88,7 @@ void HubSpotTimerRow::Refresh() {
     const std::string name = ui::ConfigPath::GetString(spotNames.get(), path).value_or("");
     if (nameLabel) nameLabel->SetText(std::string(n::kHubSpotNameOpen) + name + n::kHubSpotNameClose);
     if (timeLabel) {
-        timeLabel->SetColor(record->second >= 1 ? kWhite : kGreen);
+        timeLabel->SetColor(record->second >= 1 ? kHubSpotTimerPanelWhite : kHubSpotTimerPanelGreen);
         timeLabel->SetText(TimeText(record->second));
     }
     if (record->second - 1 >= 0) record->second -= 1;

@@ -38,7 +38,7 @@ using framework::JsonValue;
 constexpr int32_t kClaimX = 409, kClaimY = -253, kClaimW = 125, kClaimH = 60, kClaimFont = 24;
 constexpr float kFirstCellX = -24, kCellStep = 100, kCellY = -252;
 
-engine::Handle<HubStageRewardPopup>& Slot() {
+engine::Handle<HubStageRewardPopup>& RewardPopupSlot() {
     static engine::Handle<HubStageRewardPopup> slot;
     return slot;
 }
@@ -100,7 +100,7 @@ std::string HubStageRewardPopup::GetRewardId() {
     return text.empty() ? std::string(n::kHubStageRewardFallbackId) : text;
 }
 
-HubStageRewardPopup* HubStageRewardPopup::Instance() { return Slot().get(); }
+HubStageRewardPopup* HubStageRewardPopup::Instance() { return RewardPopupSlot().get(); }
 
 HubStageRewardPopup* HubStageRewardPopup::Create() {
     if (HubStageRewardPopup* live = Instance()) return live;
@@ -109,14 +109,14 @@ HubStageRewardPopup* HubStageRewardPopup::Create() {
     auto popup = ui::UIFactory::AddChildComponent<HubStageRewardPopup>(root, 0, 0, 0);
     if (!popup) return nullptr;
     popup->gameObject()->SetName(n::kHubStageRewardPopupName);
-    Slot() = popup;
+    RewardPopupSlot() = popup;
     return popup.get();
 }
 
-HubStageRewardPopup::HubStageRewardPopup() { Slot() = engine::Handle<HubStageRewardPopup>(this); }
+HubStageRewardPopup::HubStageRewardPopup() { RewardPopupSlot() = engine::Handle<HubStageRewardPopup>(this); }
 
 HubStageRewardPopup::~HubStageRewardPopup() {
-    if (Slot().get() == this) Slot() = {};
+    if (RewardPopupSlot().get() == this) RewardPopupSlot() = {};
 }
 
 void HubStageRewardPopup::OpenGuide() {
@@ -212,7 +212,7 @@ void HubStageRewardPopup::Dismiss() {
 
 void HubStageRewardPopup::OnDestroy() {
     CancelInvoke();
-    if (Slot().get() == this) Slot() = {};
+    if (RewardPopupSlot().get() == this) RewardPopupSlot() = {};
 }
 
 }  // namespace features

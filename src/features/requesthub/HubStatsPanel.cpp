@@ -30,8 +30,8 @@ constexpr int32_t kPlacerDepth = 11;
 const engine::Vector4 kClip(41, -12.5f, 286, 222);
 constexpr int32_t kPivotLeft = 3;
 
-const engine::Color kGreen(0, 1, 0, 1);
-const engine::Color kRed(1, 0, 0, 1);
+const engine::Color kHubStatsPanelGreen(0, 1, 0, 1);
+const engine::Color kHubStatsPanelRed(1, 0, 0, 1);
 const engine::Color kOrange(1, 185.0f / 255, 34.0f / 255, 1);
 const engine::Color kBlue(0, 223.0f / 255, 1, 1);
 
@@ -39,9 +39,15 @@ struct Line {
     float x, y;
     engine::Color colour;
 };
-const Line kLineLayout[HubStatsPanel::kLines] = {{-31, 74, kGreen},   {-94, 51, kRed},     {-94, 31, kOrange},
-                                                 {-94, 11, kOrange},  {-94, -11, kOrange}, {-94, -31, kOrange},
-                                                 {-94, -51, kOrange}, {-94, -73, kGreen},  {-94, -144, kBlue}};
+const Line kLineLayout[HubStatsPanel::kLines] = {{-31, 74, kHubStatsPanelGreen},
+                                                 {-94, 51, kHubStatsPanelRed},
+                                                 {-94, 31, kOrange},
+                                                 {-94, 11, kOrange},
+                                                 {-94, -11, kOrange},
+                                                 {-94, -31, kOrange},
+                                                 {-94, -51, kOrange},
+                                                 {-94, -73, kHubStatsPanelGreen},
+                                                 {-94, -144, kBlue}};
 constexpr int32_t kFirstLineFont = 22;
 constexpr int32_t kLastLineW = 265, kLastLineH = 100;
 

@@ -46,7 +46,7 @@ namespace {
 namespace n = names;
 using framework::TextTable;
 
-const engine::Color kGreen(0, 1, 0, 1);
+const engine::Color kHubTargetListPanelGreen(0, 1, 0, 1);
 const engine::Color kYellow(1.0f, 0.9607843f, 0.2901961f, 1);
 const engine::Color kTitleBlue(0.3254902f, 0.7921569f, 0.9019608f, 1);
 
@@ -211,14 +211,14 @@ void HubTargetListPanel::AddRow(const std::shared_ptr<const net::Msg1107>& recor
         if (auto kind = Label(go, TextTable::GetText(fixed ? n::kHubTargetFixedKindText : n::kHubTargetOtherKindText),
                               -100, 0)) {
             kind->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
-            kind->SetColor(kGreen);
+            kind->SetColor(kHubTargetListPanelGreen);
         }
         if (auto label = Label(go, std::string(n::kHubTargetNameOpen) + name + n::kHubTargetNameClose, -63, 0))
             label->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
         row.progressLabel = Label(go, ProgressText(record->current, record->required), -7, 0);
         if (row.progressLabel) {
             row.progressLabel->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
-            row.progressLabel->SetColor(kGreen);
+            row.progressLabel->SetColor(kHubTargetListPanelGreen);
         }
         row.completionLabel = Label(go, TextTable::GetText(n::kHubTargetDoneText), 60, 0);
         if (row.completionLabel) {
@@ -339,7 +339,7 @@ void HubTargetRewardPopup::Build() {
         if (!label) return;
         label->SetEffectStyle(2);
         label->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
-        if (green) label->SetColor(kGreen);
+        if (green) label->SetColor(kHubTargetListPanelGreen);
         label->SetDepth(2);
     };
     const int32_t nameLength = TextLength(nameText), countLength = TextLength(countText);

@@ -40,9 +40,9 @@ using ui::UIFactory;
 // Layout.
 constexpr int32_t kPanelDepth = 4;
 constexpr int32_t kSlicedSprite = 1;
-constexpr int32_t kPivotTopLeft = 0, kPivotLeft = 3, kPivotCentre = 4;
+constexpr int32_t kPivotTopLeft = 0, kMapRankPanelPivotLeft = 3, kPivotCentre = 4;
 constexpr int32_t kBarWidth = 281, kDividerHeight = 10, kTitleBarHeight = 31;
-constexpr int32_t kBackgroundW = 248, kBackgroundH = 305;
+constexpr int32_t kMapRankPanelBackgroundW = 248, kMapRankPanelBackgroundH = 305;
 constexpr int32_t kTabY = -21, kTabH = 42;
 struct TabLayout {
     const char* name;
@@ -60,12 +60,12 @@ constexpr float kSpringStrength = 15.0f;
 constexpr float kDimmedTab = 0.5f;
 const engine::Color kBannerColour(1, 0.92156863f, 0.015686275f, 1);
 
-engine::Handle<MapRankPanel>& Slot() {
+engine::Handle<MapRankPanel>& RankPanelSlot() {
     static engine::Handle<MapRankPanel> slot;
     return slot;
 }
 
-framework::ChannelListener TickListener(MapRankPanel* panel) {
+framework::ChannelListener MapRankPanelTickListener(MapRankPanel* panel) {
     return framework::ChannelListener(panel, &MapRankPanel::TickCountdown);
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<framework::TimerChannel> Timer() {
     return framework::EventChannels::GetTimer(framework::kMainChannelName);
 }
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float y, int32_t pivot) {
+engine::Handle<uikit::UILabel> MapRankPanelLabel(engine::GameObject* parent, float x, float y, int32_t pivot) {
     auto label = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
     label->SetPivot(pivot);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
@@ -137,16 +137,16 @@ void MapRankCell::OnClicked(engine::GameObject*) {
 
 // ---------------------------------------------------------------- the panel
 
-MapRankPanel* MapRankPanel::Instance() { return Slot().get(); }
+MapRankPanel* MapRankPanel::Instance() { return RankPanelSlot().get(); }
 
-MapRankPanel::MapRankPanel() { Slot() = engine::Handle<MapRankPanel>(this); }
+MapRankPanel::MapRankPanel() { RankPanelSlot() = engine::Handle<MapRankPanel>(this); }
 
 MapRankPanel::~MapRankPanel() {
-    if (Slot().get() == this) Slot() = {};
+    if (RankPanelSlot().get() == this) RankPanelSlot() = {};
 }
 
 void MapRankPanel::Build() {
-    Slot() = engine::Handle<MapRankPanel>(this);
+    RankPanelSlot() = engine::Handle<MapRankPanel>(this);
     engine::GameObject* go = gameObject();
     go->SetName(n::kMapRankPanelName);
     auto panel = go->GetComponent<uikit::UIRenderPanel>();
@@ -161,14 +161,14 @@ void MapRankPanel::Build() {
     titleBar->SetSpriteType(kSlicedSprite);
     background = UIFactory::CreateButton(go, n::kMapRankBackgroundSprite, 0, 0);
     background->SetPivot(kPivotTopLeft);
-    background->SetDimensions(kBackgroundW, kBackgroundH);
+    background->SetDimensions(kMapRankPanelBackgroundW, kMapRankPanelBackgroundH);
     background->SetDepth(-1);
     background->transform()->SetLocalPosition(Vector3(0, 43, 0));
 
-    titleLabel = Label(go, 115, 15, kPivotCentre);
+    titleLabel = MapRankPanelLabel(go, 115, 15, kPivotCentre);
     titleLabel->SetDepth(2);
-    footerValueLabel = Label(go, 151, -234, kPivotLeft);
-    footerTextLabel = Label(go, 22, -234, kPivotLeft);
+    footerValueLabel = MapRankPanelLabel(go, 151, -234, kMapRankPanelPivotLeft);
+    footerTextLabel = MapRankPanelLabel(go, 22, -234, kMapRankPanelPivotLeft);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     footerTextLabel->SetText(own ? own->ExtraText.value_or("") : std::string());
 
@@ -218,12 +218,12 @@ void MapRankPanel::SetCountdown(int64_t seconds, bool restart) {
     } else if (tabState == kThirdTabState) {
         SetFooterVisible(false);
     }
-    if (restart) Timer()->Add(1, 0, TickListener(this));
+    if (restart) Timer()->Add(1, 0, MapRankPanelTickListener(this));
 }
 
 void MapRankPanel::TickCountdown() {
     if (countdownSeconds - 1 < 0) {
-        Timer()->Remove(TickListener(this));
+        Timer()->Remove(MapRankPanelTickListener(this));
         return;
     }
     countdownSeconds -= 1;
@@ -283,9 +283,9 @@ void MapRankPanel::ShowBanner() {
 
 void MapRankPanel::OnDestroy() {
     // The countdown ends with the panel.
-    Timer()->Remove(TickListener(this));
+    Timer()->Remove(MapRankPanelTickListener(this));
     if (list) list->Destroy();
-    if (Slot().get() == this) Slot() = {};
+    if (RankPanelSlot().get() == this) RankPanelSlot() = {};
 }
 
 MapRankPanel* AddMapRankPanel(engine::GameObject* parent) {

@@ -29,7 +29,7 @@ using ui::UIFactory;
 
 constexpr float kStarXs[3] = {32, 54, 75};
 
-int32_t IntOf(const framework::JsonObject& row, const char* key) {
+int32_t StageEntryItemIntOf(const framework::JsonObject& row, const char* key) {
     const framework::JsonValue* v = row.Find(key);
     if (!v) return 0;
     if (v->IsInt()) return int32_t(v->AsInt());
@@ -43,7 +43,7 @@ int32_t IntOf(const framework::JsonObject& row, const char* key) {
     return 0;
 }
 
-std::string TextOf(const framework::JsonObject& row, const char* key) {
+std::string StageEntryItemTextOf(const framework::JsonObject& row, const char* key) {
     const framework::JsonValue* v = row.Find(key);
     return v ? v->ToText() : std::string();
 }
@@ -99,23 +99,23 @@ void StageEntryItem::Refresh(const framework::JsonObject& row) {
         return;
     }
     pendingRow.reset();
-    nameLabel->SetText(TextOf(row, n::kHubStageNameKey));
+    nameLabel->SetText(StageEntryItemTextOf(row, n::kHubStageNameKey));
     picture->SetTextureName(framework::AssetPaths::SimplePath(
-        n::kHubStagePicturePrefix + TextOf(row, n::kHubEntryItemPictureKey) + n::kHubStagePictureSuffix));
-    const bool open = IntOf(row, n::kHubStageOpenKey) == 1;
+        n::kHubStagePicturePrefix + StageEntryItemTextOf(row, n::kHubEntryItemPictureKey) + n::kHubStagePictureSuffix));
+    const bool open = StageEntryItemIntOf(row, n::kHubStageOpenKey) == 1;
     openFrame->gameObject()->SetActive(open);
     if (open) {
         nameLabel->SetColor(engine::Color(0, 1, 0, 1));
-        markerSprite->gameObject()->SetActive(IntOf(row, n::kHubEntryItemMarkedKey) == 1);
+        markerSprite->gameObject()->SetActive(StageEntryItemIntOf(row, n::kHubEntryItemMarkedKey) == 1);
         lockSprite->gameObject()->SetActive(false);
         picture->gameObject()->SetActive(true);
-        const int32_t stars = IntOf(row, n::kHubEntryItemStarsKey);
+        const int32_t stars = StageEntryItemIntOf(row, n::kHubEntryItemStarsKey);
         for (size_t k = 0; k < starSlots.size(); ++k)
             starSlots[k]->SetSpriteName(stars >= int32_t(k + 1) ? n::kHubEntryItemFullStar : n::kHubEntryItemEmptyStar);
         return;
     }
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const int32_t required = IntOf(row, n::kHubStageLevelKey);
+    const int32_t required = StageEntryItemIntOf(row, n::kHubStageLevelKey);
     if ((own ? own->Level : 0) >= required)
         nameLabel->SetText(TextTable::GetText(n::kHubEntryItemReady));
     else

@@ -11,8 +11,6 @@
 
 namespace scene {
 
-namespace names = combat_names;
-
 namespace {
 
 bool CanAttackAt(const ICombatWorld& world, const OwnCharacter& own, const Combatant& e, int32_t skillId,
@@ -64,7 +62,7 @@ bool CanAttackAt(const ICombatWorld& world, const OwnCharacter& own, const Comba
     if ((map < 20000 || MapIdRules::IsMap40103Group(map) || map == 40009) && e.isPlayer) return PkRule(own, e);
     if (map == 40003 && e.isPlayer) return e.camp != own.camp;
     if (map == 30001) {
-        if (e.keyText == names::kProtectedKey1 && own.keyItemId == names::kProtectingItem1) return false;
+        if (e.keyText == combat_names::kProtectedKey1 && own.keyItemId == combat_names::kProtectingItem1) return false;
         if (!e.isPlayer) return true;
         return e.guildName != own.guildName;
     }
@@ -81,7 +79,7 @@ bool CanAttackAt(const ICombatWorld& world, const OwnCharacter& own, const Comba
     }
     if (map == 30501) {
         if (e.isActor && !e.isPlayer && e.hasActorData && e.health == 0) return false;
-        if (e.keyText == names::kProtectedKey2 && own.keyItemId == names::kProtectingItem2) return false;
+        if (e.keyText == combat_names::kProtectedKey2 && own.keyItemId == combat_names::kProtectingItem2) return false;
     }
     if (e.kind == framework::EntityKind::Kind100) return FollowerRule(world, own, e, depth);
     return KindRule(e);

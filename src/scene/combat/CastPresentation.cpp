@@ -13,8 +13,6 @@
 
 namespace scene {
 
-namespace names = combat_names;
-
 namespace {
 
 ICastStage& Stage() {
@@ -26,7 +24,7 @@ ICastStage& Stage() {
 // The key of a step-keyed value: the key itself at step 0, else key_(n-1).
 std::string StepKey(const char* key, int32_t step) {
     if (step <= 0) return key;
-    return std::string(key) + names::kStepSeparator + std::to_string(step - 1);
+    return std::string(key) + combat_names::kStepSeparator + std::to_string(step - 1);
 }
 
 std::string NodeText(const framework::JsonValue* node, const char* key) {
@@ -59,20 +57,21 @@ std::shared_ptr<SkillRequest> SceneSharedFlags::PrepareCast(std::shared_ptr<Skil
     std::shared_ptr<const framework::JsonValue> table;
     auto& tables = framework::ConfigTables::Instance();
     if (caster->kind == framework::EntityKind::Kind261) {
-        table = tables.Get(names::kMonsterSkillTable);
+        table = tables.Get(combat_names::kMonsterSkillTable);
     } else if (caster->kind == framework::EntityKind::Kind263) {
-        table = tables.Get(names::kCompanionSkillTable);
-        if (table && request->skillId != names::kSilentCompanionSkill && caster->ownerId == stage.OwnId()) {
+        table = tables.Get(combat_names::kCompanionSkillTable);
+        if (table && request->skillId != combat_names::kSilentCompanionSkill && caster->ownerId == stage.OwnId()) {
             const std::string id = std::to_string(request->skillId);
-            const framework::JsonValue* lines = table->Find(id + names::kCompanionListSuffix);
+            const framework::JsonValue* lines = table->Find(id + combat_names::kCompanionListSuffix);
             if (lines && lines->IsArray() && lines->AsArray().size() >= 2)
-                stage.CompanionSays(caster->id, NodeText(table.get(), (id + names::kCompanionTextSuffix).c_str()));
+                stage.CompanionSays(caster->id,
+                                    NodeText(table.get(), (id + combat_names::kCompanionTextSuffix).c_str()));
         }
     } else {
-        table = tables.Get(names::kSkillTable);
+        table = tables.Get(combat_names::kSkillTable);
     }
     if (!table) {
-        engine::Debug::LogWarning(names::kMissingTableWarning);
+        engine::Debug::LogWarning(combat_names::kMissingTableWarning);
         return nullptr;
     }
     const framework::JsonValue* node = MapIdRules::SkillNode(table.get(), request->skillId);
@@ -83,36 +82,38 @@ std::shared_ptr<SkillRequest> SceneSharedFlags::PrepareCast(std::shared_ptr<Skil
     if (target && !target->isActor) target.reset();
     request->target = target ? target->entity : nullptr;
 
-    request->actionText = NodeText(node, names::kText);
-    request->range = NodeInt32(node, names::kRange);
+    request->actionText = NodeText(node, combat_names::kText);
+    request->range = NodeInt32(node, combat_names::kRange);
     if (caster->isPlayer) {
-        int32_t animation = NodeHas(node, names::kAnimation) ? NodeInt32(node, names::kAnimation) : request->skillId;
+        int32_t animation =
+            NodeHas(node, combat_names::kAnimation) ? NodeInt32(node, combat_names::kAnimation) : request->skillId;
         if (!BasicAttackSkills::Contains(request->skillId)) animation = animation % 10000 + 10000;
         request->animationId = animation;
     }
-    if (NodeHas(node, names::kSecondText)) request->secondText = NodeText(node, names::kSecondText);
-    if (const framework::JsonValue* list = node->Find(names::kEffectList)) {
+    if (NodeHas(node, combat_names::kSecondText)) request->secondText = NodeText(node, combat_names::kSecondText);
+    if (const framework::JsonValue* list = node->Find(combat_names::kEffectList)) {
         const framework::JsonArray* items = list->TryArray();
         std::string first = items && !items->empty() ? (*items)[0].ToText() : list->ToText();
-        if (target && target->variant == 1 && target->keyText == names::kVariantTargetKey)
-            first += names::kVariantEffectSuffix;
+        if (target && target->variant == 1 && target->keyText == combat_names::kVariantTargetKey)
+            first += combat_names::kVariantEffectSuffix;
         request->firstEffectKey = first;
     }
     const int32_t step = request->comboStep;
-    if (NodeHas(node, names::kEffectId)) request->effectId = NodeInt32(node, StepKey(names::kEffectId, step));
-    if (NodeHas(node, names::kHitArgument))
-        request->hitEffectArgument = NodeInt32(node, StepKey(names::kHitArgument, step));
-    if (NodeInt(node, names::kLaunch) != 0) {
+    if (NodeHas(node, combat_names::kEffectId))
+        request->effectId = NodeInt32(node, StepKey(combat_names::kEffectId, step));
+    if (NodeHas(node, combat_names::kHitArgument))
+        request->hitEffectArgument = NodeInt32(node, StepKey(combat_names::kHitArgument, step));
+    if (NodeInt(node, combat_names::kLaunch) != 0) {
         request->launch = true;
-        request->launchArgument = NodeInt32(node, names::kLaunch);
+        request->launchArgument = NodeInt32(node, combat_names::kLaunch);
     }
-    request->flagA = NodeHas(node, names::kMarker);
-    if (NodeHas(node, names::kThirdText)) request->thirdText = NodeText(node, names::kThirdText);
-    request->directionMarker = NodeHas(node, names::kDirectionMarker);
-    request->shakeForOthers = NodeHas(node, names::kShakeForOthers);
+    request->flagA = NodeHas(node, combat_names::kMarker);
+    if (NodeHas(node, combat_names::kThirdText)) request->thirdText = NodeText(node, combat_names::kThirdText);
+    request->directionMarker = NodeHas(node, combat_names::kDirectionMarker);
+    request->shakeForOthers = NodeHas(node, combat_names::kShakeForOthers);
     if (!caster->isLocalPlayer && !request->shakeForOthers) return request;
-    request->shakeTime = float(NodeNumber(node, StepKey(names::kShakeTime, step)));
-    request->shakeAmount = NodeInt32(node, StepKey(names::kShakeAmount, step));
+    request->shakeTime = float(NodeNumber(node, StepKey(combat_names::kShakeTime, step)));
+    request->shakeAmount = NodeInt32(node, StepKey(combat_names::kShakeAmount, step));
     return request;
 }
 

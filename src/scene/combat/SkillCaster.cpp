@@ -18,8 +18,6 @@
 
 namespace scene {
 
-namespace names = combat_names;
-
 namespace {
 
 SkillCaster* g_current = nullptr;
@@ -59,12 +57,13 @@ void SkillCaster::LoadSkill(int32_t skillId) {
     node_ = MapIdRules::SkillNode(table_.get(), skillId);
     const auto& ranges = framework::DataManager::Instance().Values;
     auto own = ranges.find(skillId);
-    current_.range = own != ranges.end() && own->second >= 1 ? own->second : NodeInt32(node_, names::kRange);
+    current_.range = own != ranges.end() && own->second >= 1 ? own->second : NodeInt32(node_, combat_names::kRange);
     current_.loaded = false;
-    current_.secondRange = NodeHas(node_, names::kSecondRange) ? NodeInt32(node_, names::kSecondRange) : 0;
-    if (NodeHas(node_, names::kAreaMarker)) {
-        current_.areaWidth = NodeInt32(node_, names::kAreaWidth, kCell);
-        current_.areaHeight = NodeInt32(node_, names::kAreaHeight, kCell);
+    current_.secondRange =
+        NodeHas(node_, combat_names::kSecondRange) ? NodeInt32(node_, combat_names::kSecondRange) : 0;
+    if (NodeHas(node_, combat_names::kAreaMarker)) {
+        current_.areaWidth = NodeInt32(node_, combat_names::kAreaWidth, kCell);
+        current_.areaHeight = NodeInt32(node_, combat_names::kAreaHeight, kCell);
     } else {
         current_.areaWidth = current_.areaHeight = 0;
     }
@@ -80,7 +79,7 @@ bool SkillCaster::UseSkill(int32_t skillId) {
     SkillTargetState::SetSpecialPending(special);
     if (special) {
         special_.id = skillId;
-        if (NodeInt(node, names::kKind) == 2) {
+        if (NodeInt(node, combat_names::kKind) == 2) {
             targetPoint_ = world.Own().position;
         } else {
             const int64_t selected = SkillTargetState::selectedTargetId;
@@ -100,7 +99,7 @@ bool SkillCaster::UseSkill(int32_t skillId) {
         Tick();
         return true;
     }
-    if (!NodeHas(node_, names::kDirectionMarker)) {
+    if (!NodeHas(node_, combat_names::kDirectionMarker)) {
         if (selected == 0) return false;
         auto entity = world.Find(selected);
         if (!entity || !CanAttack(*entity, skillId)) {
@@ -113,7 +112,7 @@ bool SkillCaster::UseSkill(int32_t skillId) {
     }
     const OwnCharacter own = world.Own();
     const double a = double(own.direction) * std::numbers::pi / 180.0;
-    const double d = double(NodeInt(node_, names::kDirectionDistance));
+    const double d = double(NodeInt(node_, combat_names::kDirectionDistance));
     const float x = float(std::cos(a) * (d - 1) * kCell + own.position.x);
     const float y =
         float(std::cos((90.0 - own.direction) * std::numbers::pi / 180.0) * (d - 1) * kCell + own.position.y);
@@ -151,7 +150,7 @@ void SkillCaster::Tick() {
     const framework::JsonValue* stepNode = MapIdRules::SkillNode(table.get(), lastSkillId_);
     const int32_t index = BasicAttackSkills::Contains(lastSkillId_) ? comboStep_ - 1 : 0;
     const double interval =
-        stepNode ? NodeNumber(stepNode, std::string(names::kStepIntervalPrefix) + std::to_string(index)) : 0.0;
+        stepNode ? NodeNumber(stepNode, std::string(combat_names::kStepIntervalPrefix) + std::to_string(index)) : 0.0;
     const double now = Now();
     OwnCharacter own = world.Own();
     if (own.modelState == 0 && own.hasWaitingCast) {
@@ -199,16 +198,17 @@ void SkillCaster::SendCast(int32_t step) {
         request.point = entity->position;
         request.targetIds.push_back(entity->id);
     }
-    if (NodeHas(node_, names::kKind)) {
-        const int64_t kind = NodeInt(node_, names::kKind);
+    if (NodeHas(node_, combat_names::kKind)) {
+        const int64_t kind = NodeInt(node_, combat_names::kKind);
         if (kind == 1 || kind == 2) {
             if (target_.kind == CastTarget::Kind::Point) request.point = target_.point;
-            request.targetIds = SkillTargetState::CollectInRadius(
-                request.point.x, request.point.y, NodeInt32(node_, names::kAreaRadius, kCell), AreaTargetKinds());
+            request.targetIds = SkillTargetState::CollectInRadius(request.point.x, request.point.y,
+                                                                  NodeInt32(node_, combat_names::kAreaRadius, kCell),
+                                                                  AreaTargetKinds());
         }
     }
     if (target_.kind == CastTarget::Kind::Point) request.point = target_.point;
-    if (NodeHas(node_, names::kDirectionMarker)) request.targetIds.clear();
+    if (NodeHas(node_, combat_names::kDirectionMarker)) request.targetIds.clear();
     lastSkillId_ = current_.id;
     request.skillId = current_.id;
     request.comboStep = step;
@@ -261,11 +261,11 @@ void SkillCaster::Interact(const CastTarget& target) {
         Sender().SendOpen(entity->id);
         return;
     }
-    if (entity->keyText == names::kLongGatherKey) {
+    if (entity->keyText == combat_names::kLongGatherKey) {
         StartBar(*entity, 30);
     } else if (code - 505000031 >= 0 && code - 505000031 <= 3) {
         if (world.Own().modelState == kBlockedModelState) return;
-        framework::AppFacade::Instance().SendNotification(names::kOpenDialogNotification,
+        framework::AppFacade::Instance().SendNotification(combat_names::kOpenDialogNotification,
                                                           engine::Value(int64_t(entity->id)));
         return;
     } else {
@@ -300,13 +300,13 @@ void SkillCaster::StartCollect(const Combatant& entity) {
 
 void SkillCaster::NotifyTarget() {
     if (target_.kind != CastTarget::Kind::Entity) return;
-    framework::AppFacade::Instance().SendNotification(names::kCollectDoneNotification,
+    framework::AppFacade::Instance().SendNotification(combat_names::kCollectDoneNotification,
                                                       engine::Value(int64_t(target_.entityId)));
 }
 
 bool SkillCaster::CheckLevel(const framework::JsonValue* node) const {
-    if (!node || !NodeHas(node, names::kLevel)) return true;
-    const int64_t level = NodeInt(node_, names::kLevel);
+    if (!node || !NodeHas(node, combat_names::kLevel)) return true;
+    const int64_t level = NodeInt(node_, combat_names::kLevel);
     if (level < 1 || CombatWorld().Own().level >= level) return true;
     framework::services::ShowNotice(framework::TextTable::GetTextById(kLevelNoticeText));
     return false;

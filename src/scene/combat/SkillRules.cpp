@@ -10,8 +10,6 @@
 
 namespace scene {
 
-namespace names = combat_names;
-
 bool BasicAttackSkills::Contains(int32_t skillId) {
     if (skillId == 0) return false;
     for (int32_t id : framework::services::RouteClassTable())
@@ -36,7 +34,7 @@ bool MapIdRules::IsSelfTargetFlag(std::string_view text) { return text.size() >=
 bool MapIdRules::IsMap40103Group(int32_t mapId) { return mapId == 40103 || mapId == 40104 || mapId == 40113; }
 
 std::shared_ptr<const framework::JsonValue> MapIdRules::SkillTable() {
-    return framework::ConfigTables::Instance().Get(names::kSkillTable);
+    return framework::ConfigTables::Instance().Get(combat_names::kSkillTable);
 }
 
 const framework::JsonValue* MapIdRules::SkillNode(const framework::JsonValue* table, int64_t skillId) {
@@ -48,7 +46,7 @@ const framework::JsonValue* MapIdRules::SkillNode(const framework::JsonValue* ta
 std::string MapIdRules::TargetFlagsOf(int64_t skillId) {
     auto table = SkillTable();
     const framework::JsonValue* node = SkillNode(table.get(), skillId);
-    const framework::JsonValue* flags = node ? node->Find(names::kTargetFlags) : nullptr;
+    const framework::JsonValue* flags = node ? node->Find(combat_names::kTargetFlags) : nullptr;
     if (!flags || flags->IsNull()) return {};
     return flags->ToText();
 }
@@ -61,11 +59,11 @@ bool ValueIs(const std::string& key, const char* suffix, int32_t value) {
 }  // namespace
 
 bool MapIdRules::SkillValueIs(const std::string& key, int32_t value) {
-    return ValueIs(key, names::kValueSuffix1, value);
+    return ValueIs(key, combat_names::kValueSuffix1, value);
 }
 
 bool MapIdRules::SkillValueIs2(const std::string& key, int32_t value) {
-    return ValueIs(key, names::kValueSuffix2, value);
+    return ValueIs(key, combat_names::kValueSuffix2, value);
 }
 
 std::string TextRules::KeyTextOf(const framework::EntityData& data) {
@@ -73,8 +71,8 @@ std::string TextRules::KeyTextOf(const framework::EntityData& data) {
 }
 
 bool TextRules::HasPrefix(std::string_view text) {
-    const std::size_t n = std::strlen(names::kObjectPrefix);
-    return text.size() >= n && text.compare(0, n, names::kObjectPrefix) == 0;
+    const std::size_t n = std::strlen(combat_names::kObjectPrefix);
+    return text.size() >= n && text.compare(0, n, combat_names::kObjectPrefix) == 0;
 }
 
 int64_t NodeInt(const framework::JsonValue* node, std::string_view key) {

@@ -28,7 +28,7 @@ namespace {
 
 // The main scene's answers; none outside a game scene (logged once), where
 // the effects only play what needs nothing of it.
-IEffectHost* Host() { return engine::Service<IEffectHost>::Get(); }
+IEffectHost* EffectHost() { return engine::Service<IEffectHost>::Get(); }
 
 int32_t DelayTicks(float delay) { return engine::CheckedInt<int32_t>(delay * 30, "scene effect", "delay"); }
 
@@ -281,7 +281,7 @@ void LocatedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s
 }
 
 void LocatedEffect::RefreshSlots() {
-    if (IEffectHost* host = Host()) host->UpdateSlotPanel();
+    if (IEffectHost* host = EffectHost()) host->UpdateSlotPanel();
 }
 
 void LocatedEffect::Stop() {
@@ -293,7 +293,7 @@ void LocatedEffect::Stop() {
 // ------------------------------------------------------------------ projectile
 
 void ProjectileEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    IEffectHost* host = Host();
+    IEffectHost* host = EffectHost();
     returning = host && host->ReturnsOnce(key);
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
     if (SceneEntity* entity = TargetEntity(); entity && owner) {
@@ -320,7 +320,7 @@ void ProjectileEffect::Arrive() {
     if (TryReturn()) return;
     Stop();
     const int64_t id = hitRecord.FirstTargetId();
-    IEffectHost* host = Host();
+    IEffectHost* host = EffectHost();
     if (!host) return;
     std::shared_ptr<SceneEntity> actor = host->FindEntity(id);
     if (!actor || !actor->IsActor()) return;
@@ -349,7 +349,7 @@ namespace {
 
 engine::Quaternion GroundRotation(const SceneEffect& e, float facing) {
     // The route display's own ground effects turn their own way.
-    IEffectHost* host = Host();
+    IEffectHost* host = EffectHost();
     switch (host ? host->RouteGroundKind(e.key) : 0) {
         case 1:
             return engine::Quaternion::Euler(0, 0, facing + 90);
@@ -365,7 +365,7 @@ engine::Quaternion GroundRotation(const SceneEffect& e, float facing) {
 }  // namespace
 
 void GroundEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    if (IEffectHost* host = Host(); !o && host) o = host->LocalPlayerEntity();
+    if (IEffectHost* host = EffectHost(); !o && host) o = host->LocalPlayerEntity();
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
     const engine::Vector2* v = TargetPoint();
     if (!v) return;
@@ -378,7 +378,7 @@ void GroundEffect::Stop() {
 }
 
 void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    if (IEffectHost* host = Host(); !o && host) o = host->LocalPlayerEntity();
+    if (IEffectHost* host = EffectHost(); !o && host) o = host->LocalPlayerEntity();
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
     engine::Transform* tr = instance->transform();
     if (const engine::Vector2* v = TargetPoint()) {
@@ -453,7 +453,7 @@ void StatusEffect::OnTemplateLoaded(framework::LoadParam& asset) {
 void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
     if (!o) return;
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
-    IEffectHost* host = Host();
+    IEffectHost* host = EffectHost();
     if (record && record->kind == kGatedKind && host && host->IsLocalPlayer(*owner) && host->MapInStatusBands()) {
         bool listed = false;
         for (const StatusRecord& r : owner->statusList) listed = listed || r.kind == kGatedKind;
@@ -534,7 +534,7 @@ void StatusEffect::MoveUnderLabel() {
 
 void StatusEffect::End() {
     if (key == names::kStatusStackKey) {
-        IEffectHost* host = Host();
+        IEffectHost* host = EffectHost();
         auto selected = host ? host->SelectedTarget() : nullptr;
         if (selected && selected->rootObject && instance) {
             tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(instance),

@@ -10,19 +10,17 @@
 
 namespace scene {
 
-namespace names = entity_names;
-
 void BarPairWidget::Start() {
     engine::GameObject* root = gameObject();
     if (build) {
-        root->SetName(names::kBarPairName);
-        if (auto back = ui::UIFactory::CreateButton(root, names::kBarPairBackSprite, 0, 0))
-            back->gameObject()->SetName(names::kBarPairBackName);
-        firstBar =
-            ui::UIFactory::CreateButton(root, names::kBarPairFirstSprite, 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+        root->SetName(entity_names::kBarPairName);
+        if (auto back = ui::UIFactory::CreateButton(root, entity_names::kBarPairBackSprite, 0, 0))
+            back->gameObject()->SetName(entity_names::kBarPairBackName);
+        firstBar = ui::UIFactory::CreateButton(root, entity_names::kBarPairFirstSprite, 0, 0, nullptr,
+                                               ui::UIAssets::GetAtlasB());
         if (firstBar) {
             firstBar->SetDimensions(68, 13);
-            firstBar->gameObject()->SetName(names::kBarPairFirstSprite);
+            firstBar->gameObject()->SetName(entity_names::kBarPairFirstSprite);
             firstBar->SetPivot(0);
             firstBar->transform()->SetLocalPosition(engine::Vector3(-4, 7, 1));
             firstBar->SetDepth(-1);
@@ -31,9 +29,9 @@ void BarPairWidget::Start() {
         if (hasFirst_) Apply(firstBar.get(), first_, firstMaximum_, firstFullWidth);
         return;
     }
-    if (auto* t = root->transform()->Find(names::kBarPairFirstSprite))
+    if (auto* t = root->transform()->Find(entity_names::kBarPairFirstSprite))
         firstBar = t->gameObject()->GetComponent<uikit::UIAtlasSprite>();
-    if (auto* t = root->transform()->Find(names::kBarPairSecondName))
+    if (auto* t = root->transform()->Find(entity_names::kBarPairSecondName))
         secondBar = t->gameObject()->GetComponent<uikit::UIAtlasSprite>();
 }
 

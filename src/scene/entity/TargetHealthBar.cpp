@@ -17,8 +17,6 @@
 
 namespace scene {
 
-namespace names = entity_names;
-
 HealthLayers HealthLayers::ForMaximum(int32_t maximum) {
     HealthLayers l;
     if (maximum >= 200001) {
@@ -84,36 +82,36 @@ engine::Handle<uikit::UIAtlasSprite> MakeBar(engine::GameObject* parent, const c
 void TargetHealthBar::Build() {
     engine::GameObject* root = gameObject();
     if (!portrait) {
-        portrait = ui::UIFactory::CreateButton(root, names::kHealthPortraitSprite, 8, -3.2f);
-        if (portrait) portrait->gameObject()->SetName(names::kHealthPortraitName);
+        portrait = ui::UIFactory::CreateButton(root, entity_names::kHealthPortraitSprite, 8, -3.2f);
+        if (portrait) portrait->gameObject()->SetName(entity_names::kHealthPortraitName);
     }
     if (!frontBar) {
-        backBar = MakeBar(root, names::kHealthBackSprite, -2, nullptr);
-        frontBar = MakeBar(root, names::kHealthFrontSprite, 0, &frontClipPanel);
+        backBar = MakeBar(root, entity_names::kHealthBackSprite, -2, nullptr);
+        frontBar = MakeBar(root, entity_names::kHealthFrontSprite, 0, &frontClipPanel);
         if (frontClipPanel) {
             frontClipPanel->clipping = uikit::PanelClipping::SoftEdge;
             frontClipPanel->SetBaseClipRegion(engine::Vector4(-300, 0, 280, 30));
         }
     }
-    if (!nameLabel) nameLabel = MakeLabel(root, names::kHealthNameLabel, -79, 24, 2);
-    if (!levelLabel) levelLabel = MakeLabel(root, names::kHealthLevelLabel, 75, 24, 0);
+    if (!nameLabel) nameLabel = MakeLabel(root, entity_names::kHealthNameLabel, -79, 24, 2);
+    if (!levelLabel) levelLabel = MakeLabel(root, entity_names::kHealthLevelLabel, 75, 24, 0);
     if (!countLabel) {
-        countLabel = MakeLabel(root, names::kHealthCountLabel, 0, 0, 0);
+        countLabel = MakeLabel(root, entity_names::kHealthCountLabel, 0, 0, 0);
         if (countLabel) {
             countLabel->SetPivot(4);
             countLabel->transform()->SetLocalPosition(engine::Vector3(32, -4, 0));
         }
     }
     if (!crossSprite) {
-        crossSprite = ui::UIFactory::CreateButton(root, names::kHealthCrossSprite, 142, -3);
+        crossSprite = ui::UIFactory::CreateButton(root, entity_names::kHealthCrossSprite, 142, -3);
         if (crossSprite) {
             crossSprite->SetDimensions(15, 18);
-            crossSprite->gameObject()->SetName(names::kHealthCrossName);
+            crossSprite->gameObject()->SetName(entity_names::kHealthCrossName);
         }
     }
     if (!layerSprite) {
-        layerSprite = ui::UIFactory::CreateButton(root, std::string(names::kHealthLayerPrefix) + "1", 157, -2);
-        if (layerSprite) layerSprite->gameObject()->SetName(names::kHealthLayerName);
+        layerSprite = ui::UIFactory::CreateButton(root, std::string(entity_names::kHealthLayerPrefix) + "1", 157, -2);
+        if (layerSprite) layerSprite->gameObject()->SetName(entity_names::kHealthLayerName);
     }
 }
 
@@ -121,10 +119,11 @@ void TargetHealthBar::SetTarget(std::shared_ptr<ActorData> target) {
     data = std::move(target);
     if (!data || !nameLabel) return;
     nameLabel->SetText(SceneEntity::LabelText(data->ExtraText.value_or("")));
-    if (levelLabel) levelLabel->SetText(names::kHealthLevelPrefix + std::to_string(data->level));
+    if (levelLabel) levelLabel->SetText(entity_names::kHealthLevelPrefix + std::to_string(data->level));
     maximum = data->maxHp;
     layers = HealthLayers::ForMaximum(maximum);
-    if (countLabel) countLabel->SetText(std::to_string(maximum) + names::kHealthSeparator + std::to_string(maximum));
+    if (countLabel)
+        countLabel->SetText(std::to_string(maximum) + entity_names::kHealthSeparator + std::to_string(maximum));
     SetHealth(data->hp);
 }
 
@@ -142,30 +141,31 @@ void TargetHealthBar::SetHealth(int32_t health) {
     if (selected != 0 && (maximum == 0 || !data || data->EntityId != selected))
         if (auto entity = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(selected));
             entity && entity->data && entity->data != data)
-            framework::Facade::InstanceBase().SendNotification(names::kTargetSelected, engine::Value(entity->data));
+            framework::Facade::InstanceBase().SendNotification(entity_names::kTargetSelected,
+                                                               engine::Value(entity->data));
     ShowHealth(health);
     if (selected != 0 && data && !ui::EntityRegistry::Get(data->EntityId) && Rules()) Rules()->SelectNearestMonster();
 }
 
 void TargetHealthBar::ShowHealth(int32_t health) {
     const HealthLayers::View v = layers.ForHealth(health);
-    const std::string tail = names::kHealthSeparator + std::to_string(maximum);
+    const std::string tail = entity_names::kHealthSeparator + std::to_string(maximum);
     if (health <= 0) {
         if (frontBar) frontBar->gameObject()->SetActive(false);
-        if (layerSprite) layerSprite->SetSpriteName(names::kHealthEmptyLayer);
+        if (layerSprite) layerSprite->SetSpriteName(entity_names::kHealthEmptyLayer);
         if (countLabel) countLabel->SetText("0" + tail);
         return;
     }
     if (frontBar && !frontBar->gameObject()->activeSelf()) frontBar->gameObject()->SetActive(true);
     if (countLabel) countLabel->SetText(std::to_string(health) + tail);
-    if (layerSprite) layerSprite->SetSpriteName(names::kHealthLayerPrefix + std::to_string(v.layer));
+    if (layerSprite) layerSprite->SetSpriteName(entity_names::kHealthLayerPrefix + std::to_string(v.layer));
     if (frontBar) {
-        frontBar->SetSpriteName(names::kHealthBarPrefix + std::to_string(v.layer));
+        frontBar->SetSpriteName(entity_names::kHealthBarPrefix + std::to_string(v.layer));
         frontBar->SetFillAmount(v.fill);
     }
     if (backBar) {
         backBar->gameObject()->SetActive(v.backActive);
-        if (v.backActive) backBar->SetSpriteName(names::kHealthBarPrefix + std::to_string(v.backLayer));
+        if (v.backActive) backBar->SetSpriteName(entity_names::kHealthBarPrefix + std::to_string(v.backLayer));
     }
     if (v.layer >= 2) layerFill = v.fill;
     if (frontClipPanel) frontClipPanel->SetBaseClipRegion(v.clip);

@@ -55,7 +55,7 @@ namespace scene {
 
 namespace {
 
-void Log(const std::string& line) { engine::Debug::Log("main scene: " + line); }
+void MainSceneServicesLog(const std::string& line) { engine::Debug::Log("main scene: " + line); }
 
 // The camera's tilt over the ground: it looks at the ground at the angle
 // whose cosine is the ground tilt (a map view 1 / 0.642 as high as the
@@ -72,7 +72,7 @@ void StartGuarded(MainScene& scene) {
     try {
         scene.Start();
     } catch (const std::exception& e) {
-        Log(std::string("the start failed: ") + e.what());
+        MainSceneServicesLog(std::string("the start failed: ") + e.what());
     }
 }
 
@@ -186,7 +186,7 @@ public:
             if (look && look->mount && look->mount->hidden) rebuild = true;
         }
         if (!rebuild) return;
-        Log("the resources changed; rebuilding the own character's model");
+        MainSceneServicesLog("the resources changed; rebuilding the own character's model");
         player->RebuildModel();
     }
 };

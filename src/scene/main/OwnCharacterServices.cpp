@@ -48,7 +48,7 @@ namespace scene {
 
 namespace {
 
-std::shared_ptr<SceneEntity> EntityById(int64_t id) {
+std::shared_ptr<SceneEntity> OwnCharacterServicesEntityById(int64_t id) {
     return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id));
 }
 
@@ -382,7 +382,7 @@ std::vector<Combatant> SceneCombatWorld::All() const {
 }
 
 std::optional<Combatant> SceneCombatWorld::Find(int64_t id) const {
-    auto entity = EntityById(id);
+    auto entity = OwnCharacterServicesEntityById(id);
     if (!entity) return std::nullopt;
     return CombatantOf(*entity);
 }
@@ -421,7 +421,8 @@ void SceneCombatWorld::MoveTo(const CastTarget& target, int32_t mode) {
     if (!player) return;
     switch (target.kind) {
         case CastTarget::Kind::Entity:
-            if (auto entity = EntityById(target.entityId)) player->MoveTo(std::weak_ptr<SceneEntity>(entity), mode);
+            if (auto entity = OwnCharacterServicesEntityById(target.entityId))
+                player->MoveTo(std::weak_ptr<SceneEntity>(entity), mode);
             return;
         case CastTarget::Kind::Point:
             player->MoveTo(target.point, mode);
@@ -442,7 +443,7 @@ void SceneCombatWorld::PlayOwnAnimation(int32_t state, int32_t mode, bool flag) 
 
 ActionBarTarget SceneCombatWorld::BarTarget(int64_t id) const {
     ActionBarTarget t;
-    auto entity = EntityById(id);
+    auto entity = OwnCharacterServicesEntityById(id);
     if (!entity) return t;
     t.root = entity->GetRootObject().get();
     // Attached widgets (the name label) stand on the model object.
@@ -492,7 +493,7 @@ void SceneActorRules::RefreshPkMode(int32_t mode) {
 // ---------------------------------------------------------------- the cast stage
 
 std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
-    auto entity = EntityById(id);
+    auto entity = OwnCharacterServicesEntityById(id);
     if (!entity) return std::nullopt;
     const Combatant c = CombatantOf(*entity);
     CastActor a;
@@ -520,15 +521,16 @@ std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
 }
 
 void SceneCastStage::PlayCast(int64_t id, const std::shared_ptr<SkillRequest>& request) {
-    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->StartAction(request);
+    if (auto* actor = dynamic_cast<ActorEntity*>(OwnCharacterServicesEntityById(id).get())) actor->StartAction(request);
 }
 
 void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillRequest>& request) {
-    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->waitingCast = request;
+    if (auto* actor = dynamic_cast<ActorEntity*>(OwnCharacterServicesEntityById(id).get()))
+        actor->waitingCast = request;
 }
 
 void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
-    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnHit(request);
+    if (auto* actor = dynamic_cast<ActorEntity*>(OwnCharacterServicesEntityById(id).get())) actor->OnHit(request);
 }
 
 void SceneCastStage::MarkSlotUsed(int32_t skillId) {
@@ -538,7 +540,7 @@ void SceneCastStage::MarkSlotUsed(int32_t skillId) {
 void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }
 
 void SceneCastStage::SetDirection(int64_t id, int32_t angle) {
-    if (auto entity = EntityById(id)) entity->SetDirection(angle);
+    if (auto entity = OwnCharacterServicesEntityById(id)) entity->SetDirection(angle);
 }
 
 int64_t SceneCastStage::OwnId() const {
@@ -547,7 +549,8 @@ int64_t SceneCastStage::OwnId() const {
 }
 
 void SceneCastStage::CompanionSays(int64_t id, const std::string& text) {
-    if (auto* companion = dynamic_cast<CompanionActorEntity*>(EntityById(id).get())) companion->ShowTitleIcon(text);
+    if (auto* companion = dynamic_cast<CompanionActorEntity*>(OwnCharacterServicesEntityById(id).get()))
+        companion->ShowTitleIcon(text);
 }
 
 bool SceneCastStage::HideOwnEffects() const { return DisplaySetting(&ISceneDisplaySettings::HideOwnEffects); }

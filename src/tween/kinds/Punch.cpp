@@ -16,7 +16,7 @@ namespace variant = detail::variant;
 
 namespace {
 
-void LaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
+void PunchLaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
     args = TweenEngine::CleanArgs(args);
     args->Set(key::kind, std::string(kind::punch));
     args->Set(key::variant, std::string(v));
@@ -48,19 +48,19 @@ float TweenEngine::PunchCurve(float amplitude, float value) {
 }
 
 void TweenEngine::StartPunchPosition(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::position);
+    PunchLaunchAs(target, std::move(args), variant::position);
 }
 void TweenEngine::StartPunchPosition(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartPunchPosition(target, BuildArgs({"amount", amount, "duration", duration}));
 }
 void TweenEngine::StartPunchRotation(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::rotation);
+    PunchLaunchAs(target, std::move(args), variant::rotation);
 }
 void TweenEngine::StartPunchRotation(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartPunchRotation(target, BuildArgs({"amount", amount, "duration", duration}));
 }
 void TweenEngine::StartPunchScale(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::scale);
+    PunchLaunchAs(target, std::move(args), variant::scale);
 }
 void TweenEngine::StartPunchScale(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartPunchScale(target, BuildArgs({"amount", amount, "duration", duration}));

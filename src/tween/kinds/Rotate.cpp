@@ -16,7 +16,7 @@ namespace variant = detail::variant;
 
 namespace {
 
-void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
+void RotateLaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
     detail::LaunchAs(target, args, kind::rotate, v);
 }
 
@@ -57,7 +57,7 @@ Vector3 ShorterWayEnd(const Vector3& s, const Vector3& e) {
 void TweenEngine::StartRotate(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
     detail::ExpandTransformOption(*args, key::rotation);
-    LaunchAs(target, args, variant::to);
+    RotateLaunchAs(target, args, variant::to);
 }
 
 void TweenEngine::StartRotate(const GameObjectRef& target, const Vector3& angles, float duration) {
@@ -76,7 +76,7 @@ void TweenEngine::StartRotateFrom(const GameObjectRef& target, ArgTablePtr args)
     else
         tr.SetEulerAngles(from);
     args->Set(key::rotation, atCall);
-    LaunchAs(target, args, variant::to);
+    RotateLaunchAs(target, args, variant::to);
 }
 
 void TweenEngine::StartRotateFrom(const GameObjectRef& target, const Vector3& angles, float duration) {
@@ -84,7 +84,7 @@ void TweenEngine::StartRotateFrom(const GameObjectRef& target, const Vector3& an
 }
 
 void TweenEngine::StartRotateAdd(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, CleanArgs(args), variant::add);
+    RotateLaunchAs(target, CleanArgs(args), variant::add);
 }
 
 void TweenEngine::StartRotateAdd(const GameObjectRef& target, const Vector3& amount, float duration) {
@@ -92,7 +92,7 @@ void TweenEngine::StartRotateAdd(const GameObjectRef& target, const Vector3& amo
 }
 
 void TweenEngine::StartRotateBy(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, CleanArgs(args), variant::by);
+    RotateLaunchAs(target, CleanArgs(args), variant::by);
 }
 
 void TweenEngine::StartRotateBy(const GameObjectRef& target, const Vector3& amount, float duration) {

@@ -35,7 +35,7 @@ void ScaleEnd(const ArgTable& t, Vector3& v) {
     }
 }
 
-void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
+void ScaleLaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
     detail::LaunchAs(target, args, kind::scale, v);
 }
 
@@ -44,7 +44,7 @@ void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_
 void TweenEngine::StartScale(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
     detail::ExpandTransformOption(*args, key::scale);
-    LaunchAs(target, args, variant::to);
+    ScaleLaunchAs(target, args, variant::to);
 }
 
 void TweenEngine::StartScale(const GameObjectRef& target, const Vector3& scale, float duration) {
@@ -59,7 +59,7 @@ void TweenEngine::StartScaleFrom(const GameObjectRef& target, ArgTablePtr args) 
     ScaleEnd(*args, from);
     tr.SetLocalScale(from);
     args->Set(key::scale, atCall);
-    LaunchAs(target, args, variant::to);
+    ScaleLaunchAs(target, args, variant::to);
 }
 
 void TweenEngine::StartScaleFrom(const GameObjectRef& target, const Vector3& scale, float duration) {
@@ -67,7 +67,7 @@ void TweenEngine::StartScaleFrom(const GameObjectRef& target, const Vector3& sca
 }
 
 void TweenEngine::StartScaleAdd(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, CleanArgs(args), variant::add);
+    ScaleLaunchAs(target, CleanArgs(args), variant::add);
 }
 
 void TweenEngine::StartScaleAdd(const GameObjectRef& target, const Vector3& amount, float duration) {
@@ -75,7 +75,7 @@ void TweenEngine::StartScaleAdd(const GameObjectRef& target, const Vector3& amou
 }
 
 void TweenEngine::StartScaleBy(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, CleanArgs(args), variant::by);
+    ScaleLaunchAs(target, CleanArgs(args), variant::by);
 }
 
 void TweenEngine::StartScaleBy(const GameObjectRef& target, const Vector3& amount, float duration) {

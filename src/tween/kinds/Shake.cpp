@@ -13,26 +13,26 @@ namespace variant = detail::variant;
 
 namespace {
 
-void LaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
+void ShakeLaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
     detail::LaunchAs(target, TweenEngine::CleanArgs(args), kind::shake, v);
 }
 
 }  // namespace
 
 void TweenEngine::StartShakePosition(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::position);
+    ShakeLaunchAs(target, std::move(args), variant::position);
 }
 void TweenEngine::StartShakePosition(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartShakePosition(target, BuildArgs({"amount", amount, "duration", duration}));
 }
 void TweenEngine::StartShakeScale(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::scale);
+    ShakeLaunchAs(target, std::move(args), variant::scale);
 }
 void TweenEngine::StartShakeScale(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartShakeScale(target, BuildArgs({"amount", amount, "duration", duration}));
 }
 void TweenEngine::StartShakeRotation(const GameObjectRef& target, ArgTablePtr args) {
-    LaunchAs(target, std::move(args), variant::rotation);
+    ShakeLaunchAs(target, std::move(args), variant::rotation);
 }
 void TweenEngine::StartShakeRotation(const GameObjectRef& target, const Vector3& amount, float duration) {
     StartShakeRotation(target, BuildArgs({"amount", amount, "duration", duration}));
@@ -61,7 +61,7 @@ namespace {
 
 // One draw per axis between -(s x amount) and s x amount, s the part of the
 // run still to come.
-Vector3 Offset(const Vector3& amount, float progress) {
+Vector3 ShakeOffset(const Vector3& amount, float progress) {
     const float s = 1.0f - progress;
     const float x = engine::Random::Range(-(s * amount.x), s * amount.x);
     const float y = engine::Random::Range(-(s * amount.y), s * amount.y);
@@ -78,7 +78,7 @@ void TweenEngine::ApplyShakePositionTargets() {
         tr.SetLocalPosition(workVector3[0]);
     else
         tr.SetPosition(workVector3[0]);
-    workVector3[2] = Offset(workVector3[1], progress);
+    workVector3[2] = ShakeOffset(workVector3[1], progress);
     if (isLocal)
         tr.SetLocalPosition(tr.localPosition() + workVector3[2]);
     else
@@ -89,7 +89,7 @@ void TweenEngine::ApplyShakePositionTargets() {
 void TweenEngine::ApplyShakeScaleTargets() {
     engine::Transform& tr = Own();
     tr.SetLocalScale(workVector3[0]);
-    workVector3[2] = Offset(workVector3[1], progress);
+    workVector3[2] = ShakeOffset(workVector3[1], progress);
     tr.SetLocalScale(tr.localScale() + workVector3[2]);
 }
 
@@ -97,7 +97,7 @@ void TweenEngine::ApplyShakeRotationTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.eulerAngles();
     tr.SetEulerAngles(workVector3[0]);
-    workVector3[2] = Offset(workVector3[1], progress);
+    workVector3[2] = ShakeOffset(workVector3[1], progress);
     tr.Rotate(workVector3[2], coordinateSpace);
     HandOverRotation();
 }

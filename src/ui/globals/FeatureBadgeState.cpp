@@ -11,8 +11,6 @@
 
 namespace ui {
 
-namespace names = globals_names;
-
 std::shared_ptr<const framework::JsonValue> FeatureBadgeConfig::Cached;
 std::optional<std::vector<std::pair<int32_t, std::optional<std::string>>>> FeatureBadgeState::WindowNames;
 std::optional<std::map<int32_t, int32_t>> FeatureBadgeState::States;
@@ -20,7 +18,8 @@ std::optional<std::map<int32_t, int32_t>> FeatureBadgeState::States;
 namespace {
 
 const framework::JsonObject& BadgeList() {
-    const framework::JsonValue* node = ConfigPath::GetNode(FeatureBadgeConfig::Table(), names::kFeatureBadgeListPath);
+    const framework::JsonValue* node =
+        ConfigPath::GetNode(FeatureBadgeConfig::Table(), globals_names::kFeatureBadgeListPath);
     if (node == nullptr || !node->IsObject()) throw std::runtime_error("feature badges: no badge list");
     return node->AsObject();
 }
@@ -37,7 +36,7 @@ int32_t IdOf(const std::string& key) {
 
 const framework::JsonValue* FeatureBadgeConfig::Table() {
     if (!Cached) {
-        auto table = framework::ConfigTables::Instance().Get(names::kFeatureBadgeTableName);
+        auto table = framework::ConfigTables::Instance().Get(globals_names::kFeatureBadgeTableName);
         if (table && table->IsObject()) Cached = table;
     }
     return Cached.get();
@@ -53,10 +52,11 @@ void FeatureBadgeState::EnsureWindowNames() {
     if (!WindowNames) {
         WindowNames.emplace();
         const framework::JsonValue* table =
-            ConfigPath::GetNode(FeatureBadgeConfig::Table(), names::kFeatureBadgeListPath);
+            ConfigPath::GetNode(FeatureBadgeConfig::Table(), globals_names::kFeatureBadgeListPath);
         for (const auto& [key, value] : BadgeList()) {
             const int32_t id = IdOf(key);
-            std::optional<std::string> window = ConfigPath::GetString(table, key + names::kBadgeWindowKeySuffix);
+            std::optional<std::string> window =
+                ConfigPath::GetString(table, key + globals_names::kBadgeWindowKeySuffix);
             auto it =
                 std::find_if(WindowNames->begin(), WindowNames->end(), [id](const auto& e) { return e.first == id; });
             if (it != WindowNames->end())
@@ -83,7 +83,7 @@ int32_t FeatureBadgeState::StateOf(int32_t id) {
 void FeatureBadgeState::SetState(int32_t id, int32_t state) {
     EnsureStates();
     (*States)[id] = state;
-    framework::Facade::InstanceBase().SendNotification(names::kFeatureBadgeChanged, engine::Value(id));
+    framework::Facade::InstanceBase().SendNotification(globals_names::kFeatureBadgeChanged, engine::Value(id));
 }
 
 void FeatureBadgeState::ResetStates() {

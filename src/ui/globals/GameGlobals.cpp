@@ -27,8 +27,6 @@
 
 namespace ui {
 
-namespace names = globals_names;
-
 // The width of the window shortcut bar beside the standard window row.
 static constexpr int32_t kShortcutBarWidth = 63;
 static constexpr int32_t kStandardRowWidth = 974;
@@ -201,11 +199,11 @@ void GameGlobals::StaticInit() {
 
 GameGlobals::GameGlobals() {
     if (FeatureWindows.empty()) {
-        Fill(FeatureWindows, names::kFeatureWindows);
-        Fill(TrackedWindows, names::kTrackedWindows);
-        Fill(UnstackedWindows, names::kUnstackedWindows);
-        Fill(Module48FeatureWindows, names::kModule48FeatureWindows);
-        Fill(WritingWindows, names::kWritingWindows);
+        Fill(FeatureWindows, globals_names::kFeatureWindows);
+        Fill(TrackedWindows, globals_names::kTrackedWindows);
+        Fill(UnstackedWindows, globals_names::kUnstackedWindows);
+        Fill(Module48FeatureWindows, globals_names::kModule48FeatureWindows);
+        Fill(WritingWindows, globals_names::kWritingWindows);
     }
     OpenNameListOne = {};
     OpenNameListTwo = {};
@@ -236,7 +234,8 @@ GameGlobals::GameGlobals() {
     // Collected first: opening a feature may reach code that reads the table.
     std::vector<std::string> open;
     for (const auto& [key, value] : tips->AsObject()) {
-        if (ConfigPath::GetString(tips, key + names::kFeatureTipSuffix).value_or("").empty()) open.push_back(key);
+        if (ConfigPath::GetString(tips, key + globals_names::kFeatureTipSuffix).value_or("").empty())
+            open.push_back(key);
     }
     for (const auto& key : open) SetFeatureOpen(key, true);
 }
@@ -269,14 +268,14 @@ void GameGlobals::ResetOpenFeatures() { OpenFeatures = {}; }
 
 const framework::JsonValue* GameGlobals::GetTipTable() {
     if (!TipTable) {
-        auto table = framework::ConfigTables::Instance().Get(names::kTipTableName);
+        auto table = framework::ConfigTables::Instance().Get(globals_names::kTipTableName);
         if (table && table->IsObject()) TipTable = table;
     }
     return TipTable.get();
 }
 
 void GameGlobals::ShowClosedTip(const std::string& name) {
-    const std::string text = ConfigPath::GetString(GetTipTable(), name + names::kFeatureTipSuffix).value_or("");
+    const std::string text = ConfigPath::GetString(GetTipTable(), name + globals_names::kFeatureTipSuffix).value_or("");
     if (!text.empty()) framework::services::ShowNotice(text);
 }
 
@@ -325,8 +324,9 @@ engine::Handle<AnchoredWidget> GameGlobals::CreateAnchoredWidget(engine::GameObj
                                                                  const std::string& s3, int32_t a, int32_t b, int32_t x,
                                                                  int32_t y) {
     const auto look = [](const std::string& sprite) {
-        return sprite.empty() ? sprite
-                              : framework::AssetPaths::SimplePath(std::string(names::kAnchoredWidgetPrefix) + sprite);
+        return sprite.empty()
+                   ? sprite
+                   : framework::AssetPaths::SimplePath(std::string(globals_names::kAnchoredWidgetPrefix) + sprite);
     };
     return CreateAnchoredWidgetRaw(parent, name, look(s1), look(s2), look(s3), x, y, a, b);
 }
@@ -341,14 +341,14 @@ void GameGlobals::RemoveCoveringWindow(const std::string& name) { RemoveIfPresen
 void GameGlobals::OnCoveringWindowOpened(const std::string& name) {
     if (IsOverlayWindow(name)) return;
     AddCoveringWindow(name);
-    Send(names::kHudExpanded, engine::Value(int32_t(2)));
+    Send(globals_names::kHudExpanded, engine::Value(int32_t(2)));
 }
 
 void GameGlobals::OnCoveringWindowClosed(const std::string& name) {
     if (IsOverlayWindow(name)) return;
     RemoveCoveringWindow(name);
     if (!OpenNameListTwo.empty() || SceneOverlayHost::Busy) return;
-    Send(names::kHudExpanded, engine::Value(int32_t(1)));
+    Send(globals_names::kHudExpanded, engine::Value(int32_t(1)));
 }
 
 void GameGlobals::AddExclusiveWindow(const std::string& name) { AddUnlessPresent(OpenNameListOne, name); }
@@ -357,8 +357,8 @@ bool GameGlobals::AnyExclusiveWindowOpen() { return !OpenNameListOne.empty(); }
 
 bool GameGlobals::SceneOverlayHostOpen() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
-    if (!registry.Contains(names::kSceneOverlayHostName)) return false;
-    const RegisteredView* host = registry.Get(names::kSceneOverlayHostName, false);
+    if (!registry.Contains(globals_names::kSceneOverlayHostName)) return false;
+    const RegisteredView* host = registry.Get(globals_names::kSceneOverlayHostName, false);
     return host && host->IsOpen();
 }
 
@@ -375,8 +375,8 @@ void GameGlobals::OnExclusiveWindowClosed(const std::string& name) {
     LastClosedExclusiveWindow = name;
     if (AnyExclusiveWindowOpen()) return;
     if (!SceneOverlayHostOpen()) return;
-    Send(names::kShowEntryBar, engine::Value(int32_t(10)));
-    Send(names::kSceneFocus, engine::Value(false));
+    Send(globals_names::kShowEntryBar, engine::Value(int32_t(10)));
+    Send(globals_names::kSceneFocus, engine::Value(false));
 }
 
 // ---------------------------------------------------------------- switches

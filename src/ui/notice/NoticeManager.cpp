@@ -25,7 +25,7 @@ NoticeManager*& Live() {
     return live;
 }
 
-std::shared_ptr<framework::EventChannel> MainChannel() {
+std::shared_ptr<framework::EventChannel> NoticeManagerMainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
 
@@ -47,15 +47,16 @@ NoticeManager::NoticeManager() {
 }
 
 NoticeManager::~NoticeManager() {
-    MainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::Animate));
-    MainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::PumpQueue));
+    NoticeManagerMainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::Animate));
+    NoticeManagerMainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::PumpQueue));
 }
 
 void NoticeManager::Show(const std::string& text) {
     if (text.empty()) return;
     if (!active.empty()) {
         if (queue.empty())
-            MainChannel()->AddListener(queueInterval, 0, framework::ChannelListener(this, &NoticeManager::PumpQueue));
+            NoticeManagerMainChannel()->AddListener(queueInterval, 0,
+                                                    framework::ChannelListener(this, &NoticeManager::PumpQueue));
         queue.push_back(text);
         return;
     }
@@ -64,13 +65,14 @@ void NoticeManager::Show(const std::string& text) {
 
 void NoticeManager::PumpQueue() {
     if (queue.empty()) {
-        MainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::PumpQueue));
+        NoticeManagerMainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::PumpQueue));
         return;
     }
     std::string text = queue.front();
     queue.erase(queue.begin());
     Display(text);
-    if (queue.empty()) MainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::PumpQueue));
+    if (queue.empty())
+        NoticeManagerMainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::PumpQueue));
 }
 
 void NoticeManager::Display(const std::string& text) {
@@ -88,7 +90,7 @@ void NoticeManager::Display(const std::string& text) {
     remaining[panel.get()] = float(lifeSteps);
     active.insert(active.begin(), panel);
     if (!ticking) {
-        MainChannel()->AddListener(2, 0, framework::ChannelListener(this, &NoticeManager::Animate));
+        NoticeManagerMainChannel()->AddListener(2, 0, framework::ChannelListener(this, &NoticeManager::Animate));
         ticking = true;
     }
 }
@@ -139,7 +141,7 @@ void NoticeManager::Animate() {
             engine::Object::Destroy(panel->gameObject());
             active.erase(active.begin() + long(i));
             if (active.empty()) {
-                MainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::Animate));
+                NoticeManagerMainChannel()->RemoveListener(framework::ChannelListener(this, &NoticeManager::Animate));
                 ticking = false;
             }
             continue;

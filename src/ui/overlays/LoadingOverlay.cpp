@@ -49,7 +49,7 @@ framework::ChannelListener TipListener(LoadingOverlay* overlay) {
     return framework::ChannelListener(overlay, &LoadingOverlay::ShowNextTip);
 }
 
-std::shared_ptr<framework::EventChannel> MainChannel() {
+std::shared_ptr<framework::EventChannel> LoadingOverlayMainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
 
@@ -114,7 +114,7 @@ void LoadingOverlay::ResetForTests() {
 }
 
 void LoadingOverlay::OnDestroy() {
-    MainChannel()->RemoveListener(TipListener(this));
+    LoadingOverlayMainChannel()->RemoveListener(TipListener(this));
     if (g_instance.get() != this) return;
     g_instance = nullptr;
     // Gone with its parent (the UI root of a scene that was left): nothing
@@ -134,7 +134,7 @@ void LoadingOverlay::SetProgress(const std::string& text, int32_t value) {
 
 void LoadingOverlay::Show(int32_t newMode, int32_t startPercent) {
     if (newMode != 0 && showing) return;
-    MainChannel()->AddListener(kTipInterval, -1, TipListener(this));
+    LoadingOverlayMainChannel()->AddListener(kTipInterval, -1, TipListener(this));
     ShowNextTip();
 
     if (newMode == 0 || newMode == 2) {
@@ -343,7 +343,7 @@ void LoadingOverlay::ClearPlayerTarget() {
 }
 
 void LoadingOverlay::Hide() {
-    MainChannel()->RemoveListener(TipListener(this));
+    LoadingOverlayMainChannel()->RemoveListener(TipListener(this));
     ShiftSceneObject(false);
     if (decoration) decoration->SetActive(false);
     hideRequested = true;

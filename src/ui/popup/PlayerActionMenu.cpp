@@ -25,7 +25,7 @@ namespace ui {
 using engine::Vector3;
 
 namespace {
-void WindowRequest(const char* window, int32_t mode) {
+void PlayerActionMenuWindowRequest(const char* window, int32_t mode) {
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{window, 0, mode, {}});
 }
 bool SceneStateFlag() {
@@ -108,17 +108,17 @@ void PlayerActionMenu::OnButtonClick(engine::GameObject* clicked) {
         const bool bothAbove = who.status >= 2 && GameState::OwnStatus() >= 2;
         if (name == texts[1] || name == texts[8]) {
             if (IPrivateChatOpener* chat = popup::PrivateChat()) chat->ChatWith(who.name, std::to_string(who.id));
-            for (const char* window : popup::kMenuChatClosedWindows) WindowRequest(window, 2);
+            for (const char* window : popup::kMenuChatClosedWindows) PlayerActionMenuWindowRequest(window, 2);
         } else if (name == texts[2]) {
             if (IPartyRequests* party = bothAbove ? popup::PartyRequests() : nullptr) party->SendForId(who.id);
         } else if (name == texts[3]) {
             if (IPlayerLists* lists = bothAbove ? popup::PlayerLists() : nullptr) lists->PostList(who.id, 0);
         } else if (name == texts[4]) {
             if (IPlayerNamePreset* preset = popup::NamePreset()) preset->SetPresetName(who.name);
-            if (who.status >= 2) WindowRequest(popup::kNamingWindow, 0);
+            if (who.status >= 2) PlayerActionMenuWindowRequest(popup::kNamingWindow, 0);
         } else if (name == texts[0]) {
             SharedPlayerTarget::Set(who.id, SceneStateFlag() ? 3 : 2);
-            if (bothAbove) WindowRequest(popup::kPlayerViewWindow, 0);
+            if (bothAbove) PlayerActionMenuWindowRequest(popup::kPlayerViewWindow, 0);
         } else if (name == texts[5]) {
             if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);
         }

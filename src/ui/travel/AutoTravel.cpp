@@ -40,7 +40,7 @@ const framework::JsonArray* ExitList(const std::string& path) {
     return node != nullptr ? node->TryArray() : nullptr;
 }
 
-int32_t IntOf(const framework::JsonValue& entry, const char* key) { return ConfigPath::GetInt(&entry, key); }
+int32_t AutoTravelIntOf(const framework::JsonValue& entry, const char* key) { return ConfigPath::GetInt(&entry, key); }
 
 // A configured point's number, stored as a number or as text.
 int32_t PointInt(const framework::JsonValue& point, const char* key) {
@@ -99,7 +99,7 @@ std::shared_ptr<TravelTarget> AutoTravel::FindRoute(int32_t from, int32_t to) {
         if (exits == nullptr) return nullptr;
         ++expanded;
         for (const framework::JsonValue& exit : *exits) {
-            const int32_t m = IntOf(exit, kEntryIdKey);
+            const int32_t m = AutoTravelIntOf(exit, kEntryIdKey);
             if (m == to) {
                 path.erase(path.begin());
                 path.push_back(to);
@@ -121,10 +121,10 @@ std::shared_ptr<TravelTarget> AutoTravel::FindExitTo(int32_t nextMap) {
     const framework::JsonArray* exits = ExitList(framework::SceneMath::MapIdText + kExitListSuffix);
     if (exits == nullptr) throw std::runtime_error("auto travel: the current map has no exit list");
     for (const framework::JsonValue& exit : *exits) {
-        if (IntOf(exit, kEntryIdKey) != nextMap) continue;
+        if (AutoTravelIntOf(exit, kEntryIdKey) != nextMap) continue;
         result->mapId = nextMap;
-        result->x = IntOf(exit, kPointXKey);
-        result->y = IntOf(exit, kPointYKey);
+        result->x = AutoTravelIntOf(exit, kPointXKey);
+        result->y = AutoTravelIntOf(exit, kPointYKey);
         return result;
     }
     return result;
@@ -138,10 +138,10 @@ std::shared_ptr<TravelTarget> AutoTravel::FindChainExit(int32_t map) {
     if (!currentTarget) throw std::logic_error("auto travel: no current target");
     const int32_t goal = currentTarget->mapId;
     for (const framework::JsonValue& exit : list->AsArray()) {
-        const int32_t d = IntOf(exit, kEntryIdKey);
+        const int32_t d = AutoTravelIntOf(exit, kEntryIdKey);
         if ((map < goal && d > map) || (map >= goal && d < map)) {
-            result->x = IntOf(exit, kPointXKey);
-            result->y = IntOf(exit, kPointYKey);
+            result->x = AutoTravelIntOf(exit, kPointXKey);
+            result->y = AutoTravelIntOf(exit, kPointYKey);
             break;
         }
     }

@@ -32,7 +32,7 @@ UIPopupList*& CurrentPopup() {
     static UIPopupList* current = nullptr;
     return current;
 }
-constexpr int kEscape = 27, kUp = 273, kDown = 274;
+constexpr int kEscape = 27, kPopupListUp = 273, kPopupListDown = 274;
 }  // namespace
 
 UIPopupList* UIPopupList::current() { return CurrentPopup(); }
@@ -173,9 +173,9 @@ void UIPopupList::OnKey(int key) {
         if (labelList_[k].get() == highlightedLabel_.get()) i = int(k);
     if (key == kEscape) {
         Close();
-    } else if (key == kDown) {
+    } else if (key == kPopupListDown) {
         if (i + 1 < int(labelList_.size())) Select(labelList_[size_t(i + 1)].get(), false);
-    } else if (key == kUp) {
+    } else if (key == kPopupListUp) {
         if (i > 0) Select(labelList_[size_t(i - 1)].get(), false);
     }
 }

@@ -28,7 +28,7 @@ struct InputState {
     std::shared_ptr<UIOnScreenKeyboard> keyboard;
 };
 
-InputState& S() {
+InputState& InputData() {
     static InputState s;
     return s;
 }
@@ -41,7 +41,7 @@ constexpr int kBlackBerryPlatform = 22;
 constexpr const char* kBlackBerryFrom = "\r";
 constexpr const char* kBlackBerryTo = "";
 
-std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+std::string InputReplaceAll(std::string s, const std::string& from, const std::string& to) {
     if (from.empty()) return s;
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
@@ -60,12 +60,12 @@ int Utf16Size(const std::string& s) { return int(engine::Utf16Length(s)); }
 UIInput::UIInput() = default;
 UIInput::~UIInput() = default;
 
-UIInput* UIInput::current() { return S().current.get(); }
-UIInput* UIInput::selection() { return S().selection.get(); }
-int UIInput::drawStart() { return S().drawStart; }
-UIOnScreenKeyboard* UIInput::keyboard() { return S().keyboard.get(); }
+UIInput* UIInput::current() { return InputData().current.get(); }
+UIInput* UIInput::selection() { return InputData().selection.get(); }
+int UIInput::drawStart() { return InputData().drawStart; }
+UIOnScreenKeyboard* UIInput::keyboard() { return InputData().keyboard.get(); }
 
-void UIInput::ResetForTests() { S() = InputState{}; }
+void UIInput::ResetForTests() { InputData() = InputState{}; }
 
 const std::string& UIInput::GetValue() {
     if (needsInit) Init();
@@ -78,7 +78,7 @@ void UIInput::SetDefaultText(const std::string& t) {
     UpdateLabel();
 }
 
-bool UIInput::IsSelected() const { return S().selection.get() == this; }
+bool UIInput::IsSelected() const { return InputData().selection.get() == this; }
 
 void UIInput::SetSelected(bool b) {
     IUITextInputHost* host = engine::Service<IUITextInputHost>::Get();
@@ -116,17 +116,18 @@ void UIInput::Start() {
         if (!savedAs.empty() && inputType != InputType::Password && engine::PlayerPrefs::HasKey(savedAs))
             SetValue(engine::PlayerPrefs::GetString(savedAs));
     } else {
-        SetValue(ReplaceAll(value, kStartFrom, kStartTo));
+        SetValue(InputReplaceAll(value, kStartFrom, kStartTo));
     }
 }
 
 void UIInput::SetValue(const std::string& input) {
     if (needsInit) Init();
-    S().drawStart = 0;
+    InputData().drawStart = 0;
     std::string v = input;
-    if (int(engine::Application::platform()) == kBlackBerryPlatform) v = ReplaceAll(v, kBlackBerryFrom, kBlackBerryTo);
+    if (int(engine::Application::platform()) == kBlackBerryPlatform)
+        v = InputReplaceAll(v, kBlackBerryFrom, kBlackBerryTo);
     v = Validate(v);
-    InputState& s = S();
+    InputState& s = InputData();
     if (IsSelected() && s.keyboard && keyboardText != v) {
         s.keyboard->SetText(v);
         keyboardText = v;
@@ -206,7 +207,7 @@ void UIInput::OnSelect(bool selected) {
 }
 
 void UIInput::Select() {
-    S().selection = this;
+    InputData().selection = this;
     if (needsInit) Init();
     UILabel* l = label.get();
     if (l == nullptr || !isActiveAndEnabled()) return;
@@ -227,14 +228,14 @@ void UIInput::Select() {
             request.secure = false;
             request.placeholder = defaultText;
         }
-        S().keyboard = host ? host->OpenKeyboard(request) : nullptr;
+        InputData().keyboard = host ? host->OpenKeyboard(request) : nullptr;
     } else {
         engine::Vector3 corner = l->GetWorldCorners()[0];
         engine::Camera* cam = host ? host->CurrentCamera() : nullptr;
         if (cam != nullptr) corner = cam->WorldToScreenPoint(corner);
         const engine::Vector2 cursor(corner.x, float(engine::Screen::height()) - corner.y);
         if (host) host->SetComposition(true, cursor);
-        S().drawStart = 0;
+        InputData().drawStart = 0;
     }
     UpdateLabel();
 }
@@ -243,7 +244,7 @@ void UIInput::Deselect() {
     if (needsInit) Init();
     UILabel* l = label.get();
     if (l != nullptr && isActiveAndEnabled()) {
-        InputState& s = S();
+        InputState& s = InputData();
         if (s.keyboard) {
             s.keyboard->Close();
             s.keyboard.reset();
@@ -260,12 +261,12 @@ void UIInput::Deselect() {
         if (host) host->SetComposition(false, engine::Vector2(0, 0));
         RestorePivot();
     }
-    if (IsSelected()) S().selection = nullptr;
+    if (IsSelected()) InputData().selection = nullptr;
     UpdateLabel();
 }
 
 void UIInput::Update() {
-    InputState& s = S();
+    InputState& s = InputData();
     if (!s.keyboard || !IsSelected()) return;
     std::shared_ptr<UIOnScreenKeyboard> kb = s.keyboard;
     const std::string typed = kb->GetText();
@@ -283,7 +284,7 @@ void UIInput::Update() {
 
 void UIInput::Submit() {
     if (!isActiveAndEnabled()) return;
-    InputState& s = S();
+    InputState& s = InputData();
     s.current = this;
     if (needsInit) Init();
     EventDelegate::Execute(&onSubmit);
@@ -312,7 +313,7 @@ void UIInput::UpdateLabel() {
     const bool selected = IsSelected();
     IUITextInputHost* host = engine::Service<IUITextInputHost>::Get();
     const std::string composition = host ? host->CompositionString() : std::string();
-    InputState& s = S();
+    InputState& s = InputData();
     if (value.empty() && composition.empty()) {
         l->SetColor(selected ? activeTextColor : defaultColor);
         RestorePivot();
@@ -360,7 +361,7 @@ void UIInput::UpdateLabel() {
 }
 
 void UIInput::OnDestroy() {
-    InputState& s = S();
+    InputState& s = InputData();
     if (s.selection.get() == this) {
         s.selection = nullptr;
         if (s.keyboard) {

@@ -13,7 +13,7 @@ namespace {
 // What an unusable region or a zero line limit gives, and what stands for a
 // missing or empty text.
 const std::u16string kEarlyExitText;
-const std::u16string kEmptyInputText;
+const std::u16string kTextLayoutWrapEmptyInputText;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool UITextLayout::WrapText(const std::u16string& source, std::u16string& finalT
         finalText = kEarlyExitText;
         return false;
     }
-    const std::u16string& text = source.empty() ? kEmptyInputText : source;
+    const std::u16string& text = source.empty() ? kTextLayoutWrapEmptyInputText : source;
     PrepareGlyphs(text);
     CodeWalk walk(text);
     std::u16string sb;

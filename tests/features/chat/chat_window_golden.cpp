@@ -66,7 +66,7 @@ namespace {
 using namespace features;
 namespace cn = features::chat_names;
 
-constexpr int W = 568, H = 320;
+constexpr int ChatWindowGoldenW = 568, ChatWindowGoldenH = 320;
 
 ChatLine Line(int32_t channel, int64_t sender, const std::string& name, const std::string& text) {
     auto line = std::make_shared<net::Msg1016>();
@@ -127,7 +127,7 @@ protected:
 class ChatWindowGolden : public ChatWindowTest, public ::testing::WithParamInterface<engine::RendererKind> {
 protected:
     void SetUp() override {
-        engine::Screen::SetResolution(W, H, false);
+        engine::Screen::SetResolution(ChatWindowGoldenW, ChatWindowGoldenH, false);
         ChatWindowTest::SetUp();
         engine::Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());
@@ -139,8 +139,8 @@ protected:
     }
     void Compare(const char* name) {
         const engine::FrameBuffer& fb = engine::Display::frame();
-        ASSERT_EQ(fb.width(), W);
-        ASSERT_EQ(fb.height(), H);
+        ASSERT_EQ(fb.width(), ChatWindowGoldenW);
+        ASSERT_EQ(fb.height(), ChatWindowGoldenH);
         support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.005},
                                    support::GoldenWriter::SoftwareOnly);
     }

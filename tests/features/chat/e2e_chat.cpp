@@ -90,7 +90,7 @@ namespace cn = features::chat_names;
 namespace {
 
 using support::ScriptHex;
-std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
+std::string ChatHexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
 
 class SessionValues : public framework::ISessionValues {
 public:
@@ -235,7 +235,7 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveHandsEveryReplyTo
     line->channel = 1;
     line->text = "欢迎";
     greeting.lines.push_back(std::move(line));
-    ChatServer server("on message 13\ndump\nsend 55 0\nsend 20 0 " + HexOf(greeting) +
+    ChatServer server("on message 13\ndump\nsend 55 0\nsend 20 0 " + ChatHexOf(greeting) +
                       "\non message 14\ndump\nclose\n");
     test::NotificationRecorder notes({cn::kChannelLine, cn::kEndpointReceived});
     GameReplyCounter injected;
@@ -262,7 +262,7 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveHandsEveryReplyTo
     ServerFrame first = server.NextFrame();
     EXPECT_EQ(first.id, 13u);
     EXPECT_EQ(first.sequence, 0u);
-    EXPECT_EQ(first.payload, HexOf(login));
+    EXPECT_EQ(first.payload, ChatHexOf(login));
     EXPECT_EQ(proxy->ChatConnection()->DispatchLimit(), cn::kDispatchLimit);
 
     ASSERT_TRUE(RunUntil([&] { return notes.entries.size() >= 3; }));
@@ -288,7 +288,7 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveHandsEveryReplyTo
     expected.text = "大家好";
     ServerFrame sent = server.NextFrame();
     EXPECT_EQ(sent.id, 14u);
-    EXPECT_EQ(sent.payload, HexOf(expected));
+    EXPECT_EQ(sent.payload, ChatHexOf(expected));
     // The end of the stream closes the connection quietly.
     ASSERT_TRUE(RunUntil([&] { return !proxy->ChatConnection()->IsConnected(); }));
     EXPECT_NE(TextOf(notes.entries.back().body), cn::kTextDisconnected);
@@ -303,7 +303,7 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveHandsEveryReplyTo
     ServerFrame again = server.NextFrame();
     EXPECT_EQ(again.id, 13u);
     EXPECT_EQ(again.sequence, 0u);
-    EXPECT_EQ(again.payload, HexOf(login));
+    EXPECT_EQ(again.payload, ChatHexOf(login));
     EXPECT_EQ(HeartbeatEntries(*proxy), 1);
 }
 
@@ -325,9 +325,9 @@ TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
     maintenance.args.push_back(std::move(hour));
     framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable,
                                                          framework::Json::Deserialize(R"({"2": "服务器{0}点维护"})"));
-    ChatServer server("on message 13\nsend 354 0 " + HexOf(maintenance) +
-                      "\non message 18\ndump\nsend 18 0\nsend 21 0 " + HexOf(banner) + "\nsend 421 0 " + HexOf(notice) +
-                      "\n");
+    ChatServer server("on message 13\nsend 354 0 " + ChatHexOf(maintenance) +
+                      "\non message 18\ndump\nsend 18 0\nsend 21 0 " + ChatHexOf(banner) + "\nsend 421 0 " +
+                      ChatHexOf(notice) + "\n");
     test::NotificationRecorder notes(
         {cn::kPrivateLine, cn::kVoiceReady, cn::kBroadcastSent, cn::kBroadcastLine, cn::kSystemText});
     SetOwnCharacter();
@@ -391,7 +391,7 @@ TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
     shout.text = "喇叭";
     ServerFrame sent = server.NextFrame();
     EXPECT_EQ(sent.id, 18u);
-    EXPECT_EQ(sent.payload, HexOf(shout));
+    EXPECT_EQ(sent.payload, ChatHexOf(shout));
     ASSERT_TRUE(RunUntil([&] {
         const BodyTable* t = notes.Last<BodyTable>(cn::kSystemText);
         return t && t->at(cn::kKeyText).As<std::string>() == "维护通知";
@@ -502,8 +502,8 @@ TEST_F(ChatWindowOnTheServer, TypedLinesLeaveByteForByteAndReceivedLinesShowInTh
     mine->senderName = "测试角色";
     mine->text = "晚上见";
     privateEcho.lines.push_back(std::move(mine));
-    ChatServer server("on message 13\ndump\nsend 20 0 " + HexOf(greeting) + "\non message 14\ndump\nsend 20 0 " +
-                      HexOf(echo) + "\non message 15\ndump\nsend 22 0 " + HexOf(privateEcho) + "\n");
+    ChatServer server("on message 13\ndump\nsend 20 0 " + ChatHexOf(greeting) + "\non message 14\ndump\nsend 20 0 " +
+                      ChatHexOf(echo) + "\non message 15\ndump\nsend 22 0 " + ChatHexOf(privateEcho) + "\n");
     SetOwnCharacter();
     framework::DataManager::Instance().LocalPlayer->ExtraText = "测试角色";
     ConnectMain(server);
@@ -526,7 +526,7 @@ TEST_F(ChatWindowOnTheServer, TypedLinesLeaveByteForByteAndReceivedLinesShowInTh
     expected.text = "大家好";
     ServerFrame sent = server.NextFrame();
     EXPECT_EQ(sent.id, 14u);
-    EXPECT_EQ(sent.payload, HexOf(expected));
+    EXPECT_EQ(sent.payload, ChatHexOf(expected));
     EXPECT_EQ(bar.input->GetValue(), "");
     ASSERT_TRUE(RunWindowUntil([&] { return Shows(Texts(window_->listAll->container), "大家好"); }));
 
@@ -543,7 +543,7 @@ TEST_F(ChatWindowOnTheServer, TypedLinesLeaveByteForByteAndReceivedLinesShowInTh
     privately.text = "晚上见";
     sent = server.NextFrame();
     EXPECT_EQ(sent.id, 15u);
-    EXPECT_EQ(sent.payload, HexOf(privately));
+    EXPECT_EQ(sent.payload, ChatHexOf(privately));
     engine::GameObject* conversation = window_->privatePanel->Conversation("20002");
     ASSERT_NE(conversation, nullptr);
     auto list = conversation->GetComponent<ChatListView>();
@@ -582,7 +582,7 @@ TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePan
     answer.entryId = 77;
     answer.kind = names::kPanelSetKindInfo;
     answer.payload = framework::MessageEncoder::Serialize(info);
-    ChatServer server("on message 244\ndump\nsend 245 0 " + HexOf(answer) + "\n");
+    ChatServer server("on message 244\ndump\nsend 245 0 " + ChatHexOf(answer) + "\n");
     SetOwnCharacter();
     ConnectMain(server);
     auto proxy = RegisterProxy();
@@ -595,7 +595,7 @@ TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePan
     ask.entryId = 77;
     ServerFrame sent = server.NextFrame();
     EXPECT_EQ(sent.id, 244u);
-    EXPECT_EQ(sent.payload, HexOf(ask));
+    EXPECT_EQ(sent.payload, ChatHexOf(ask));
 
     PanelSetManager* set = nullptr;
     ASSERT_TRUE(RunWindowUntil([&] {

@@ -37,7 +37,6 @@
 #include "ui/util/ItemUtil.h"
 
 using namespace features;
-namespace n = features::item_names;
 
 namespace {
 
@@ -130,8 +129,9 @@ protected:
     bool hadWindowCommand = false;
     TableRequests tableRequests;
     test::NoticeLog notices;
-    test::NotificationRecorder recorder{{framework::kWindowOpen.Name(), n::RequestMsg0032.Name(),
-                                         n::GeneralItemUseNote.Name(), n::Module65SelectNote.Name(),
+    test::NotificationRecorder recorder{{framework::kWindowOpen.Name(), features::item_names::RequestMsg0032.Name(),
+                                         features::item_names::GeneralItemUseNote.Name(),
+                                         features::item_names::Module65SelectNote.Name(),
                                          Module12Notes::UseItem.Name()}};
 };
 
@@ -144,7 +144,8 @@ TEST_F(Jumps, Jump1004StoresTheIdentifierRoundedDownToTensAndOpensItsWindow) {
     EXPECT_EQ(targets.module47Number, 21030);
     const auto windows = Windows();
     ASSERT_EQ(windows.size(), 2u);
-    EXPECT_EQ(windows[0], (framework::WindowOpenRequest{n::Module88Window, 0, 2, {}})) << "the bag closes";
+    EXPECT_EQ(windows[0], (framework::WindowOpenRequest{features::item_names::Module88Window, 0, 2, {}}))
+        << "the bag closes";
     EXPECT_EQ(windows[1], (framework::WindowOpenRequest{jump_names::Module47Window, 0, 1, {}}));
     EXPECT_TRUE(notices.shown.empty());
 
@@ -188,7 +189,8 @@ TEST_F(Jumps, Jump8100NeedsLevel20) {
     ASSERT_EQ(windows.size(), 3u);
     EXPECT_EQ(windows[0], (framework::WindowOpenRequest{jump_names::JumpWindow8100, 0, 1, {}}));
     EXPECT_EQ(windows[1], (framework::WindowOpenRequest{jump_names::Module92Window, 0, 1, {}}));
-    EXPECT_EQ(windows[2], (framework::WindowOpenRequest{n::Module88Window, 0, 2, {}})) << "then the bag closes";
+    EXPECT_EQ(windows[2], (framework::WindowOpenRequest{features::item_names::Module88Window, 0, 2, {}}))
+        << "then the bag closes";
     ASSERT_TRUE(FeatureJumpDispatcher::openedRecord);
     EXPECT_EQ(*std::static_pointer_cast<std::string>(FeatureJumpDispatcher::openedRecord), Module92Data::ShopKey2);
 }
@@ -199,15 +201,15 @@ TEST_F(Jumps, ItemsWithoutAJumpAreUsedDirectlyOrAfterAnAmountChoice) {
     general->jumpId = 1004;
     EXPECT_FALSE(d.JumpById(general)) << "a general item never jumps";
     d.Jump(general);
-    const BodyTable* use = recorder.Last<BodyTable>(n::GeneralItemUseNote.Name());
+    const BodyTable* use = recorder.Last<BodyTable>(features::item_names::GeneralItemUseNote.Name());
     ASSERT_NE(use, nullptr);
     EXPECT_EQ(BodyValue<std::string>(*use, keys::A), "100301");
 
     d.Jump(Item("24001"));
-    EXPECT_NE(recorder.Last<int32_t>(n::Module65SelectNote.Name()), nullptr) << "kind number 2002";
+    EXPECT_NE(recorder.Last<int32_t>(features::item_names::Module65SelectNote.Name()), nullptr) << "kind number 2002";
 
     d.Jump(Item("22001", 5, 9));
-    const BodyTable* request = recorder.Last<BodyTable>(n::RequestMsg0032.Name());
+    const BodyTable* request = recorder.Last<BodyTable>(features::item_names::RequestMsg0032.Name());
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(BodyInt(*request, keys::Index), 9);
     EXPECT_EQ(BodyInt(*request, keys::Amount), 1);
@@ -315,7 +317,7 @@ TEST_F(Jumps, JumpsThatPrepareTheirWindow) {
     windows = jump(8400);
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(windows[0], (framework::WindowOpenRequest{jump_names::Module71Window, 0, 1, {}}));
-    EXPECT_EQ(windows[1].windowName, n::Module88Window);
+    EXPECT_EQ(windows[1].windowName, features::item_names::Module88Window);
 }
 
 TEST_F(Jumps, Jump7300OffersTheConfiguredItemTenTicksLater) {
@@ -327,7 +329,7 @@ TEST_F(Jumps, Jump7300OffersTheConfiguredItemTenTicksLater) {
     ItemPtr item = Item("22001", 2, 3);
     item->jumpId = 7300;
     FeatureJumpDispatcher::Instance().Jump(item);
-    const BodyTable* use = recorder.Last<BodyTable>(n::RequestMsg0032.Name());
+    const BodyTable* use = recorder.Last<BodyTable>(features::item_names::RequestMsg0032.Name());
     ASSERT_NE(use, nullptr);
     EXPECT_EQ(BodyInt(*use, keys::Index2), 1);
     // The tick that first sees the listener, then ten more.

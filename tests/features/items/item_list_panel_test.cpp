@@ -30,7 +30,7 @@ namespace {
 
 // Items 1000001 ... by id: part (type) and base stats; the stat A bounds
 // carry the score.
-constexpr const char* kItems = R"({
+constexpr const char* kItemListPanelItems = R"({
     "1000001": {"name": "A", "type": 1, "part": 1, "statA1": 10, "statA2": 10},
     "1000002": {"name": "B", "type": 2, "part": 2, "statA1": 50, "statA2": 50},
     "1000003": {"name": "C", "type": 3, "part": 3, "statA1": 30, "statA2": 30},
@@ -71,7 +71,7 @@ protected:
         ui::UIRoots::Reset();
         ui::WindowManager::ResetForTests();
         framework::AppFacade::Reset();
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
+        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItemListPanelItems));
         framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                              framework::Json::Deserialize(kModule62));
         Module62Data::ResetForTests();

@@ -31,7 +31,7 @@ namespace n = features::names;
 namespace {
 
 // Two rows: one timed, one of chapter 7 (a count); level 0 gives no level name.
-constexpr const char* kScript =
+constexpr const char* kModule02Script =
     "on message 568\n"
     "  expect Msg0568 kind=0\n"
     "  reply Msg0569 0 actionId=9 "
@@ -87,7 +87,7 @@ protected:
 }  // namespace
 
 TEST_P(Module02OnTheServer, TheListIsAskedForAndShownWithTheTiers) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule02Script);
     Connect(server);
     support::NotificationRecorder recorder({Module02Note::ListReady.Name()});
     Module02Window* window = Open();
@@ -126,7 +126,7 @@ TEST_P(Module02OnTheServer, TheListIsAskedForAndShownWithTheTiers) {
 }
 
 TEST_P(Module02OnTheServer, TheActionGoesOutAndItsReplySwitchesTheButtonOff) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule02Script);
     Connect(server);
     support::NotificationRecorder recorder({Module02Note::ListReady.Name(), Module02Note::ActionDone.Name()});
     Module02Window* window = Open();

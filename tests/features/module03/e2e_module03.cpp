@@ -47,7 +47,7 @@ constexpr const char* kTable = R"({
     "13": {"name": "深海秘境", "kind": "1"}})";
 
 // Two entries on tab 0 (an open one with an hour left), one open on tab 3.
-constexpr const char* kScript =
+constexpr const char* kModule03Script =
     "on message 10401102\n"
     "  reply Msg0521 0 entries=[{\"1\":10,\"2\":1,\"3\":3725,\"5\":\"限时开放\",\"7\":0,\"11\":2},"
     "{\"1\":12,\"2\":1,\"3\":0,\"7\":0,\"11\":1},{\"1\":13,\"2\":1,\"3\":60,\"7\":3}]\n"
@@ -55,7 +55,7 @@ constexpr const char* kScript =
     "  expect Msg0519 kind=3 entryId=12\n";
 
 // The client's reading of an atlas bundle: the module's UI bundle arrives as in the game.
-struct SkinAtlasDecoder : framework::IAtlasDecoder {
+struct Module03SkinAtlasDecoder : framework::IAtlasDecoder {
     engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
         return ui::SkinAtlas::FromAddress(bundle, address);
     }
@@ -63,7 +63,7 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
 
 class Module03OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    SkinAtlasDecoder decoder_;
+    Module03SkinAtlasDecoder decoder_;
     void Register() override {
         // The tab dots and the entry cells draw from the module's UI bundle,
         // as built.
@@ -98,7 +98,7 @@ protected:
 }  // namespace
 
 TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEntered) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule03Script);
     Connect(server);
     support::NotificationRecorder recorder({Module03Note::EntriesChanged.Name(), framework::kWindowOpen.Name()});
     Module03Window* window = OpenWindow<Module03Window>(Module03Start::kWindowName);

@@ -23,7 +23,7 @@ namespace n = features::names;
 namespace {
 
 // Category 101: an offer for 3 of 200001, one for 5 of 200002.
-constexpr const char* kScript =
+constexpr const char* kModule04Script =
     "on message 365\n"
     "  expect Msg0365 kind=101\n"
     "  reply Msg0366 0 kind=101 entries=[{\"2\":200010,\"4\":0,\"7\":[{\"1\":200001,\"2\":3}]},"
@@ -59,7 +59,7 @@ protected:
 }  // namespace
 
 TEST_P(Module04OnTheServer, TheOffersAreShownAndAnExchangeRefreshesTheirCounts) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule04Script);
     Connect(server);
     support::NotificationRecorder recorder({Module04Note::ListReady.Name(), Module04Note::Exchanged.Name()});
     Module04Window* window = OpenWindow<Module04Window>(Module04Start::kWindowName);

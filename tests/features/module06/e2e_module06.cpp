@@ -24,7 +24,7 @@ namespace n = features::names;
 namespace {
 
 // Count 3: days 1-2 claimed, day 3 claimable, the rest not reached.
-constexpr const char* kScript =
+constexpr const char* kModule06Script =
     "on message 11401803\n"
     "  reply Msg0525 0 currentValue=3 slotStates=[2,2,1,0,0,0,0,0] activeFlag=1 startTime=1700000000 endTime=0\n"
     "on message 526\n"
@@ -66,7 +66,7 @@ protected:
 }  // namespace
 
 TEST_P(Module06OnTheServer, TheStateSelectsTheClaimableDayAndItsClaimGoesOut) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule06Script);
     Connect(server);
     support::NotificationRecorder recorder({Module06Note::Changed.Name()});
     Module06Window* window = OpenWindow<Module06Window>(n::kModule06WindowName);

@@ -89,7 +89,7 @@ protected:
     size_t pageNotes = 0;
 };
 
-Module08RecordRow Row(int64_t id, int32_t a, int32_t b) {
+Module08RecordRow Module09Row(int64_t id, int32_t a, int32_t b) {
     Module08RecordRow r;
     r.recordId = id;
     r.name = "r" + std::to_string(id);
@@ -133,7 +133,7 @@ TEST_F(Module09Test, TitlesSortHighToLowThenLowToHighEachOnItsOwn) {
     auto page = ui::UIFactory::AddChildComponent<Module08RecordPage>(root_->gameObject(), 0, 0, 0);
     page->Build();
     std::vector<engine::Value> rows;
-    for (const auto& r : {Row(1, 5, 30), Row(2, 9, 10), Row(3, 1, 20)}) rows.emplace_back(r);
+    for (const auto& r : {Module09Row(1, 5, 30), Module09Row(2, 9, 10), Module09Row(3, 1, 20)}) rows.emplace_back(r);
     page->list->Reload(std::move(rows));
     auto ids = [&] {
         std::vector<int64_t> out;

@@ -35,7 +35,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kModule13Script =
     "on message 11403101\n"
     "  reply Msg0922 0 steps=23 progress=400 claimedRewards=[420000022] nodeValues=[5,20,5,5]\n"
     "on message 920\n"
@@ -81,7 +81,7 @@ protected:
 }  // namespace
 
 TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGoOut) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule13Script);
     Connect(server);
     support::NotificationRecorder recorder(
         {Module13Note::InfoReceived.Name(), Module13Note::ActionDone.Name(), Module13Note::NodeReceived.Name()});

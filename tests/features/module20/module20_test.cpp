@@ -37,7 +37,7 @@ namespace n = features::names;
 
 namespace {
 
-std::unique_ptr<net::Msg1043> Entry(int32_t index, int32_t itemId, int32_t limitKind, int32_t remaining) {
+std::unique_ptr<net::Msg1043> Module20Entry(int32_t index, int32_t itemId, int32_t limitKind, int32_t remaining) {
     auto e = std::make_unique<net::Msg1043>();
     e->index = index;
     e->itemId = itemId;
@@ -57,8 +57,8 @@ TEST(Module20Data, TheListReplyIsSortedAndKeepsLimitsOnlyForLimitedEntries) {
     net::Msg0188 m;
     m.flag = 1;
     auto group = Group(2);
-    group->entries.push_back(Entry(3, 200003, 0, 9));
-    group->entries.push_back(Entry(1, 200001, 1, 4));
+    group->entries.push_back(Module20Entry(3, 200003, 0, 9));
+    group->entries.push_back(Module20Entry(1, 200001, 1, 4));
     m.groups.push_back(std::move(group));
     auto data = Module20Proxy::BuildListData(m);
     ASSERT_TRUE(data);

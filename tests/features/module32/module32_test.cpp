@@ -33,7 +33,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kTexts =
+constexpr const char* kModule32Texts =
     "107251=H{0},{1},{2},{3}\n107252=A:{0}\n107253=E\n107254=B:{0}\n107255=V{0},{1}\n107261=over\n"
     "101001=left {0}\n107263=S{0}\n107264=F\n";
 
@@ -43,7 +43,7 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load(kTexts);
+        framework::TextTable::Load(kModule32Texts);
         framework::AppFacade::ClearTableForTests();
         framework::AppFacade::Reset();
         RegisterModule32();

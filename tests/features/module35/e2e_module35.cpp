@@ -27,7 +27,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kModule35Script =
     "on message 11402205\n"
     "  reply Msg0695 0 tileValues=[3,7,12,21,0,5,16,9,1,20] tileCounters=[0,1,0,1,0,0,1,0,1,0] counterA=125 "
     "counterB=40 firstCost=50 drawsUsed=3 secondCost=20 thirdCost=30 fourthCost=10\n"
@@ -62,7 +62,7 @@ protected:
 }  // namespace
 
 TEST_P(Module35OnTheServer, TheStateShowsTheOpenDrawAndARollAgainRedrawsTheTiles) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule35Script);
     Connect(server);
     support::NotificationRecorder recorder(
         {Module35Note::StateUpdated.Name(), Module35Note::TilesUpdated.Name(), Module35Note::CollectUpdated.Name()});

@@ -30,7 +30,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kModule48Script =
     "on message 70\n"
     "  expect Msg0070 categoryId=0 subCategoryId=0 page=1 filter1=0 filter2=0 filter3=2 filter4=0\n"
     "  reply Msg0076 0 page=1 pageCount=2 entries=[{\"1\":71,\"2\":200101,\"3\":5,\"4\":1,\"5\":20,\"6\":3600},"
@@ -83,7 +83,7 @@ bool WithItem(Module48EntryItem& entry) {
 
 TEST_P(Module48OnTheServer, TheSearchPageShowsTheFirstResults) {
     UseDevelopmentResources();
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule48Script);
     Connect(server);
     support::NotificationRecorder recorder({Module48Notes::SearchResult.Name()});
     Module48Window* window = OpenWindow<Module48Window>(n::kModule48Table);
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, Module48OnTheServer, backendtest::BothBackend
 
 TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
     UseDevelopmentResources();
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule48Script);
     Connect(server);
     support::NotificationRecorder recorder({Module48Notes::SearchResult.Name()});
     Module48Window* window = OpenWindow<Module48Window>(n::kModule48Table);

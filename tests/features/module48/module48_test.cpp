@@ -38,7 +38,7 @@ namespace n = features::names;
 
 namespace {
 
-const char* kTable = R"({
+const char* kModule48Table = R"({
   "categories": ["1", "2", "3", "4", "5"],
   "1": {"children": ["101"]}, "2": {"children": ["201"]},
   "3": {"children": ["301", "302", "303", "304"]}, "4": {}, "5": {},
@@ -72,7 +72,8 @@ protected:
         framework::AppFacade::Reset();
         Module48Config::ResetForTests();
         Module48SearchPanel::ResetStatics();
-        framework::ConfigTables::Instance().SetTableForTests(n::kModule48Table, framework::Json::Deserialize(kTable));
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule48Table,
+                                                             framework::Json::Deserialize(kModule48Table));
         Module48Window::configTable = Module48Config::Table();
     }
     void TearDown() override {

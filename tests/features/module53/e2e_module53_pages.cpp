@@ -39,7 +39,7 @@ using N = Module53Notes;
 
 namespace {
 
-constexpr const char* kRows =
+constexpr const char* kModule53PagesRows =
     "on message kModule53Command02\n"
     "  reply Msg0100 0 rows=[{\"1\":11,\"2\":501,\"4\":\"青云\",\"5\":0,\"6\":30},"
     "{\"1\":12,\"2\":502,\"4\":\"白露\",\"5\":1,\"6\":80}]\n";
@@ -109,7 +109,7 @@ protected:
 }  // namespace
 
 TEST_P(Module53PagesOnTheServer, TheMemberPageShowsItsRecordAndSendsItsRequestsByteForByte) {
-    support::ModuleServer server(DEVSERVER_PATH, std::string(kRows) + kRecord);
+    support::ModuleServer server(DEVSERVER_PATH, std::string(kModule53PagesRows) + kRecord);
     Module53Window* w = OpenWithRows(server);
     ASSERT_NE(w, nullptr);
     Module53MemberPage* page = w->view->page0.get();
@@ -175,7 +175,7 @@ TEST_P(Module53PagesOnTheServer, TheMemberPageShowsItsRecordAndSendsItsRequestsB
 }
 
 TEST_P(Module53PagesOnTheServer, ThePairPagePairsTwoMembers) {
-    support::ModuleServer server(DEVSERVER_PATH, std::string(kRows) + kRecord);
+    support::ModuleServer server(DEVSERVER_PATH, std::string(kModule53PagesRows) + kRecord);
     Module53Window* w = OpenWithRows(server);
     ASSERT_NE(w, nullptr);
     w->view->tabBar->SetSelectedIndex(3);
@@ -232,7 +232,7 @@ TEST_P(Module53PagesOnTheServer, ThePairPagePairsTwoMembers) {
 }
 
 TEST_P(Module53PagesOnTheServer, TheDetailPageShowsItsMemberAndSwitchesItsSetting) {
-    support::ModuleServer server(DEVSERVER_PATH, std::string(kRows) + kRecord);
+    support::ModuleServer server(DEVSERVER_PATH, std::string(kModule53PagesRows) + kRecord);
     Module53Window* w = OpenWithRows(server);
     ASSERT_NE(w, nullptr);
     framework::Send(AppFacade::Instance(), N::RequestMsg0098);

@@ -71,7 +71,7 @@ std::vector<uint8_t> InfoPayload(int32_t id) {
     return MessageBytes(m);
 }
 
-PanelSetEntryPtr Entry(int32_t kind, std::vector<uint8_t> payload = {}) {
+PanelSetEntryPtr PanelsetEntry(int32_t kind, std::vector<uint8_t> payload = {}) {
     auto e = std::make_shared<PanelSetEntry>();
     e->kind = kind;
     e->payload = std::move(payload);
@@ -140,8 +140,8 @@ using Module53PanelSetWindow = PanelSetWindow;
 TEST_P(Module53PanelSetWindow, EntriesBeforeTheBuildShowOnlyTheLastOnce) {
     auto* m = OpenWindow<PanelSetManager>(n::kPanelSetWindowName);
     ASSERT_NE(m, nullptr);
-    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(200001)));
-    m->ShowEntry(Entry(n::kPanelSetKindPreview, [] {
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(200001)));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindPreview, [] {
         net::Msg0238 p;
         p.itemId = 200001;
         return MessageBytes(p);
@@ -167,7 +167,7 @@ TEST_P(Module53PanelSetWindow, ThePreviewPutsTheItemWhereTheLookIsMadeFrom) {
     } cases[] = {{200002, true}, {200003, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        m->ShowEntry(Entry(n::kPanelSetKindPreview, [&] {
+        m->ShowEntry(PanelsetEntry(n::kPanelSetKindPreview, [&] {
             net::Msg0238 p;
             p.itemId = c.id;
             return MessageBytes(p);
@@ -189,26 +189,26 @@ TEST_P(Module53PanelSetWindow, KindsChooseThePanel) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
     // A 10002 item of kind 3002 becomes a model entry, and stays one.
-    auto model = Entry(n::kPanelSetKindInfo, InfoPayload(100002));
+    auto model = PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(100002));
     m->ShowEntry(model);
     EXPECT_EQ(model->kind, n::kPanelSetKindModel);
     ASSERT_TRUE(m->panels[PanelSetManager::kModel]);
     EXPECT_TRUE(dynamic_cast<ItemModelPanel*>(m->panels[PanelSetManager::kModel].get()));
-    auto pack = Entry(n::kPanelSetKindInfo, InfoPayload(100003));
+    auto pack = PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(100003));
     m->ShowEntry(pack);
     EXPECT_EQ(pack->kind, n::kPanelSetKindPack);
-    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(100001)));
     EXPECT_TRUE(dynamic_cast<ItemInfoPanel*>(m->panels[PanelSetManager::kInfo].get()));
-    m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(200001, 3)));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindDetail, DetailPayload(200001, 3)));
     EXPECT_TRUE(dynamic_cast<ItemDetailPanel*>(m->panels[PanelSetManager::kDetail].get()));
     EXPECT_EQ(PanelObjects(*m).size(), 4u) << "earlier panels stay";
     // Kinds without a panel, and payloads that give no item, make none; the
     // backdrop shows all the same for the former.
     m->backgroundSprite->gameObject()->SetActive(false);
-    for (int32_t kind : {70002, 9999}) m->ShowEntry(Entry(kind));
+    for (int32_t kind : {70002, 9999}) m->ShowEntry(PanelsetEntry(kind));
     EXPECT_TRUE(m->backgroundSprite->gameObject()->activeSelf());
-    m->ShowEntry(Entry(n::kPanelSetKindInfo, {0xff, 0xff}));
-    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(900)));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindInfo, {0xff, 0xff}));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(900)));
     EXPECT_EQ(PanelObjects(*m).size(), 4u);
 }
 
@@ -221,7 +221,7 @@ TEST_P(Module53PanelSetWindow, AMarkedIdShowsTheEquipmentPanelWithItsSlot) {
     const struct { int32_t id, level, slotText; } cases[] = {{1810003, 5, 110911}, {1810000, 0, 110908}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(c.id, c.level)));
+        m->ShowEntry(PanelsetEntry(n::kPanelSetKindDetail, DetailPayload(c.id, c.level)));
         Pump(4);
         auto* equip = dynamic_cast<PanelSetEquipPanel*>(m->panels[PanelSetManager::kEquip].get());
         ASSERT_TRUE(equip);
@@ -261,22 +261,23 @@ TEST_P(Module53PanelSetWindow, PanelHeights) {
         std::function<int32_t(PanelSetPanel&)> expected;
     };
     const std::vector<Case> cases = {
-        {"info, with a detail text", Entry(n::kPanelSetKindInfo, InfoPayload(100001)), PanelSetManager::kInfo,
+        {"info, with a detail text", PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(100001)), PanelSetManager::kInfo,
          [](PanelSetPanel& p) {
              auto& i = dynamic_cast<ItemInfoPanel&>(p);
              return 140 + 10 + H(i.descriptionLabel) - 2 + H(i.stateLabel) + 5 + 5 + H(i.detailLabel) + 35;
          }},
-        {"info, without a detail text", Entry(n::kPanelSetKindInfo, InfoPayload(200001)), PanelSetManager::kInfo,
+        {"info, without a detail text", PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(200001)),
+         PanelSetManager::kInfo,
          [](PanelSetPanel& p) {
              auto& i = dynamic_cast<ItemInfoPanel&>(p);
              return 140 + 10 + H(i.descriptionLabel) - 2 + H(i.stateLabel) + 5 - 25 + H(i.detailLabel) + 35;
          }},
-        {"model", Entry(n::kPanelSetKindModel, InfoPayload(100002)), PanelSetManager::kModel,
+        {"model", PanelsetEntry(n::kPanelSetKindModel, InfoPayload(100002)), PanelSetManager::kModel,
          [](PanelSetPanel& p) {
              auto& i = dynamic_cast<ItemModelPanel&>(p);
              return 140 - 5 + 5 + 180 + 100 + 5 + H(i.detailLabel) + 10 + 35;
          }},
-        {"pack of four", Entry(n::kPanelSetKindPack, InfoPayload(100003)), PanelSetManager::kPack,
+        {"pack of four", PanelsetEntry(n::kPanelSetKindPack, InfoPayload(100003)), PanelSetManager::kPack,
          [](PanelSetPanel& p) {
              auto& i = dynamic_cast<ItemPackPanel&>(p);
              EXPECT_EQ(i.contentsCells.size(), 4u);
@@ -284,7 +285,7 @@ TEST_P(Module53PanelSetWindow, PanelHeights) {
              const int32_t gridY = int32_t(i.contentsCells[0]->transform()->localPosition().y);
              return -gridY + 100 + 10 + 20;
          }},
-        {"detail", Entry(n::kPanelSetKindDetail, DetailPayload(200001, 23)), PanelSetManager::kDetail,
+        {"detail", PanelsetEntry(n::kPanelSetKindDetail, DetailPayload(200001, 23)), PanelSetManager::kDetail,
          [](PanelSetPanel& p) {
              auto& d = dynamic_cast<ItemDetailPanel&>(p);
              int32_t c = 168 + 3 + H(d.sections[0]) + 5 - 20 + H(d.sections[1]) + 5;
@@ -345,7 +346,7 @@ TEST_P(Module53PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId
     Module53Data::detail->id = 900000000001;
     support::NotificationRecorder sent({AnswerNote::Module53AnswerRequest.Name()});
     AnswerPanel::SendAnswer(entry, 0);
-    AnswerPanel::SendAnswer(Entry(n::kPanelSetKindAnswer), 1);
+    AnswerPanel::SendAnswer(PanelsetEntry(n::kPanelSetKindAnswer), 1);
     ASSERT_EQ(sent.entries.size(), 1u) << "only an answer entry is answered";
     const auto& m0845 = *sent.Last<std::shared_ptr<net::Msg0845>>(AnswerNote::Module53AnswerRequest.Name());
     EXPECT_EQ(std::vector<int64_t>({m0845->value1, m0845->value2, m0845->value3}),
@@ -470,7 +471,7 @@ TEST_P(Module53PanelSetWindow, AClosedWindowTakesNoEntries) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
     framework::Send(AppFacade::Instance(), PanelSetNote::ShowPanelEntry,
-                    Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+                    PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(100001)));
     Pump(2);
     EXPECT_TRUE(m->panels[PanelSetManager::kInfo]);
     EXPECT_TRUE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
@@ -483,7 +484,7 @@ TEST_P(Module53PanelSetWindow, AClosedWindowTakesNoEntries) {
 TEST_P(Module53PanelSetWindow, AClickOnItsParentClosesIt) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
-    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindInfo, InfoPayload(100001)));
     Pump(3);
     // The parent is the window panel whose collider takes the presses over
     // the whole screen.
@@ -499,7 +500,7 @@ TEST_P(Module53PanelSetWindow, AClickOnItsParentClosesIt) {
 TEST_P(Module53PanelSetWindow, AnItemRecordWithItsSections) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
-    m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(200001, 23)));
+    m->ShowEntry(PanelsetEntry(n::kPanelSetKindDetail, DetailPayload(200001, 23)));
     Pump(4);
     auto* panel = dynamic_cast<ItemDetailPanel*>(m->panels[PanelSetManager::kDetail].get());
     ASSERT_TRUE(panel);

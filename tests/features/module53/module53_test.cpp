@@ -40,7 +40,7 @@ Module53Row Row(int64_t id, int32_t preferred, int32_t score, int32_t templateId
     return r;
 }
 
-Module53Record Record(int32_t slot, int32_t value) {
+Module53Record SlotRecord(int32_t slot, int32_t value) {
     auto r = std::make_shared<net::Msg1031>();
     r->slot = slot;
     r->value = value;
@@ -108,9 +108,9 @@ TEST_F(Module53Rows, ScoreIndexesBreakTiesAsTheGuideReadsThem) {
 }
 
 TEST_F(Module53Rows, TheRecordStoreReplacesInPlaceAndRemovesFromBoth) {
-    Module53RecordStore::Put(Record(1, 10));
-    Module53RecordStore::Put(Record(2, 20));
-    Module53RecordStore::Put(Record(1, 11));
+    Module53RecordStore::Put(SlotRecord(1, 10));
+    Module53RecordStore::Put(SlotRecord(2, 20));
+    Module53RecordStore::Put(SlotRecord(1, 11));
     ASSERT_EQ(Module53RecordStore::records.size(), 2u);
     EXPECT_EQ(Module53RecordStore::records[0]->value, 11);
     EXPECT_EQ(Module53RecordStore::bySlot.at(1)->value, 11);

@@ -57,7 +57,7 @@ using framework::TextTable;
 
 namespace {
 
-struct Dialogs final : framework::IConfirmDialog {
+struct UpgradeDialogs final : framework::IConfirmDialog {
     void Show(const framework::ConfirmDialogRequest& r) override { shown.push_back(r); }
     std::vector<framework::ConfirmDialogRequest> shown;
 };
@@ -75,7 +75,7 @@ constexpr const char* kLevelTable = R"({
   "30": {"exp": 300, "item": "200001", "count": 9, "price": 90, "stats": [30, 60, 90]}
 })";
 
-size_t Count(const support::NotificationRecorder& r, const std::string& name) {
+size_t UpgradeCount(const support::NotificationRecorder& r, const std::string& name) {
     size_t c = 0;
     for (const auto& e : r.entries) c += e.name == name ? 1 : 0;
     return c;
@@ -135,7 +135,7 @@ protected:
     engine::Handle<uikit::UIRenderPanel> root;
     engine::Handle<Module53View> page;
     support::NoticeLog notices;
-    Dialogs dialogs;
+    UpgradeDialogs dialogs;
     engine::ScopedService<framework::IConfirmDialog> dialogSlot{&dialogs};
 };
 
@@ -146,7 +146,7 @@ TEST_F(Module53Upgrade, ShowAsksForTheSelectedMembersDetailOnly) {
     page->OnShow();
     Module53Data::currentId = 0;
     page->OnShow();
-    EXPECT_EQ(Count(recorder, N::RequestMsg0107.Name()), 1u);
+    EXPECT_EQ(UpgradeCount(recorder, N::RequestMsg0107.Name()), 1u);
     EXPECT_TRUE(page->built);
     ASSERT_TRUE(page->currentSlot && page->nextSlot && page->expBar && page->upgradeButton);
 }
@@ -497,7 +497,7 @@ TEST_F(Module53Upgrade, MemberCellsShowRowsAndOnlySelectableMembersTakeTaps) {
     EXPECT_EQ(Module53Data::selectedKind, 7);
     EXPECT_TRUE(Module53PairPage::listMode);
     EXPECT_TRUE(member->frame->gameObject()->activeSelf());
-    EXPECT_EQ(Count(recorder, N::ViewRefreshA.Name()), 1u);
+    EXPECT_EQ(UpgradeCount(recorder, N::ViewRefreshA.Name()), 1u);
 
     // Rows below kind 10 and placeholders ignore taps.
     for (int32_t kind : {1, 2, 9}) {
@@ -505,14 +505,14 @@ TEST_F(Module53Upgrade, MemberCellsShowRowsAndOnlySelectableMembersTakeTaps) {
         cell->OnClick();
         EXPECT_EQ(Module53Data::currentId, 12) << "kind " << kind;
     }
-    EXPECT_EQ(Count(recorder, N::ViewRefreshA.Name()), 1u);
+    EXPECT_EQ(UpgradeCount(recorder, N::ViewRefreshA.Name()), 1u);
     // A row list that chose the current row: the next member cell shown asks
     // the open page for one refresh (which sends the record request).
     Module53Data::currentChosen = true;
     cellFor(makeRow(13, 503, 5, 100));
     EXPECT_FALSE(Module53Data::currentChosen);
     cellFor(makeRow(14, 503, 5, 100));
-    EXPECT_EQ(Count(recorder, N::ViewRefreshA.Name()), 2u);
+    EXPECT_EQ(UpgradeCount(recorder, N::ViewRefreshA.Name()), 2u);
     // Locked places: the step whose slot count is the place's number, or
     // the next one up between two steps; none past the last step.
     struct Lock {

@@ -49,7 +49,7 @@ namespace {
 constexpr const char* kTable =
     R"({"socketing":{"help":"help","levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})";
 
-struct FakeLinks : IItemFeatureLinks {
+struct Module58FakeLinks : IItemFeatureLinks {
     std::shared_ptr<framework::GeneralItemData> worn;
     engine::Handle<engine::Component> CreatePanel(engine::GameObject*, float, float, int32_t, int32_t,
                                                   int32_t) override {
@@ -65,21 +65,21 @@ struct FakeLinks : IItemFeatureLinks {
 
 // What the bag module does with a worn item's update before the window
 // hears the reply: the item arrives again with its new sockets.
-FakeLinks* gLinks = nullptr;
+Module58FakeLinks* gModule58Links = nullptr;
 void StoreWornUpdate(const engine::Value& argument) {
     const framework::NetPacket* p = framework::PacketOf(argument);
-    if (!p || p->ResultCode() != 0 || !gLinks || !gLinks->worn) return;
+    if (!p || p->ResultCode() != 0 || !gModule58Links || !gModule58Links->worn) return;
     auto m = framework::MessageHub::Deserialize<net::Msg0040>(p->Payload());
     if (!m || m->container != 1) return;
     for (const auto& e : m->entries) {
-        if (!e || std::to_string(e->itemId) != gLinks->worn->IdText) continue;
-        auto item = std::make_shared<framework::GeneralItemData>(*gLinks->worn);
+        if (!e || std::to_string(e->itemId) != gModule58Links->worn->IdText) continue;
+        auto item = std::make_shared<framework::GeneralItemData>(*gModule58Links->worn);
         item->extraListA.clear();
         item->extraListB.clear();
         if (e->details)
             for (const auto& r : e->details->extraListA)
                 if (r) item->extraListA.emplace_back(r->first, r->second);
-        gLinks->worn = item;
+        gModule58Links->worn = item;
     }
 }
 
@@ -160,7 +160,7 @@ protected:
         framework::Send(AppFacade::Instance(), DraggableItemCell::DropNote, body);
     }
 
-    FakeLinks links;
+    Module58FakeLinks links;
     engine::ScopedService<IItemFeatureLinks> linksSlot{&links};
 };
 
@@ -304,7 +304,7 @@ TEST_P(Module58OnTheServer, DropTable) {
 // sockets, so what the player does shows once the reply refills them.
 TEST_P(Module58OnTheServer, TheWorldAnswersAPutInAndATakeOutWithTheItemsNewSockets) {
     support::ModuleServer server(DEVSERVER_PATH, support::WorldScript(WORLD_DIR, "module58"));
-    gLinks = &links;
+    gModule58Links = &links;
     framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0040())),
                                        framework::MessageHandler(&StoreWornUpdate));
     Connect(server);
@@ -321,7 +321,7 @@ TEST_P(Module58OnTheServer, TheWorldAnswersAPutInAndATakeOutWithTheItemsNewSocke
     Drop(Dragged(window, 1, Gem("260100401", 11), 300, -400));
     ASSERT_TRUE(RunUntil([&] { return gemIn(0) == "-"; })) << "the take-out never showed";
     EXPECT_TRUE(links.worn->extraListA.empty());
-    gLinks = nullptr;
+    gModule58Links = nullptr;
 }
 
 // A tap on a gem icon runs the icon's own tap (the item's detail window,

@@ -23,7 +23,8 @@ namespace n = features::names;
 
 namespace {
 
-std::shared_ptr<framework::GeneralItemData> Item(const char* id, int32_t grade, int32_t level, int32_t key = 1) {
+std::shared_ptr<framework::GeneralItemData> Module58bItem(const char* id, int32_t grade, int32_t level,
+                                                          int32_t key = 1) {
     auto item = std::make_shared<framework::GeneralItemData>();
     item->IdText = id;
     item->quality = grade;
@@ -68,12 +69,14 @@ TEST_P(Module58BOnTheServer, OnlyGeneralItemsOfGradeFiveAndLevelsTwentyToNinetyN
         bool eligible;
     } cases[] = {{0, 20, true}, {5, 99, true}, {6, 50, false}, {3, 19, false}, {3, 100, false}, {-1, 50, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(Module58BWindow::Eligible(Item("200003", c.grade, c.level)), c.eligible) << c.grade << "/" << c.level;
+        EXPECT_EQ(Module58BWindow::Eligible(Module58bItem("200003", c.grade, c.level)), c.eligible)
+            << c.grade << "/" << c.level;
     EXPECT_FALSE(Module58BWindow::Eligible(std::make_shared<framework::ItemData>()));
 
     // The first grade, then the first level, with four items is the group.
-    std::vector<Module58BItem> bag = {Item("1", 2, 30), Item("2", 1, 40), Item("3", 2, 30), Item("4", 1, 40),
-                                      Item("5", 2, 30), Item("6", 1, 40), Item("7", 2, 30)};
+    std::vector<Module58BItem> bag = {Module58bItem("1", 2, 30), Module58bItem("2", 1, 40), Module58bItem("3", 2, 30),
+                                      Module58bItem("4", 1, 40), Module58bItem("5", 2, 30), Module58bItem("6", 1, 40),
+                                      Module58bItem("7", 2, 30)};
     EXPECT_EQ(Module58BWindow::CandidateGroup(bag).size(), 4u);
     EXPECT_EQ(Module58BWindow::CandidateGroup(bag).front()->IdText, "1");
     bag.pop_back();
@@ -90,7 +93,7 @@ TEST_P(Module58BOnTheServer, TheRequestGoesOutAndTheReplyShowsTheResult) {
     ASSERT_NE(window, nullptr);
     for (int32_t i = 0; i < 4; ++i)
         framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped,
-                        ui::ItemRef(Item("200003", 2, 30, 10 + i)));
+                        ui::ItemRef(Module58bItem("200003", 2, 30, 10 + i)));
     Pump(3);
     for (const auto& icon : window->slotIcons) EXPECT_TRUE(icon->GetData());
     support::CompareWithGolden(GoldenDir(), "module58b_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

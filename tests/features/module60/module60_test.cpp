@@ -50,7 +50,7 @@ constexpr const char* kModule62 = R"({
         {"level": 40, "material": {"0": {"0": {"id": 200008, "count": 5}}}, "money": {"0": {"0": 900}}}]},
     "module61": {"minLevel": 40, "minGrade": 4, "upgradeRows": []}})";
 
-std::shared_ptr<framework::GeneralItemData> Item(const std::string& id, int32_t state = 0) {
+std::shared_ptr<framework::GeneralItemData> Module60Item(const std::string& id, int32_t state = 0) {
     auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemData(id));
     item->State = state;
     item->Index = 3;
@@ -115,7 +115,7 @@ TEST_F(Module60UpgradeRules, EachTwinKeepsItsGradeRangeAndTheLevelCap) {
     } cases[] = {{40, 5, true, false},  {40, 4, false, true},   {40, 6, false, false},
                  {100, 5, true, false}, {101, 5, false, false}, {39, 4, false, false}};
     for (const Case& c : cases) {
-        auto item = Item("1000501");
+        auto item = Module60Item("1000501");
         item->level = c.level;
         item->quality = c.grade;
         EXPECT_EQ(UpgradeWindow::CanUpgrade(Module60Window::kTwin, *item), c.module60) << c.level << "/" << c.grade;
@@ -126,7 +126,7 @@ TEST_F(Module60UpgradeRules, EachTwinKeepsItsGradeRangeAndTheLevelCap) {
 TEST_F(Module60UpgradeRules, StatLinesFollowTheChosenItemsValues) {
     // statA 0 gives no line 1; statB 12 gives line 2 on both sides, the right
     // side with the next tier's 0; statA1 0 gives no range line for A.
-    const auto chosen = Item("1000501"), next = Item("1000601");
+    const auto chosen = Module60Item("1000501"), next = Module60Item("1000601");
     const std::string b = StatKeys::NameOf(n::kStatB);
     EXPECT_EQ(UpgradeWindow::StatLines(*chosen, *chosen, false), b + "：12\n");
     EXPECT_EQ(UpgradeWindow::StatLines(*next, *chosen, true), b + "：[00ff00]0[-]\n");
@@ -150,7 +150,7 @@ TEST_F(Module60UpgradeRules, TheFirstRowOfTheLevelSetsTheCostAndTheState) {
         catalog.holds = c.held;
         ui::ConfirmDialog::ResetOptions();
         support::NotificationRecorder sent({n::kModule60Upgrade});
-        window->OnItemChosen(Item(c.id, c.state));
+        window->OnItemChosen(Module60Item(c.id, c.state));
         EXPECT_EQ(window->MaterialId, c.material) << c.id;
         EXPECT_EQ(window->UpgradeState, c.upgradeState) << c.id << " " << c.state;
         window->OnUpgradeClick(nullptr);
@@ -161,8 +161,8 @@ TEST_F(Module60UpgradeRules, TheFirstRowOfTheLevelSetsTheCostAndTheState) {
 }
 
 TEST_F(Module60UpgradeRules, ARejectedChoiceKeepsTheEarlierOne) {
-    window->OnItemChosen(Item("1000501"));
-    auto low = Item("1000501");
+    window->OnItemChosen(Module60Item("1000501"));
+    auto low = Module60Item("1000501");
     low->level = 10;
     window->OnItemChosen(low);
     ASSERT_TRUE(window->selected);
@@ -172,7 +172,7 @@ TEST_F(Module60UpgradeRules, ARejectedChoiceKeepsTheEarlierOne) {
 }
 
 TEST_F(Module60UpgradeRules, ClosingBeforeTheResetTakesItsListenerAway) {
-    window->OnItemChosen(Item("1000501"));
+    window->OnItemChosen(Module60Item("1000501"));
     window->OnUpgradeDone(1000601);
     auto main = framework::EventChannels::Get(framework::kMainChannelName);
     const framework::ChannelListener reset(static_cast<UpgradeWindow*>(window.get()),
@@ -185,11 +185,11 @@ TEST_F(Module60UpgradeRules, ClosingBeforeTheResetTakesItsListenerAway) {
 
 TEST_F(Module60UpgradeRules, TheListOpensOnTheWornTabOnlyWhenAWornItemQualifies) {
     EXPECT_EQ(window->InitialTab(), 1);
-    auto low = Item("1000501");
+    auto low = Module60Item("1000501");
     low->level = 10;
     own->ItemsA[1] = low;
     EXPECT_EQ(window->InitialTab(), 1);
-    own->ItemsA[12] = Item("1000512");
+    own->ItemsA[12] = Module60Item("1000512");
     EXPECT_EQ(window->InitialTab(), 0);
 }
 

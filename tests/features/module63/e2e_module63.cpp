@@ -32,12 +32,12 @@ namespace {
 
 using Bag = features::test::MaterialBag;
 
-constexpr const char* kTable = R"({"module63": {"minLevel": 20, "minGrade": 5, "rows": [
+constexpr const char* kModule63Table = R"({"module63": {"minLevel": 20, "minGrade": 5, "rows": [
     {"level": 30, "material": [[], [[{"item": 200004, "count": 2}, {"item": 200008, "count": 1}]]],
      "money": [[], [1200]]},
     {"level": 31, "material": [[], [[{"item": 200004, "count": 3}]]], "money": [[], [1500]]}]}})";
 
-constexpr const char* kItems = R"({
+constexpr const char* kModule63Items = R"({
     "100101": {"name": "青锋剑", "quality": 5, "level": 30, "type": 1, "statA": 120, "statB": 0, "statC": 15,
                "statA1": 100, "statA2": 140},
     "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "type": 1, "statA": 150, "statB": 0, "statC": 18,
@@ -49,8 +49,9 @@ class Module63OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
         Module62Data::ResetForTests();
-        framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table, framework::Json::Deserialize(kTable));
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
+                                                             framework::Json::Deserialize(kModule63Table));
+        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63Items));
         ui::KeyedTipPopup::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own;

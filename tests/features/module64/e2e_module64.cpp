@@ -33,7 +33,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kTable = R"({"module64": {"minLevel": 3, "progressMax": 100, "help": "洗练说明",
+constexpr const char* kModule64Table = R"({"module64": {"minLevel": 3, "progressMax": 100, "help": "洗练说明",
     "cost2": {"id": "200100", "count": 2}, "lockItem": "200110"}})";
 
 // Rows: tag 5, stat 0, 120, quality 4; tag 6, stat 2, 30, quality 2.
@@ -53,7 +53,7 @@ protected:
         Module62Data::ResetForTests();
         Module64State::ResetForTests();
         ui::KeyedTipPopup::ResetForTests();
-        Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(kTable));
+        Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(kModule64Table));
         framework::ConfigTables::Instance().SetTableForTests(
             "item", framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
         item_ = std::make_shared<framework::GeneralItemData>();

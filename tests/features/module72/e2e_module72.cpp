@@ -33,7 +33,7 @@ namespace n = features::names;
 
 namespace {
 
-struct Notices : framework::INoticeService {
+struct Module72Notices : framework::INoticeService {
     std::vector<std::string> shown;
     void Show(const std::string& text) override { shown.push_back(text); }
 };
@@ -69,7 +69,7 @@ protected:
             if (auto* c = dynamic_cast<Module72EntryCell*>(cell.get()); c && c->view) out.push_back(c->view.get());
         return out;
     }
-    Notices notices_;
+    Module72Notices notices_;
     engine::ScopedService<framework::INoticeService> noticeSlot_{&notices_};
     Neighbours neighbours_;
     engine::ScopedService<IModule72Neighbours> neighbourSlot_{&neighbours_};

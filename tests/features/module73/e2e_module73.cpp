@@ -42,7 +42,7 @@ constexpr const char* kItems = R"({
     "1300101": {"name": "青衫", "quality": 3, "type": 2, "tag": "coat"},
     "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"}})";
 
-struct Notices : framework::INoticeService {
+struct Module73Notices : framework::INoticeService {
     std::vector<std::string> shown;
     void Show(const std::string& text) override { shown.push_back(text); }
 };
@@ -82,7 +82,7 @@ protected:
         return cells;
     }
     std::shared_ptr<framework::LocalPlayerData> own_;
-    Notices notices_;
+    Module73Notices notices_;
     engine::ScopedService<framework::INoticeService> noticeSlot_{&notices_};
 };
 

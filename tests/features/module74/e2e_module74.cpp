@@ -30,7 +30,7 @@ namespace n = features::names;
 
 namespace {
 
-struct SkinAtlasDecoder : framework::IAtlasDecoder {
+struct Module74SkinAtlasDecoder : framework::IAtlasDecoder {
     engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
         return ui::SkinAtlas::FromAddress(bundle, address);
     }
@@ -43,7 +43,7 @@ constexpr const char* kState =
 
 class Module74OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    SkinAtlasDecoder decoder_;
+    Module74SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);

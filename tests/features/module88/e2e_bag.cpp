@@ -59,7 +59,6 @@ using namespace features;
 using framework::AppFacade;
 using framework::ConnectionRegistry;
 using framework::NetworkSession;
-namespace n = features::item_names;
 
 namespace {
 
@@ -182,7 +181,7 @@ TEST_F(Module88BagOnTheServer, TheFirstLockedSlotIsAskedForOpenedAtOnceAndTheNex
     Connect(server);
     ProgressLog progress;
     tracker_->AddListener(&progress);
-    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 25; })) << "no bag list";
 
     Module88Window* bag = OpenBag();
@@ -235,13 +234,13 @@ TEST_F(Module88BagOnTheServer, AtFullCapacityTheGridRefillsAndAsksAboutNoFurther
     const std::string list = BagList(40);
     GameServer server("on message 27\n  send 35 0 " + list + "\n");
     Connect(server);
-    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 40; }));
     Module88Window* bag = OpenBag();
     ASSERT_NE(bag, nullptr);
     ASSERT_TRUE(RunUntil([&] { return bag->jumpList->slotCells.size() >= 20; }));
 
-    test::NotificationRecorder recorder({n::RequestMsg0028.Name()});
+    test::NotificationRecorder recorder({features::item_names::RequestMsg0028.Name()});
     ItemCatalog::Instance().SetCount(ItemConfigRoot::maxCapacity);
     bag->OnSlotCount();
     EXPECT_TRUE(recorder.entries.empty()) << "nothing is asked at capacity 120";
@@ -259,7 +258,7 @@ TEST_F(Module88BagOnTheServer, TheGuideQueueOpensTheFirstFeatureAndStartsTheSeco
     queue.guideNames = {"GuideA", "GuideB"};
     GameServer server("on message 27\n  send 727 0 " + HexOf(queue) + "\n");
     Connect(server);
-    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return FeatureIntroOverlay::shown; })) << "the queue did not arrive";
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA")) << "A opens its feature";
     // B's tip is the one shown: it starts at once.
@@ -270,7 +269,7 @@ TEST_F(Module88BagOnTheServer, ASlotAnswerWithoutAKeyIsLoggedAndSendsNothing) {
     ItemCatalog::Instance().Init(25, ItemGroupList{});
     Module88Window* bag = OpenBag();
     ASSERT_NE(bag, nullptr);
-    test::NotificationRecorder recorder({n::RequestMsg0029.Name()});
+    test::NotificationRecorder recorder({features::item_names::RequestMsg0029.Name()});
     engine::test::LogCapture log;
     bag->OnSlotInfo(nullptr);
     const BodyTable noIndex{{keys::Ask, true}};
@@ -289,7 +288,7 @@ TEST_F(Module88BagOnTheServer, TheWorldAnswersTheBagsCloseWithTheListAlone) {
     GameServer server(support::WorldScript(WORLD_DIR, "module88") + "\non message 27\n  send 35 0 " + BagList(50) +
                       "\n");
     Connect(server);
-    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 50; })) << "no bag list";
     Module88Window* bag = OpenBag();
     ASSERT_NE(bag, nullptr);

@@ -52,16 +52,15 @@ using namespace features;
 using framework::AppFacade;
 using framework::ConnectionRegistry;
 using framework::NetworkSession;
-namespace n = features::item_names;
 
 namespace {
 
 using support::ScriptHex;
-std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
+std::string Module88HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
 
 // `devserver game` with a script, for the life of the object.
-struct GameServer : support::ScriptedGameServer {
-    explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
+struct Module88GameServer : support::ScriptedGameServer {
+    explicit Module88GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
 class ItemModuleOnTheServer : public ::testing::Test {
@@ -83,7 +82,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
     }
     // Logs in, makes the session the main connection and registers the proxy.
-    void Connect(GameServer& server) {
+    void Connect(Module88GameServer& server) {
         ASSERT_TRUE(support::LogIn(session_, server.port(), [&](auto done) { return RunUntil(done); }));
         ConnectionRegistry::SetFactory(session_);
         proxy_ = std::make_shared<Module88Proxy>();
@@ -123,25 +122,27 @@ TEST_F(Module88OnTheServer, ASlotQuestionComesBackWithItsAskFlagAndTheBagListFil
         e->amount = amount;
         list.entries.push_back(std::move(e));
     }
-    GameServer server("on message 28\n  dump\n  send 36 0 " + HexOf(info) + "\n  send 35 0 " + HexOf(list) + "\n");
+    Module88GameServer server("on message 28\n  dump\n  send 36 0 " + Module88HexOf(info) + "\n  send 35 0 " +
+                              Module88HexOf(list) + "\n");
     Connect(server);
-    test::NotificationRecorder recorder({n::SlotInfoReply.Name(), n::ItemListKind2Done.Name()});
+    test::NotificationRecorder recorder(
+        {features::item_names::SlotInfoReply.Name(), features::item_names::ItemListKind2Done.Name()});
 
     AppFacade::Instance().SendNotification(
-        n::RequestMsg0028.Name(),
+        features::item_names::RequestMsg0028.Name(),
         engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{25}}, {keys::Ask, true}}));
     net::Msg0028 sent;
     sent.container = 2;
     sent.slotIndex = 25;
-    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{28, HexOf(sent)}));
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{28, Module88HexOf(sent)}));
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; }));
-    const BodyTable* reply = recorder.Last<BodyTable>(n::SlotInfoReply.Name());
+    const BodyTable* reply = recorder.Last<BodyTable>(features::item_names::SlotInfoReply.Name());
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(BodyInt(*reply, keys::Index), 25);
     EXPECT_TRUE(BodyValue<bool>(*reply, keys::Ask)) << "the ask flag of the request";
     EXPECT_EQ(BodyInt(*reply, keys::Remaining), 0);
     EXPECT_EQ(BodyInt(*reply, keys::Total), 60);
-    EXPECT_EQ(recorder.Names().back(), n::ItemListKind2Done.Name());
+    EXPECT_EQ(recorder.Names().back(), features::item_names::ItemListKind2Done.Name());
 
     ItemCatalog& bag = ItemCatalog::Instance();
     EXPECT_EQ(bag.GetCount(), 25);
@@ -161,21 +162,23 @@ TEST_F(Module88OnTheServer, BalancesAreKept64BitAndAFailedReplyStoresNothing) {
     balances.value5 = int64_t{1} << 33;
     balances.value8 = (int64_t{1} << 40) + 5;
     balances.value9 = -(int64_t{1} << 36);
-    GameServer server("on message 32\n  dump\n  send 41 7 " + HexOf(failed) + "\n  send 41 0 " + HexOf(balances) +
-                      "\n");
+    Module88GameServer server("on message 32\n  dump\n  send 41 7 " + Module88HexOf(failed) + "\n  send 41 0 " +
+                              Module88HexOf(balances) + "\n");
     Connect(server);
     test::NotificationRecorder recorder({OwnCharacterNote::OwnBalancesChanged.Name()});
 
     // A body without its index is refused before anything goes out.
-    AppFacade::Instance().SendNotification(n::RequestMsg0032.Name(),
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0032.Name(),
                                            engine::Value(BodyTable{{keys::Kind, int32_t{2}}}));
     AppFacade::Instance().SendNotification(
-        n::RequestMsg0032.Name(), engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{4}}}));
+        features::item_names::RequestMsg0032.Name(),
+        engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{4}}}));
     net::Msg0032 use;
     use.container = 2;
     use.index = 4;
     use.amount = 1;
-    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{32, HexOf(use)})) << "amount 1 when missing";
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{32, Module88HexOf(use)}))
+        << "amount 1 when missing";
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
     EXPECT_EQ(recorder.entries.size(), 1u) << "the reply with code 7 posts nothing";
     const framework::OwnBalances& b = framework::DataManager::Instance().LocalPlayer->OwnBalances;
@@ -193,15 +196,15 @@ TEST_F(Module88OnTheServer, AnOfferIsAnsweredAtOnceFromARememberedYesAndAskedOth
     offer.amount = 12;
     // The same offer after a list request and after a sort; the answers are
     // logged.
-    GameServer server("on message 27\n  send 506 0 " + HexOf(offer) + "\non message 30\n  send 506 0 " + HexOf(offer) +
-                      "\non message 509\n  dump\n");
+    Module88GameServer server("on message 27\n  send 506 0 " + Module88HexOf(offer) + "\non message 30\n  send 506 0 " +
+                              Module88HexOf(offer) + "\non message 509\n  dump\n");
     Connect(server);
 
     // A remembered yes: the answer goes out at once; the item use that led
     // here still counts as under way.
     ui::KeyedTipPopup::answers[Module88Proxy::OfferKey] = true;
     ItemUseRequester::Pending = true;
-    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return !ui::KeyedTipPopup::answers.contains(Module88Proxy::OfferKey); }))
         << "the answer is used once";
     net::Msg0509 answer;
@@ -209,11 +212,11 @@ TEST_F(Module88OnTheServer, AnOfferIsAnsweredAtOnceFromARememberedYesAndAskedOth
     answer.flag = 1;
     answer.offerValue = 8;
     answer.remembered = 1;
-    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{509, HexOf(answer)}));
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{509, Module88HexOf(answer)}));
     EXPECT_TRUE(ItemUseRequester::Pending) << "only the question's path ends the wait";
 
     // No remembered choice: the question is asked and the use is answered.
-    AppFacade::Instance().SendNotification(n::RequestMsg0030.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0030.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return !ItemUseRequester::Pending; }));
     ASSERT_TRUE(FeatureJumpDispatcher::lastOffer);
     ui::KeyedTipPopup::ResetForTests();
@@ -245,21 +248,22 @@ TEST_F(Module88OnTheServer, AUseTakesItsAmountFromItsSlotAndTheGainReachesTheGui
         e->amount = amount;
         list.entries.push_back(std::move(e));
     }
-    GameServer server("on message 27\n  send 35 0 " + HexOf(list) +
-                      "\non message 32\n  reply Msg0039 0 container=@container entries=[{\"1\":@index,\"2\":@amount}]"
-                      "\n  reply Msg0040 0 container=2 entries=[{\"1\":7,\"2\":100302,\"3\":1}]\n");
+    Module88GameServer server(
+        "on message 27\n  send 35 0 " + Module88HexOf(list) +
+        "\non message 32\n  reply Msg0039 0 container=@container entries=[{\"1\":@index,\"2\":@amount}]"
+        "\n  reply Msg0040 0 container=2 entries=[{\"1\":7,\"2\":100302,\"3\":1}]\n");
     Connect(server);
     GainPanels panels;
     engine::ScopedService<IGuideItemPanels> panelSlot(&panels);
     GuideSession::ResetForTests();
     GuideSession::usableItemIds = {"100302"};
     framework::DataManager::Instance().LocalPlayer->MapId = 10001;
-    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ItemCatalog& bag = ItemCatalog::Instance();
     ASSERT_TRUE(RunUntil([&] { return bag.GetById(4) != nullptr; }));
 
     AppFacade::Instance().SendNotification(
-        n::RequestMsg0032.Name(),
+        features::item_names::RequestMsg0032.Name(),
         engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{4}}, {keys::Amount, int32_t{2}}}));
     ASSERT_TRUE(RunUntil([&] { return bag.GetById(7) != nullptr; }));
     ASSERT_TRUE(bag.GetById(4));

@@ -44,7 +44,6 @@
 
 using namespace features;
 using framework::AppFacade;
-namespace n = features::item_names;
 
 namespace {
 
@@ -91,18 +90,19 @@ protected:
 
 TEST_F(Module88OnTheFacade, ABagChangeIsAlwaysFollowedByTheChangeNote) {
     AppFacade& f = AppFacade::Instance();
-    for (const std::string& name : n::CommandNames()) EXPECT_TRUE(f.HasCommand(name)) << name;
+    for (const std::string& name : features::item_names::CommandNames()) EXPECT_TRUE(f.HasCommand(name)) << name;
     ItemChangeSet set{ItemChangeTags::Added, 1, 2, {std::make_shared<ItemGroupEntry>(2, 0, "22001", 1, 0)}};
-    framework::Send(f, n::ItemChangeKind2, set);
+    framework::Send(f, features::item_names::ItemChangeKind2, set);
     EXPECT_EQ(window->calls, (std::vector<std::string>{"itemChanged added"})) << "also before the bag list";
     EXPECT_FALSE(ItemCatalog::Instance().IsInitialised());
 
-    framework::Send(f, n::ItemListKind2, BodyTable{{keys::Count, int32_t{40}}});
+    framework::Send(f, features::item_names::ItemListKind2, BodyTable{{keys::Count, int32_t{40}}});
     EXPECT_EQ(ItemCatalog::Instance().GetCount(), 40) << "a count alone sets the capacity";
     EXPECT_FALSE(ItemCatalog::Instance().IsInitialised());
-    framework::Send(f, n::ItemListKind2, BodyTable{{keys::Count, int32_t{40}}, {keys::Entries, ItemGroupList{}}});
+    framework::Send(f, features::item_names::ItemListKind2,
+                    BodyTable{{keys::Count, int32_t{40}}, {keys::Entries, ItemGroupList{}}});
     EXPECT_TRUE(ItemCatalog::Instance().IsInitialised()) << "an empty list rebuilds the tables";
-    framework::Send(f, n::ItemListKind2, BodyTable{{keys::Kind, int32_t{2}}});
+    framework::Send(f, features::item_names::ItemListKind2, BodyTable{{keys::Kind, int32_t{2}}});
     EXPECT_EQ(ItemCatalog::Instance().GetCount(), 40) << "no count: nothing happens";
     EXPECT_EQ(std::count(window->calls.begin(), window->calls.end(), "refreshAll"), 2)
         << "each applied bag list refreshes the bag views";
@@ -110,10 +110,10 @@ TEST_F(Module88OnTheFacade, ABagChangeIsAlwaysFollowedByTheChangeNote) {
 
 TEST_F(Module88OnTheFacade, TheMediatorRoutesEachInterestToItsWindowReaction) {
     AppFacade& f = AppFacade::Instance();
-    framework::Send(f, n::SlotInfoReply, BodyTable{{keys::Index, int32_t{25}}});
-    framework::Send(f, n::TimerNote, 7);
-    framework::Send(f, n::LoadBundleNote, 3);
-    framework::Send(f, n::ItemListKind2Done);
+    framework::Send(f, features::item_names::SlotInfoReply, BodyTable{{keys::Index, int32_t{25}}});
+    framework::Send(f, features::item_names::TimerNote, 7);
+    framework::Send(f, features::item_names::LoadBundleNote, 3);
+    framework::Send(f, features::item_names::ItemListKind2Done);
     framework::Send(f, OwnCharacterNote::OwnBalancesChanged);
     ItemCatalog::Instance().SetCount(12);
     EXPECT_EQ(window->calls,
@@ -138,8 +138,9 @@ TEST_F(Module88OnTheFacade, TheStoreListReplacesModule36sStoreAndOnlyItsChangesR
     framework::MessageHub::Clear();
     Module36Data::ResetForTests();
     Module36Data::store[9] = ui::ItemUtil::GetItemData("22001");
-    support::NotificationRecorder recorder({n::ItemTableKind6Ready.Name(), Module36StoreNote::StoreReplaced.Name(),
-                                            n::ItemChangeKind5or6.Name(), Module36StoreNote::StoreChanges.Name()});
+    support::NotificationRecorder recorder(
+        {features::item_names::ItemTableKind6Ready.Name(), Module36StoreNote::StoreReplaced.Name(),
+         features::item_names::ItemChangeKind5or6.Name(), Module36StoreNote::StoreChanges.Name()});
     Module88Proxy proxy;
     net::Msg0035 list;
     list.container = Module36StoreNote::kContainer;
@@ -148,8 +149,8 @@ TEST_F(Module88OnTheFacade, TheStoreListReplacesModule36sStoreAndOnlyItsChangesR
     list.entries.push_back(Entry(12, 21039, 1));
     proxy.OnItemList(list);
     // The whole store is replaced, then the store window hears of it.
-    EXPECT_EQ(recorder.Names(),
-              (std::vector<std::string>{n::ItemTableKind6Ready.Name(), Module36StoreNote::StoreReplaced.Name()}));
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{features::item_names::ItemTableKind6Ready.Name(),
+                                                          Module36StoreNote::StoreReplaced.Name()}));
     ASSERT_EQ(Module36Data::store.size(), 2u);
     EXPECT_FALSE(Module36Data::store.contains(9)) << "the earlier store is gone";
     ASSERT_NE(Module36Data::store.at(0), nullptr);
@@ -172,9 +173,9 @@ TEST_F(Module88OnTheFacade, TheStoreListReplacesModule36sStoreAndOnlyItsChangesR
     used->amount = 1;
     removed.entries.push_back(std::move(used));
     proxy.OnItemsRemoved(removed, framework::NetPacket{});
-    EXPECT_EQ(recorder.Names(),
-              (std::vector<std::string>{n::ItemChangeKind5or6.Name(), Module36StoreNote::StoreChanges.Name(),
-                                        n::ItemChangeKind5or6.Name()}));
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{features::item_names::ItemChangeKind5or6.Name(),
+                                                          Module36StoreNote::StoreChanges.Name(),
+                                                          features::item_names::ItemChangeKind5or6.Name()}));
     const ItemChangeSet* set = recorder.Last<ItemChangeSet>(Module36StoreNote::StoreChanges.Name());
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->tag, ItemChangeTags::Added);
@@ -425,9 +426,11 @@ TEST_F(Module88WindowReactions, TheOpenViewFollowsTheBagsNotificationsAndTheTime
 // Closing the bag tells the server the new marks were seen (-1 for all of
 // them) and asks for the bag's list again, in that order.
 TEST_F(Module88WindowReactions, ClosingTheBagClearsItsNewMarksAndAsksForTheBagAgain) {
-    support::NotificationRecorder sent({n::RequestMsg0744.Name(), n::RequestMsg0027.Name()});
+    support::NotificationRecorder sent(
+        {features::item_names::RequestMsg0744.Name(), features::item_names::RequestMsg0027.Name()});
     bag->Close();
-    ASSERT_EQ(sent.Names(), (std::vector<std::string>{n::RequestMsg0744.Name(), n::RequestMsg0027.Name()}));
+    ASSERT_EQ(sent.Names(), (std::vector<std::string>{features::item_names::RequestMsg0744.Name(),
+                                                      features::item_names::RequestMsg0027.Name()}));
     ASSERT_TRUE(sent.entries[0].body.TryAs<int32_t>());
     EXPECT_EQ(*sent.entries[0].body.TryAs<int32_t>(), -1);
     ASSERT_TRUE(sent.entries[1].body.TryAs<int32_t>());

@@ -57,7 +57,7 @@ constexpr const char* kRewardTable = R"({"9": {"a1": 500, "a3": 20, "items": [[2
 
 // The list's quests come in the order 5, 1, 3 of their kinds; the NPC offers
 // the first one; its acceptance makes it a quest in progress (state 3).
-constexpr const char* kScript =
+constexpr const char* kModule94Script =
     "on message 11400325\n"
     "  reply Msg0047 0 quests=[{\"1\":100100006,\"3\":2},{\"1\":100100004,\"3\":2,\"4\":[{\"1\":0}]},"
     "{\"1\":100100005,\"3\":2}]\n"
@@ -128,7 +128,7 @@ std::vector<std::string> Titles(QuestListPanel* panel) {
 using Module94QuestsOnTheServer = QuestsOnTheServer;
 
 TEST_P(Module94QuestsOnTheServer, TheListArrivesInOrderTheTalkAcceptsAndTheTrackerFollows) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kModule94Script);
     Connect(server);
     BuildMainScreenParts();
     auto frame = server.WaitForFrame(n::kModule94ListCommand, [&] { Pump(); });

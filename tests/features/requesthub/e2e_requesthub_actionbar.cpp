@@ -30,7 +30,7 @@ using framework::AppFacade;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kRequesthubActionbarScript =
     "on message 356\n"
     "  expect Msg0356 entryId=2\n"
     "  reply Msg0355 0 slotFlags=[0,1,1]\n";
@@ -69,7 +69,7 @@ protected:
 }  // namespace
 
 TEST_P(HubActionBarOnTheServer, ButtonsAndSlotsSendTheirRequestsAndTheSlotReplyOpensSlots) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubActionbarScript);
     Connect(server);
     engine::GameObject* root = ui::UIRoots::UIRoot();
     ASSERT_NE(root, nullptr);

@@ -30,7 +30,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kRequesthubMapresultScript =
     "on message 382\n"
     "  expect Msg0382 mapId=20100\n"
     "  reply Msg0383 0 firstTotal=125 totals={\"4\":59} thirdTotal=7200 "
@@ -84,7 +84,7 @@ protected:
 }  // namespace
 
 TEST_P(HubMapResultOnTheServer, TheRecordCountsUpAndItsItemsFadeIn) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubMapresultScript);
     Connect(server);
     MapResultWindow* window = Built();
     ASSERT_NE(window, nullptr);

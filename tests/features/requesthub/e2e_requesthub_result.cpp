@@ -28,7 +28,7 @@ namespace n = features::names;
 namespace {
 
 // The record arrives as the answer to the records request, as after a map's end.
-constexpr const char* kScript =
+constexpr const char* kRequesthubResultScript =
     "on message 10400918\n"
     "  reply Msg0280 0 cleared=1 seconds=135 counterA=300 counterB=40 stars=3 "
     "rewards=[{\"2\":200001,\"3\":2,\"4\":0},{\"2\":200002,\"3\":1,\"4\":1}]\n"
@@ -84,7 +84,7 @@ protected:
 }  // namespace
 
 TEST_P(HubResultOnTheServer, AFinishedMapShowsItsResultAndTheLeaveButtonLeaves) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubResultScript);
     Connect(server);
     own_->MapId = 24010;  // a map whose result page ends the instance
     HubViewState::ReenterOnAck = false;
@@ -107,7 +107,7 @@ TEST_P(HubResultOnTheServer, AFinishedMapShowsItsResultAndTheLeaveButtonLeaves) 
 }
 
 TEST_P(HubResultOnTheServer, ACardPickSendsItsCardAndTheRewardsFillTheCards) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubResultScript);
     Connect(server);
     HubViewState::ReenterOnAck = true;
     RequestHubController* window = FinishMap(server);

@@ -30,7 +30,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kRequesthubSmallviewsScript =
     "on message 10400918\n"
     "  reply Msg0856 0 goals=[{\"1\":1,\"2\":3},{\"1\":2,\"2\":0},{\"1\":3,\"2\":5},{\"1\":4,\"2\":1}] "
     "countdown=75 counts=[{\"1\":1,\"2\":10},{\"1\":2,\"2\":8},{\"1\":3,\"2\":6},{\"1\":4,\"2\":2}]\n"
@@ -78,7 +78,7 @@ protected:
 }  // namespace
 
 TEST_P(HubSmallViewsOnTheServer, TheGoalReplyReachesTheLivePanel) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubSmallviewsScript);
     Connect(server);
     auto panel = ui::UIFactory::AddChildComponent<HubGoalPanel>(root_->gameObject(), 0, 0, 0);
     Pump(2);
@@ -99,7 +99,7 @@ TEST_P(HubSmallViewsOnTheServer, TheGoalReplyReachesTheLivePanel) {
 }
 
 TEST_P(HubSmallViewsOnTheServer, TheAnswerGoesOutAndTheNamedStageIsClaimed) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubSmallviewsScript);
     Connect(server);
     HubChoiceDialog* dialog = HubChoiceDialog::Instance();
     ASSERT_NE(dialog, nullptr);

@@ -47,7 +47,7 @@ const char* const kChapter =
     "{\"3\":5,\"6\":1},{\"3\":0,\"6\":1},{\"3\":0,\"6\":0},{\"3\":0,\"6\":0}]";
 
 // The atlases of the window's own bundles.
-struct SkinAtlasDecoder : framework::IAtlasDecoder {
+struct RequesthubStagemapSkinAtlasDecoder : framework::IAtlasDecoder {
     engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
         return ui::SkinAtlas::FromAddress(bundle, address);
     }
@@ -55,7 +55,7 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
 
 class StageMapOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    SkinAtlasDecoder decoder_;
+    RequesthubStagemapSkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     std::vector<std::string> Tables() const override { return {n::kHubStageConfigTable}; }
     void Register() override {

@@ -25,7 +25,7 @@ using framework::AppFacade;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kRequesthubTargetsScript =
     "on message 10400902\n"
     "  reply Msg0628 0 status=0 targets=[{\"1\":1,\"2\":4001,\"3\":3,\"4\":3},{\"1\":2,\"2\":4002,\"3\":1,\"4\":4}]\n"
     "on message 10400903\n"
@@ -65,7 +65,7 @@ protected:
 }  // namespace
 
 TEST_P(HubTargetsOnTheServer, TheListFollowsTheServerAndAFinishedTargetShowsItsReward) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubTargetsScript);
     Connect(server);
     auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), -200, 60, 0);
     auto panel = ui::UIFactory::AddChildComponent<HubTargetListPanel>(holder.get(), 0, 0, 0);

@@ -35,7 +35,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kRequesthubViewsScript =
     "on message 10400904\n"
     "  reply Msg0228 0 remainingSeconds=125 totalSeconds=600 stage=2\n"
     "  reply Msg0773 0 seconds=30 valueA=4\n"
@@ -88,7 +88,7 @@ protected:
 }  // namespace
 
 TEST_P(HubViewsOnTheServer, TheHubMapsViewsComeWithTheMapAndGoWithIt) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubViewsScript);
     Connect(server);
     // ---- entering map 20210: Module82's map tab shows the map's card
     panels_ = std::make_unique<Module82MapPanels>(root_->gameObject());
@@ -118,7 +118,7 @@ TEST_P(HubViewsOnTheServer, TheHubMapsViewsComeWithTheMapAndGoWithIt) {
 }
 
 TEST_P(HubViewsOnTheServer, TheNextStageButtonAsksForTheNextStageAndStartsItsOverlay) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubViewsScript);
     Connect(server);
     own_->MapId = 20120;
     framework::ConfigTables::Instance().SetTableForTests(

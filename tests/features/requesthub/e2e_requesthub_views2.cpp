@@ -25,7 +25,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kScript =
+constexpr const char* kRequesthubViews2Script =
     "on message 10403001\n"
     "  reply Msg0910 0 entries=[{\"2\":\"云天行\",\"3\":30,\"4\":1,\"5\":{\"1\":10,\"2\":20}},"
     "{\"2\":\"雪见\",\"3\":12,\"4\":2,\"5\":{\"1\":-1,\"2\":0}}]\n"
@@ -54,7 +54,7 @@ protected:
 }  // namespace
 
 TEST_P(HubViews2OnTheServer, Module14sRepliesFillTheRankPanel) {
-    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    support::ModuleServer server(DEVSERVER_PATH, kRequesthubViews2Script);
     Connect(server);
     MapRankPanel* panel = AddMapRankPanel(root_->gameObject());
     panel->transform()->SetLocalPosition(engine::Vector3(-120, 150, 0));

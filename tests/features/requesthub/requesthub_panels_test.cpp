@@ -93,11 +93,13 @@ struct Views : IHubSceneViews {
 };
 
 // The placed models the stage card asks for, without scene objects.
-struct PlacedModel : scene::ActorEntity {
+struct RequesthubPanelsPlacedModel : scene::ActorEntity {
     void Load() override {}
 };
-struct Models : ui::IEntityRegistryHooks {
-    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override { return std::make_shared<PlacedModel>(); }
+struct RequesthubPanelsModels : ui::IEntityRegistryHooks {
+    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override {
+        return std::make_shared<RequesthubPanelsPlacedModel>();
+    }
     bool IsHostile(const framework::EntityData&) override { return false; }
     void StopPeriodicActions() override {}
     void SetLocalTarget(const framework::EntityPtr&) override {}
@@ -203,7 +205,7 @@ protected:
     }
     engine::Handle<uikit::UIRenderPanel> root_;
     std::shared_ptr<framework::LocalPlayerData> own_;
-    Models models_;
+    RequesthubPanelsModels models_;
     engine::ScopedService<ui::IEntityRegistryHooks> modelSlot_{&models_};
     SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};

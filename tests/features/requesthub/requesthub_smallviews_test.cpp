@@ -59,7 +59,7 @@ namespace n = features::names;
 
 namespace {
 
-constexpr const char* kTexts =
+constexpr const char* kRequesthubSmallviewsTexts =
     "hub.star.category1=剑\nhub.star.category2=枪\nhub.star.category3=弓\nhub.star.category4=法\n"
     "hub.star.display1=剑客\nhub.star.display2=枪客\nhub.star.display3=弓手\nhub.star.display4=法师\n"
     "hub.star.display5=无\nhub.star.met={0}{1}级\nhub.star.met_tier={0}{1}转{2}级\nhub.star.unmet=需{0}级\n"
@@ -70,7 +70,7 @@ class HubSmallViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         features::test::ResetHubViews();
-        framework::TextTable::Load(kTexts);
+        framework::TextTable::Load(kRequesthubSmallviewsTexts);
         HubViewState::ResetForTests();
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());

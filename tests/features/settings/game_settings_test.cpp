@@ -30,7 +30,7 @@ using Part = DisplayTarget::Part;
 namespace {
 
 // A record (the caller keeps it) with the option list and channel 1.
-const net::Msg1078& Record(std::vector<int32_t> options, int32_t level1 = 0, int32_t on1 = 0) {
+const net::Msg1078& GameSettingsRecord(std::vector<int32_t> options, int32_t level1 = 0, int32_t on1 = 0) {
     static std::vector<std::unique_ptr<net::Msg1078>> kept;
     auto m = std::make_unique<net::Msg1078>();
     m->channel1 = std::make_unique<net::Msg1029>();
@@ -67,13 +67,13 @@ TEST_F(SettingsTest, BeforeAnyReplyTheDefaultsHold) {
 }
 
 TEST_F(SettingsTest, ALevelTravelsAsAWholeNumberBothWays) {
-    auto d = GameSettingsData::FromRecord(Record(std::vector<int32_t>(17, 0), 3, 1));
+    auto d = GameSettingsData::FromRecord(GameSettingsRecord(std::vector<int32_t>(17, 0), 3, 1));
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->Channel1On);
     EXPECT_FLOAT_EQ(d->Channel1Level, 0.6f);
     EXPECT_EQ(d->ToRecord()->channel1->second, 3);
     for (int32_t level = 0; level <= 5; ++level) {
-        auto back = GameSettingsData::FromRecord(Record(std::vector<int32_t>(11, 0), level))->ToRecord();
+        auto back = GameSettingsData::FromRecord(GameSettingsRecord(std::vector<int32_t>(11, 0), level))->ToRecord();
         EXPECT_EQ(back->channel1->second, level);
     }
     // A volume set freely comes back truncated.
@@ -107,15 +107,16 @@ TEST_F(SettingsTest, TheOptionListsLengthDecidesWhichOptionsItCarries) {
     for (const Case& c : cases) {
         std::vector<int32_t> list(c.count, 0);
         list[size_t(c.setIndex)] = 1;
-        auto d = GameSettingsData::FromRecord(Record(list));
+        auto d = GameSettingsData::FromRecord(GameSettingsRecord(list));
         ASSERT_TRUE(d) << c.count;
         EXPECT_EQ(d->Option(c.setIndex), c.expected) << c.count << " entries, entry " << c.setIndex;
     }
     // Values other than 1 count as false; a short list is refused.
-    EXPECT_FALSE(GameSettingsData::FromRecord(Record({2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}))->Option0);
-    EXPECT_FALSE(GameSettingsData::FromRecord(Record(std::vector<int32_t>(10, 1))));
+    EXPECT_FALSE(GameSettingsData::FromRecord(GameSettingsRecord({2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}))->Option0);
+    EXPECT_FALSE(GameSettingsData::FromRecord(GameSettingsRecord(std::vector<int32_t>(10, 1))));
     // The record sent always carries 17 entries.
-    EXPECT_EQ(GameSettingsData::FromRecord(Record(std::vector<int32_t>(12, 1)))->ToRecord()->options.size(), 17u);
+    EXPECT_EQ(GameSettingsData::FromRecord(GameSettingsRecord(std::vector<int32_t>(12, 1)))->ToRecord()->options.size(),
+              17u);
 }
 
 TEST_F(SettingsTest, TheSceneFollowsTheOptionsOfTheSettingsTheServerSent) {
@@ -143,7 +144,7 @@ TEST_F(SettingsTest, TheSceneFollowsTheOptionsOfTheSettingsTheServerSent) {
     for (const Case& c : cases) {
         std::vector<int32_t> list(17, 0);
         list[size_t(c.entry)] = 1;
-        GameSettings::Instance().SetData(GameSettingsData::FromRecord(Record(list)));
+        GameSettings::Instance().SetData(GameSettingsData::FromRecord(GameSettingsRecord(list)));
         for (auto option : all) {
             const bool expected = std::find(c.on.begin(), c.on.end(), option) != c.on.end();
             EXPECT_EQ(scene::DisplaySetting(option), expected) << "entry " << c.entry;
@@ -157,7 +158,7 @@ TEST_F(SettingsTest, TheSceneFollowsTheOptionsOfTheSettingsTheServerSent) {
     for (int32_t entry : {3, 4}) {
         std::vector<int32_t> list(17, 0);
         list[size_t(entry)] = 1;
-        GameSettings::Instance().SetData(GameSettingsData::FromRecord(Record(list)));
+        GameSettings::Instance().SetData(GameSettingsData::FromRecord(GameSettingsRecord(list)));
         ASSERT_NE(engine::Service<C>::Find(), nullptr);
         EXPECT_EQ(engine::Service<C>::Find()->CompanionsFiltered(), entry == 3) << "entry " << entry;
     }

@@ -48,11 +48,13 @@ using framework::NetworkSession;
 
 namespace {
 
-std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
+std::string SkillCastingHexOf(net::MessageBase& m) {
+    return support::ScriptHex(framework::MessageEncoder::Serialize(m));
+}
 
 // `devserver game` with a script, for the life of the object.
-struct GameServer : support::ScriptedGameServer {
-    explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
+struct SkillCastingGameServer : support::ScriptedGameServer {
+    explicit SkillCastingGameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
 class SkillCastingOnTheServer : public CombatTest {
@@ -77,7 +79,7 @@ protected:
     }
     // Logs in, makes the session the main connection and makes the caster
     // (which listens for the skill replies) with the real sender.
-    void Connect(GameServer& server) {
+    void Connect(SkillCastingGameServer& server) {
         ASSERT_TRUE(support::LogIn(session_, server.port(), [&](auto done) { return RunUntil(done); }));
         ConnectionRegistry::SetFactory(session_);
         caster_ = std::make_unique<SkillCaster>();
@@ -105,7 +107,7 @@ protected:
         m.targets.push_back(std::move(target));
         m.comboStep = step;
         m.selectedTargetId = 1;
-        return HexOf(m);
+        return SkillCastingHexOf(m);
     }
 
     std::shared_ptr<NetworkSession> session_;
@@ -115,7 +117,7 @@ protected:
 };
 
 TEST_F(SkillCastingOnTheServer, BasicAttacksSendTheirComboSteps) {
-    GameServer server("on message 54\n  dump\n");
+    SkillCastingGameServer server("on message 54\n  dump\n");
     Connect(server);
     const std::vector<std::pair<double, int32_t>> attacks = {{100.0, 1}, {101.0, 2}, {101.9, 3},
                                                              {102.9, 1}, {105.0, 1}, {106.0, 2}};
@@ -139,7 +141,7 @@ TEST_F(SkillCastingOnTheServer, ARefusedAttackStepsTheComboBackAndShowsTheErrorT
     scene::ErrorCodeTable::Load("-1007=系统错误\n");
     Notices notices;
     engine::ScopedService<framework::INoticeService> noticeSlot(&notices);
-    GameServer server("on message 54\n  dump\n  send 54 -1007\n");
+    SkillCastingGameServer server("on message 54\n  dump\n  send 54 -1007\n");
     Connect(server);
     AttackAt(100.0);
     EXPECT_EQ(server.NextFrame().second, Expected(1));
@@ -190,7 +192,7 @@ protected:
         framework::EventChannels::ClearAll();
         engine::test::Shutdown();
     }
-    void ConnectOnly(GameServer& server) {
+    void ConnectOnly(SkillCastingGameServer& server) {
         ASSERT_GT(server.port(), 0);
         session_ = NetworkSession::Create();
         session_->Connect("127.0.0.1", server.port());
@@ -214,7 +216,7 @@ protected:
 };
 
 TEST_F(OwnCharacterAttacksOnTheServer, ATapOnAMonsterInReachSendsTheBasicAttackAndTheComboGoesOn) {
-    GameServer server("on message 54\n  dump\n");
+    SkillCastingGameServer server("on message 54\n  dump\n");
     ConnectOnly(server);
     SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
     SkillCaster* caster = OwnSkillCaster();
@@ -275,7 +277,7 @@ TEST_F(OwnCharacterAttacksOnTheServer, APlayersStateValueIsItsStatusForTheFightR
 // The own character's waiting cast: an idle model (no model playing yet)
 // drops the stale cast at the next step, and the steps go on.
 TEST_F(OwnCharacterAttacksOnTheServer, AnIdleOwnModelDropsAStaleWaitingCast) {
-    GameServer server("on message 54\n  dump\n");
+    SkillCastingGameServer server("on message 54\n  dump\n");
     ConnectOnly(server);
     SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
     LocalPlayer* player = LocalPlayer::Instance();

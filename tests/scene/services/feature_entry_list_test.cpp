@@ -21,7 +21,7 @@ using scene::FeatureEntryList;
 
 namespace {
 
-struct Host : scene::IFeatureEntryHost {
+struct FeatureEntryListHost : scene::IFeatureEntryHost {
     std::map<std::string, std::string> icons{{"Bag", "bag_1"}, {"Mail", "mail"}, {"Shop", "shop"}};
     std::optional<std::string> FeatureIcon(const std::string& name) const override {
         auto it = icons.find(name);
@@ -61,7 +61,7 @@ protected:
         engine::test::Shutdown();
     }
     std::shared_ptr<framework::LocalPlayerData> own_;
-    Host host_;
+    FeatureEntryListHost host_;
     engine::ScopedService<scene::IFeatureEntryHost> slot_{&host_};
 };
 
