@@ -166,6 +166,40 @@ TEST_F(Popups, TheRevivePopupOpenedAgainAfterTheWindowsCloseShowsItsLine) {
     }
 }
 
+// The windows closed while the character is still down (the second look
+// at a death during automatic play): the popup shown anew still names the
+// killer and offers the revive point; once the character is up, the next
+// death's popup starts without them.
+TEST_F(Popups, TheRevivePopupShownAgainForTheSameDeathKeepsTheKillerAndTheRevivePoint) {
+    ui::test::FakeGameServices game;
+    auto killer = std::make_shared<ui::ConfigDetailPopup::Killer>();
+    killer->name = "山魈王";
+    ui::ConfigDetailPopup::killer = killer;
+    ui::ConfigDetailPopup::Instance()->Show(15, 3);
+    Frame(2);
+    ui::WindowManager::Close();
+    Frame(2);
+    engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+    popup->Show(15, 3);
+    Frame(2);
+    Seconds(1);
+    ASSERT_TRUE(popup && popup->revivePointButton);
+    EXPECT_TRUE(popup->revivePointButton->gameObject()->activeSelf()) << "回城复活 still on offer";
+    EXPECT_NE(popup->messageLabel->GetText().find("山魈王"), std::string::npos) << popup->messageLabel->GetText();
+    game.revived = true;
+    popup->Close();
+    Frame(2);
+    EXPECT_FALSE(ui::ConfigDetailPopup::killer) << "the death is over";
+    game.revived = false;
+    engine::Handle<ui::ConfigDetailPopup> next(ui::ConfigDetailPopup::Instance());
+    next->Show(15, 3);
+    Frame(2);
+    EXPECT_FALSE(next->revivePointButton->gameObject()->activeSelf()) << "a death nobody is named for";
+    next->Close();
+    ui::ConfigDetailPopup::ForgetDeath();
+    Frame(2);
+}
+
 TEST_F(Popups, TheRevivePopupClosesOnceThePlayerIsUpAndAsksBeforeAPaidRevive) {
     ui::test::FakeGameServices game;
     game.freeRevives = 0;

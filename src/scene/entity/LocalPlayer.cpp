@@ -81,6 +81,7 @@ void ILocalPlayerHost::CloseRevivePanel() {
 
 void ILocalPlayerHost::CloseRevivePopup() {
     if (auto popup = ui::ConfigDetailPopup::instance; popup && popup->isOpen) popup->Close();
+    ui::ConfigDetailPopup::ForgetDeath();
 }
 
 // ---------------------------------------------------------------- instance

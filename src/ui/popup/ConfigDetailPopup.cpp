@@ -350,6 +350,11 @@ void ConfigDetailPopup::OpenLinkedWindow(engine::GameObject*) {
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{popup::kReviveLinkedWindow, 0, 0, {}});
 }
 
+void ConfigDetailPopup::ForgetDeath() {
+    killer.reset();
+    droppedItems.reset();
+}
+
 void ConfigDetailPopup::Close() {
     if (!isOpen) return;
     if (GameState::CurrentMapId() < 20000) Notify(popup::kReviveMapNotification, engine::Value(int32_t(1)));
@@ -359,8 +364,12 @@ void ConfigDetailPopup::Close() {
     // open would stand over the map and could still buy a revive for a
     // character that is up.
     KeyedTipPopup::Withdraw(popup::kReviveTipKey);
-    killer.reset();
-    droppedItems.reset();
+    // Closed while the character is still down (every window closed when a
+    // death during automatic play is looked at again), the death goes on:
+    // the popup shown for it anew still names who struck it down, and so
+    // still offers the revive point.
+    IReviveState* state = engine::Service<IReviveState>::Find();
+    if (state == nullptr || state->LocalPlayerRevived()) ForgetDeath();
     CancelInvoke();
     WindowBase::Close();
     framework::ResourceLoader::Instance().Release(

@@ -45,6 +45,9 @@ public:
     static inline std::shared_ptr<DroppedItems> droppedItems;
 
     static ConfigDetailPopup* Instance();
+    // The death is over (the character stands again): who struck it down
+    // and what it lost go with it.
+    static void ForgetDeath();
     // The standard revive request (Msg0055 with the map's kind and 0).
     static void RequestRevive();
 
