@@ -509,6 +509,26 @@ TEST_F(DevData, TheMenusTopRowLeavesTheTargetFrameClear) {
     EXPECT_GT(leftmostCellLeft, targetFrameRight) << topRow << " entries in the top row";
 }
 
+// The target frame shows an actor's portrait by its row: each actor names
+// its own, a picture that is there, and no two actors' pictures are the
+// same (山魈王 once wore the wolf's head).
+TEST_F(DevData, EveryActorWearsAPortraitOfItsOwn) {
+    namespace n = features::names;
+    const nlohmann::json actors = Table("monster");
+    std::map<std::vector<uint8_t>, std::string> seen;
+    for (const auto& [key, row] : actors.items()) {
+        if (!row.contains("portrait")) continue;
+        EXPECT_EQ(row["portrait"].get<std::string>(), key) << row.value("name", "");
+        const fs::path picture =
+            kRes / "file" / (std::string(n::kModule82PortraitPathPrefix) + key + n::kModule82IconPathSuffix);
+        const std::vector<uint8_t> bytes = ReadFile(picture);
+        ASSERT_FALSE(bytes.empty()) << picture;
+        const auto [at, first] = seen.emplace(bytes, row.value("name", key));
+        EXPECT_TRUE(first) << row.value("name", key) << " wears the picture of " << at->second;
+    }
+    EXPECT_GE(seen.size(), 2u);
+}
+
 // An item's detail names its part by the part texts (part 1 is text 107003,
 // each next part the next text): each part's text names what the
 // development data wears there, and the piece a new role wears on the part

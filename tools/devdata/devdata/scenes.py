@@ -249,27 +249,45 @@ def build_module94_bundles(src, out, bundletool):
     return len(assets) + 1
 
 
-# An actor's head in the 67 x 67 portrait's units (picture shapes): a
-# beast's (the wolf's model or a row marked beast), else a face.
-BEAST_HEAD = [{"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-              {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-              {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
-              {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
-              {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
-              {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
-              {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]
-FACE = [{"kind": "disc", "x": 33, "y": 84, "r": 30, "color": [150, 60, 60, 255]},
-        {"kind": "disc", "x": 33, "y": 30, "r": 20, "color": [50, 36, 30, 255]},
-        {"kind": "disc", "x": 33, "y": 35, "r": 16, "color": [236, 196, 150, 255]},
-        {"kind": "rect", "x": 17, "y": 12, "w": 32, "h": 10, "color": [50, 36, 30, 255]},
-        {"kind": "disc", "x": 27, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
-        {"kind": "disc", "x": 39, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
-        {"kind": "rect", "x": 30, "y": 43, "w": 6, "h": 2, "color": [170, 90, 80, 255]}]
+# An actor's head in the 67 x 67 portrait's units (picture shapes), one
+# for each kind of actor the monster table names in its rows' "head": the
+# wolf's, the mountain spirit's (a mandrill's red nose and blue cheeks),
+# their king's (the same under a gold crown), the wandering ghost's, the
+# stone statue's and a person's face.
+def _disc(x, y, r, color):
+    return {"kind": "disc", "x": x, "y": y, "r": r, "color": color + [255]}
 
 
-def is_beast(row):
-    """Whether an actor's row is a beast's: the wolf's model or marked beast."""
-    return isinstance(row, dict) and (row.get("model") == "npc_wolf" or row.get("text2") == "beast")
+def _rect(x, y, w, h, color):
+    return {"kind": "rect", "x": x, "y": y, "w": w, "h": h, "color": color + [255]}
+
+
+WOLF_HEAD = [_disc(18, 16, 9, [90, 86, 84]), _disc(49, 16, 9, [90, 86, 84]), _disc(33, 36, 22, [130, 124, 120]),
+             _disc(33, 47, 11, [205, 198, 190]), _disc(33, 43, 4, [30, 26, 26]), _disc(24, 31, 3, [240, 200, 60]),
+             _disc(42, 31, 3, [240, 200, 60])]
+MANDRILL_HEAD = [_disc(33, 58, 13, [225, 175, 60]), _disc(33, 34, 23, [78, 60, 38]), _disc(20, 42, 8, [70, 100, 205]),
+                 _disc(46, 42, 8, [70, 100, 205]), _rect(29, 24, 9, 24, [205, 40, 40]), _disc(33, 48, 5, [215, 50, 50]),
+                 _disc(24, 27, 3, [250, 180, 40]), _disc(42, 27, 3, [250, 180, 40])]
+CROWN = [_rect(19, 5, 29, 8, [235, 195, 60]), _disc(21, 5, 3, [235, 195, 60]), _disc(33, 3, 3, [235, 195, 60]),
+         _disc(45, 5, 3, [235, 195, 60]), _disc(33, 9, 2, [200, 30, 40])]
+GHOST_HEAD = [_disc(33, 80, 28, [175, 195, 225]), _disc(33, 36, 22, [205, 218, 238]), _disc(25, 33, 4, [40, 50, 80]),
+              _disc(41, 33, 4, [40, 50, 80]), _disc(33, 46, 3, [40, 50, 80])]
+STONE_HEAD = [_disc(33, 84, 30, [112, 110, 104]), _disc(33, 34, 20, [152, 148, 138]), _rect(17, 14, 32, 6, [120, 116, 108]),
+              _rect(23, 33, 7, 3, [60, 58, 54]), _rect(37, 33, 7, 3, [60, 58, 54]), _rect(38, 20, 2, 14, [90, 88, 82]),
+              _rect(29, 44, 9, 2, [80, 78, 72])]
+FACE = [_disc(33, 84, 30, [150, 60, 60]), _disc(33, 30, 20, [50, 36, 30]), _disc(33, 35, 16, [236, 196, 150]),
+        _rect(17, 12, 32, 10, [50, 36, 30]), _disc(27, 35, 2, [40, 30, 30]), _disc(39, 35, 2, [40, 30, 30]),
+        _rect(30, 43, 6, 2, [170, 90, 80])]
+HEADS = {"wolf": WOLF_HEAD, "mandrill": MANDRILL_HEAD, "mandrillking": MANDRILL_HEAD + CROWN, "ghost": GHOST_HEAD,
+         "stone": STONE_HEAD, "face": FACE}
+
+
+def head_of(row, where="monster.json"):
+    """The head an actor's row shows in its portrait: its "head" kind."""
+    head = row.get("head", "face") if isinstance(row, dict) else "face"
+    if head not in HEADS:
+        fail("%s: the head '%s' is none of %s" % (where, head, ", ".join(sorted(HEADS))))
+    return HEADS[head]
 
 
 def head_parts(shapes, scale, dx, dy, size):
@@ -325,7 +343,7 @@ def quest_target_sprites(names, src):
         if name in actors:
             # The head fills the icon's disc: 67 units to 72 pixels, its
             # middle (33, 40) on the icon's centre.
-            sprite["parts"] = head_parts(BEAST_HEAD if is_beast(actors[name]) else FACE, 72 / 67,
+            sprite["parts"] = head_parts(head_of(actors[name]), 72 / 67,
                                          48 - 33 * 72 / 67, 48 - 40 * 72 / 67, 96)
         sprites.append(sprite)
     return sprites

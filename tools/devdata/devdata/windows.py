@@ -15,7 +15,7 @@ from .maps import map_file
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import ASSET_PATHS, SRC, WIDGET_NAMES, feature_names, header_names
 from .pictures import class_face, png
-from .scenes import BEAST_HEAD, FACE, guide_arrow_model, is_beast
+from .scenes import guide_arrow_model, head_of
 from .skins import pack_atlas, skin_sprites, sprite
 
 
@@ -857,18 +857,21 @@ def build_window_assets(src, out, bundletool):
     # Module82's portraits: the own frame's and the target frame's for the
     # player classes 1-5 (a head and shoulders in the class's robe before a
     # backdrop of its shade), the target frame's for the actors whose row
-    # names a portrait, before a backdrop of its own shade: a beast's head
-    # for a beast (the wolf's model or a row marked beast), else a face.
+    # names a portrait, before a backdrop of its own shade: the head of the
+    # row's kind. Each actor wears its own portrait: a row naming another's
+    # would show that one's face on the target frame.
     for job in range(1, 6):
         write(os.path.join(out, "res", "file", names["kModule82PortraitPrefix"] + str(job) +
                            names["kModule82PortraitSuffix"]), png(class_face(job, 90)))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
-    beasts = {row["portrait"] for row in actors.values() if is_beast(row) and "portrait" in row}
-    for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
+    for key, row in sorted(actors.items()):
+        if not isinstance(row, dict) or "portrait" not in row:
+            continue
+        if row["portrait"] != key:
+            fail("monster.json: %s (%s) names the portrait %s, not its own" % (key, row.get("name"), row["portrait"]))
         shade = sum(ord(ch) for ch in key) % 5
         write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
                            names["kModule82IconPathSuffix"]),
               png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
-                   "color2": [60, 30 + 8 * shade, 24, 255],
-                   "shapes": BEAST_HEAD if key in beasts else FACE}))
+                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": head_of(row)}))
     return count
