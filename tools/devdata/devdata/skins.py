@@ -167,6 +167,26 @@ def skin(recipe):
                     if in_rod(0):
                         k = py / max(1, h - 1)
                         c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)] if in_rod(t) else edge
+                elif kind == "tassel":
+                    # a pendant hanging from what it is tied to: a ring at
+                    # the top, a cord in the ink colour through a diamond
+                    # knot, a cap and the tassel fanning out under it; the
+                    # metal parts in the colours, outlined by the edge
+                    ink = spec.get("ink", [186, 36, 34, 255])
+                    cx, dx = w / 2 - 0.5, abs(px - (w / 2 - 0.5))
+                    ring = ((px - cx) ** 2 + (py - 6) ** 2) ** 0.5
+                    knot = dx + abs(py - 0.38 * h)
+                    cap_top, fan_top = 0.58 * h, 0.66 * h
+                    if 2.5 <= ring <= 5.5:
+                        c = edge if ring > 4.5 else a
+                    elif knot <= 9:
+                        c = edge if knot > 8 else (a if knot > 6 else ink)
+                    elif dx <= 1.5 and 11 <= py < cap_top:
+                        c = ink
+                    elif dx <= 5 and cap_top <= py < fan_top:
+                        c = edge if dx > 4 or py < cap_top + 1 else b
+                    elif fan_top <= py < h - 2 and dx <= 5 + (w / 2 - 6) * (py - fan_top) / max(1, h - 2 - fan_top):
+                        c = [max(0, v - 40) for v in ink[:3]] + [ink[3]] if int(px) % 3 == 0 else ink
                 elif kind == "star":
                     # a five-pointed star with an edge (spec "color" the
                     # fill, "edge" the outline)
