@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kClockReply = 440;
-
 // Noon of 2030-03-15 in this machine's zone (the server's: both run here),
 // and the start of that day.
 int64_t LocalTime(int hour) {
@@ -48,7 +46,7 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
     auto period = p.Next<net::Msg0794>();
     auto ranking = p.Next<net::Msg0950>();
     p.SendRaw(framework::kHeartbeatCommand, {});
-    auto clock = p.WaitFor(kClockReply);
+    auto clock = p.WaitFor(net::Msg0440::kMessageId);
     ASSERT_TRUE(period && ranking && clock);
     // The server's clock ran on from noon for no longer than the test has.
     const int64_t ran =
