@@ -284,8 +284,10 @@ ScriptClock ScriptClock::Now() {
 }
 
 bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error) {
-    // $now or $today, a word run on after it (refused), and the seconds added.
-    static const std::regex instant("\\$(now|today)([A-Za-z0-9_]*)(?:([+-])([0-9]+))?");
+    // $now or $today, a word run on after it (refused), the seconds added,
+    // and "-$now" after it for the seconds left until that instant (none
+    // once it has passed): a countdown that agrees with its end.
+    static const std::regex instant("\\$(now|today)([A-Za-z0-9_]*)(?:([+-])([0-9]+))?(-\\$now(?![A-Za-z0-9_]))?");
     for (std::string& a : assignments) {
         if (a.find("$now") == std::string::npos && a.find("$today") == std::string::npos) continue;
         std::string out;
@@ -305,6 +307,7 @@ bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, 
                 const int64_t seconds = std::stoll(m[4].str());
                 value += m[3] == "+" ? seconds : -seconds;
             }
+            if (m[5].matched) value = std::max<int64_t>(0, value - clock.now);
             out.append(at, m[0].first);
             out += std::to_string(value);
             at = m[0].second;

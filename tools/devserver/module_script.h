@@ -48,6 +48,12 @@
 //
 //   on message 949
 //     reply Msg0950 0 serverTime=$now info={"4":$today-259200,"5":$today+345600}
+//
+// An instant with "-$now" after it is the seconds left until it (0 once it
+// has passed), so that a countdown agrees with the end it counts to:
+//
+//   on message 949
+//     reply Msg0612 0 endTime=$today+432000 clockSeconds=$today+432000-$now
 #pragma once
 
 #include <cstdint>
