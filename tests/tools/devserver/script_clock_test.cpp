@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int32_t kServerClockReply = 440;
-
 // Noon of 2030-03-15 in this machine's zone (the server's: both run here),
 // and the start of that day.
 int64_t LocalTime(int hour) {
@@ -58,7 +56,7 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
     auto open = p.Next<net::Msg0623>(), soon = p.Next<net::Msg0623>(), closed = p.Next<net::Msg0623>();
     auto ranking = p.Next<net::Msg0950>();
     p.SendRaw(framework::kHeartbeatCommand, {});
-    auto clock = p.WaitFor(kServerClockReply);
+    auto clock = p.WaitFor(net::Msg0440::kMessageId);
     ASSERT_TRUE(period && ended && open && soon && closed && ranking && clock);
     // The server's clock ran on from noon for no longer than the test has.
     const int64_t ran =
