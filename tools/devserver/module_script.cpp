@@ -283,9 +283,62 @@ ScriptClock ScriptClock::Now() {
     return clock;
 }
 
+namespace {
+
+// The state "$hours(12:00-13:00,20:30-21:30)" stands for at the clock: 2
+// (open) within one of the day's sessions, 1 (soon) before a later one
+// today, 0 (closed) after the last; false with a reason when the sessions
+// are not "HH:MM-HH:MM" ones, each ending after it starts.
+bool StateOfHours(const std::string& sessions, const ScriptClock& clock, int64_t& state, std::string* error) {
+    static const std::regex session("([0-9]{1,2}):([0-9]{2})-([0-9]{1,2}):([0-9]{2})");
+    const int64_t at = clock.now - clock.today;
+    state = 0;
+    std::stringstream list(sessions);
+    for (std::string one; std::getline(list, one, ',');) {
+        std::smatch m;
+        const bool read =
+            std::regex_match(one, m, session) && std::stoll(m[2].str()) < 60 && std::stoll(m[4].str()) < 60;
+        const int64_t from = read ? std::stoll(m[1].str()) * 3600 + std::stoll(m[2].str()) * 60 : 0;
+        const int64_t to = read ? std::stoll(m[3].str()) * 3600 + std::stoll(m[4].str()) * 60 : 0;
+        if (!read || from >= to || to > 24 * 3600) {
+            if (error) *error = "'" + one + "' is no session of the day (HH:MM-HH:MM)";
+            return false;
+        }
+        if (at >= from && at < to) {
+            state = 2;
+            return true;
+        }
+        if (at < from) state = 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error) {
-    // $now or $today, a word run on after it (refused), and the seconds added.
-    static const std::regex instant("\\$(now|today)([A-Za-z0-9_]*)(?:([+-])([0-9]+))?");
+    static const std::regex hours("\\$hours\\(([^)]*)\\)");
+    for (std::string& a : assignments) {
+        if (a.find("$hours") == std::string::npos) continue;
+        std::string out;
+        auto at = a.cbegin();
+        for (std::sregex_iterator it(a.begin(), a.end(), hours), end; it != end; ++it) {
+            int64_t state = 0;
+            if (!StateOfHours((*it)[1].str(), clock, state, error)) return false;
+            out.append(at, (*it)[0].first);
+            out += std::to_string(state);
+            at = (*it)[0].second;
+        }
+        out.append(at, a.cend());
+        if (out.find("$hours") != std::string::npos) {
+            if (error) *error = "'" + a + "': $hours without its sessions in brackets";
+            return false;
+        }
+        a = std::move(out);
+    }
+    // $now or $today, a word run on after it (refused), the seconds added,
+    // and "-$now" after it for the seconds left until that instant (none
+    // once it has passed): a countdown that agrees with its end.
+    static const std::regex instant("\\$(now|today)([A-Za-z0-9_]*)(?:([+-])([0-9]+))?(-\\$now(?![A-Za-z0-9_]))?");
     for (std::string& a : assignments) {
         if (a.find("$now") == std::string::npos && a.find("$today") == std::string::npos) continue;
         std::string out;
@@ -305,6 +358,7 @@ bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, 
                 const int64_t seconds = std::stoll(m[4].str());
                 value += m[3] == "+" ? seconds : -seconds;
             }
+            if (m[5].matched) value = std::max<int64_t>(0, value - clock.now);
             out.append(at, m[0].first);
             out += std::to_string(value);
             at = m[0].second;

@@ -48,6 +48,16 @@
 //
 //   on message 949
 //     reply Msg0950 0 serverTime=$now info={"4":$today-259200,"5":$today+345600}
+//
+// An instant with "-$now" after it is the seconds left until it (0 once it
+// has passed), so that a countdown agrees with the end it counts to:
+//
+//   on message 949
+//     reply Msg0612 0 endTime=$today+432000 clockSeconds=$today+432000-$now
+//
+// $hours(12:00-13:00,20:30-21:30) is the state of an activity held in those
+// sessions of the day at the clock: 2 open within one, 1 soon before a
+// later one today, 0 closed after the last.
 #pragma once
 
 #include <cstdint>
@@ -79,8 +89,9 @@ struct ScriptClock {
 };
 
 // The assignments with every $now and $today (and its +N or -N seconds)
-// replaced by its instant; false with a reason (another word after the $, a
-// sum that is no whole number of seconds).
+// replaced by its instant, and every $hours(...) by its state; false with a
+// reason (another word after the $, a sum that is no whole number of
+// seconds, a session that is none).
 bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error);
 
 // The whole-number constant of that name in the feature names files

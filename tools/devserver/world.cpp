@@ -144,6 +144,7 @@ void World::Tick() {
                 TickStrikes();
                 TickObjects();
                 TickExits();
+                TickArrivals();
             },
             &why))
         Log("the tick's change was not kept: " + why);

@@ -200,6 +200,9 @@ public:
         // Whether its exits are open to it: once it stands away from them
         // (an arrival beside one does not carry it straight back).
         bool exitsArmed = false;
+        // When the goal map's word is due to it (an arrival on the hub's goal
+        // map, world_exits.cpp): 0 none.
+        int64_t goalMapWordAtMs = 0;
         // Its last walk's route (the place alone at first; a walk's from
         // where the role may stand when it came, through the walk's points,
         // world_route.h) and when it came; when it last cast each skill (the
@@ -388,6 +391,12 @@ private:
     // leaving the development map it leaves the others' view; coming back,
     // it gets the map's field and the others see it.
     void MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y);
+    // Every arrival on a map passes here (an exit's, a script's, a sign-in
+    // on the kept map): on the hub's goal map the map's word is due once the
+    // client has entered it.
+    void ArrivedOn(Link& link, int32_t mapId);
+    // The goal map's word to each link it is due to by now.
+    void TickArrivals();
     static int32_t MapOf(const Link& link);
     // The players around each role in the map (Msg0792): the development
     // players and the other roles in it, their level as the value.

@@ -8,10 +8,14 @@
 // The rules (world_data.h): "an exit".
 #include <cmath>
 
+#include "features/requesthub/RequestHubNames.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0056.h"
 #include "net/messages/Msg0233.h"
+#include "net/messages/Msg0563.h"
+#include "net/messages/Msg0856.h"
+#include "net/messages/Msg1029.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
 #include "world.h"
@@ -29,6 +33,19 @@ constexpr int32_t kArrivalFlag = 0;
 constexpr int32_t kArrivalValue = 2;
 // The group a place sent back gives (the map's own).
 constexpr int32_t kMapGroup = 1;
+
+// The hub's goal map (秘境寻宝): the client enters a map some thirty frames
+// after its arrival (which puts the main screen's side panel away); the
+// map's word comes after that.
+constexpr int64_t kGoalMapWordDelayMs = 1500;
+// The own-path mode the word gives: off (the player walks himself), whose
+// map record offers the side panel's map tab again.
+constexpr int32_t kOwnPathOff = 0;
+// The map's goals (goal, the count it asks) and the role's counts of them:
+// four goals, two of them reached; thirty minutes left from the arrival.
+constexpr std::pair<int32_t, int32_t> kGoalMapGoals[] = {{1, 10}, {2, 20}, {3, 30}, {4, 5}};
+constexpr std::pair<int32_t, int32_t> kGoalMapCounts[] = {{1, 10}, {2, 20}, {3, 12}, {4, 3}};
+constexpr int32_t kGoalMapCountdownSeconds = 1800;
 
 }  // namespace
 
@@ -114,6 +131,8 @@ void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     // The role is kept on the map it came to: a sign-in brings it back there.
     if (from != mapId && link.roleId != 0) store_.SetMapOf(link.roleId, mapId);
     PlaceAt(link, x, y);
+    // Within the map the client stays on it (no new entry): no new word.
+    if (from != mapId) ArrivedOn(link, mapId);
     // An arrival beside an exit does not carry it straight back.
     link.exitsArmed = AwayFromExits(link);
     if (from == mapId || (!wasHere && mapId != scene::names::kDevMapId)) return;
@@ -154,6 +173,37 @@ void World::ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes
                 " not kept: " + why);
     } else if (replyId == net::Msg0056::kMessageId) {
         if (auto place = Read<net::Msg0056>(payload)) PlaceAt(link, place->mapX, place->mapY);
+    }
+}
+
+void World::ArrivedOn(Link& link, int32_t mapId) {
+    link.goalMapWordAtMs = mapId == features::names::kHubGoalMapId ? NowMs() + kGoalMapWordDelayMs : 0;
+}
+
+void World::TickArrivals() {
+    const int64_t now = NowMs();
+    for (const auto& l : links_) {
+        Link& link = *l;
+        if (link.goalMapWordAtMs == 0 || now < link.goalMapWordAtMs) continue;
+        link.goalMapWordAtMs = 0;
+        if (link.chat || link.roleId == 0 || MapOf(link) != features::names::kHubGoalMapId) continue;
+        net::Msg0563 mode;
+        mode.mode = kOwnPathOff;
+        Send(link, FrameOf(mode));
+        net::Msg0856 goals;
+        auto rows = [](const auto& pairs, auto& into) {
+            for (const auto& [first, second] : pairs) {
+                auto row = std::make_unique<net::Msg1029>();
+                row->first = first;
+                row->second = second;
+                into.push_back(std::move(row));
+            }
+        };
+        rows(kGoalMapGoals, goals.goals);
+        rows(kGoalMapCounts, goals.counts);
+        goals.countdown = kGoalMapCountdownSeconds;
+        Send(link, FrameOf(goals));
+        Log("role " + std::to_string(link.roleId) + " is told the goals of map " + std::to_string(MapOf(link)));
     }
 }
 

@@ -60,6 +60,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     link.mapId = link.inMap ? 0 : place.mapId;
     PlaceAt(link, place.x, place.y);
     link.exitsArmed = AwayFromExits(link);
+    ArrivedOn(link, place.mapId);
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);

@@ -400,7 +400,7 @@ TEST_F(Jumps, TheSpecialItemAndJump7400AreTakenByTheirViews) {
         ItemTakingView* view = c.view();
         EXPECT_TRUE(view->gameObject()->activeSelf());
         EXPECT_EQ(view->item, item);
-        EXPECT_EQ(recorder.Last<BodyTable>(n::RequestMsg0032.Name()), nullptr) << "nothing is used";
+        EXPECT_EQ(recorder.Last<BodyTable>(item_names::RequestMsg0032.Name()), nullptr) << "nothing is used";
         engine::Object::DestroyImmediate(view->gameObject());
     }
 }

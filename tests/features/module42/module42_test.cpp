@@ -41,8 +41,10 @@ namespace n = features::names;
 namespace {
 
 const char* kTable = R"({
-  "100000001": {"kind": 100000001, "level_min": 1, "level_max": 50, "need_level": 10, "limit": 5},
-  "100000002": {"kind": 100000002, "level_min": 1, "level_max": 50, "limit": 0},
+  "100000001": {"kind": 100000001, "level_min": 1, "level_max": 50, "need_level": 10, "limit": 5,
+                "schedule_mode": 1, "start_times": [[12, 0, 0], [20, 30, 0]], "end_times": [[13, 0, 0], [21, 30, 0]]},
+  "100000002": {"kind": 100000002, "level_min": 1, "level_max": 50, "limit": 0,
+                "schedule_mode": 2, "start_times": [[0, 19, 0], [3, 19, 0]], "end_times": [[0, 21, 0], [3, 21, 0]]},
   "100000003": {"kind": 100000003, "level_min": 40, "level_max": 50},
   "100000004": {"kind": 100000004, "level_min": 1, "level_max": 50},
   "100000045": {"kind": 100000045, "need_level": 30}
@@ -244,7 +246,7 @@ TEST_F(Module42Test, CellTexts) {
     // A daily schedule puts each range on a line of its own, a weekly one
     // its hours under its days: one line would run past the cell's edge.
     EXPECT_EQ(Module42EntryCell::ScheduleText(limited), "12:00-13:00\n20:30-21:30\n");
-    EXPECT_EQ(Module42EntryCell::ScheduleText(unlimited), "周三、周六\n19:00-21:00");
+    EXPECT_EQ(Module42EntryCell::ScheduleText(unlimited), "周日、周三\n19:00-21:00");
     // The schedule keeps its place unless the caption reaches under it.
     EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 60), 187);
     EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 100), 100 + 100 + Module42EntryCell::kScheduleGap);

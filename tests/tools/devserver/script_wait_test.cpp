@@ -9,12 +9,11 @@
 #include "../../support/DevServerProcess.h"
 #include "PlayerConnection.h"
 #include "framework/connection/Packet.h"
+#include "net/messages/Msg0440.h"
 #include "net/messages/Msg0566.h"
 #include "net/messages/Msg0567.h"
 
 namespace {
-
-constexpr int32_t kClockReply = 440;
 
 // The place of the id among the arrivals (-1: it never came).
 int PlaceOf(const std::vector<int32_t>& arrived, int32_t id) {
@@ -40,13 +39,13 @@ TEST(DevserverScriptWait, AHeartbeatIsAnsweredWhileASectionWaitsAndTheWaitedActi
     p.Send(request);
     ASSERT_TRUE(p.WaitFor(1001));
     p.SendRaw(framework::kHeartbeatCommand, {});
-    ASSERT_TRUE(p.WaitFor(kClockReply));
+    ASSERT_TRUE(p.WaitFor(net::Msg0440::kMessageId));
     auto answer = p.Next<net::Msg0566>();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->chapter, 7);
     ASSERT_TRUE(p.WaitFor(1003));
     const auto& arrived = p.arrived();
-    const int clock = PlaceOf(arrived, kClockReply), second = PlaceOf(arrived, 1002),
+    const int clock = PlaceOf(arrived, net::Msg0440::kMessageId), second = PlaceOf(arrived, 1002),
               reply = PlaceOf(arrived, net::Msg0566::kMessageId), third = PlaceOf(arrived, 1003);
     EXPECT_LT(clock, second) << "the heartbeat waited for the section";
     EXPECT_LT(second, reply);

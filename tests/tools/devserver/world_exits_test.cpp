@@ -8,7 +8,9 @@
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0233.h"
 #include "net/messages/Msg0562.h"
+#include "net/messages/Msg0563.h"
 #include "net/messages/Msg0708.h"
+#include "net/messages/Msg0856.h"
 
 namespace {
 
@@ -136,6 +138,49 @@ TEST_F(WorldExits, AnArrivalAScriptAnswersMovesTheRoleInTheWorldToo) {
         return m && m->entityId == idA;
     })) << "B still sees A";
     EXPECT_NE(server.LineWith("role " + std::to_string(idA) + " left the map for map 40007"), "");
+    // Once the client has entered it, the map's word, as on every arrival there.
+    auto mode = a.Next<net::Msg0563>();
+    ASSERT_TRUE(mode) << "no own-path mode on 40007";
+    EXPECT_EQ(mode->mode, 0);
+    EXPECT_TRUE(a.Next<net::Msg0856>()) << "no goals on 40007";
+}
+
+// Every arrival on the hub's goal map (秘境寻宝, 40007) gets the map's word
+// once the client has entered it: the own-path mode off (which gives the
+// main screen its map tab back) and the map's goals; through the
+// development map's exit and at a sign-in on the kept map alike.
+TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord) {
+    const std::vector<std::string> walked{"--walk-clock-offset", "60000"};
+    auto expectWord = [](Player& p, const char* how) {
+        auto mode = p.Next<net::Msg0563>();
+        ASSERT_TRUE(mode) << "no own-path mode " << how;
+        EXPECT_EQ(mode->mode, 0) << how;
+        auto goals = p.Next<net::Msg0856>();
+        ASSERT_TRUE(goals) << "no goals " << how;
+        ASSERT_EQ(goals->goals.size(), 4u) << how;
+        ASSERT_EQ(goals->counts.size(), 4u) << how;
+        EXPECT_EQ(goals->goals[2]->first, 3) << how;
+        EXPECT_EQ(goals->goals[2]->second, 30) << how;
+        EXPECT_EQ(goals->counts[2]->second, 12) << how;
+        EXPECT_EQ(goals->countdown, 1800) << how;
+    };
+    {
+        WorldServer server(folder_, {}, walked);
+        Player a(server.port());
+        ASSERT_TRUE(Enter(a, "account-g", "寻宝人", 1));
+        EXPECT_FALSE(a.Kept(net::Msg0563::kMessageId)) << "the goal map's word on the development map";
+        WalkTo(a, 1100, 1000);
+        auto there = a.Next<net::Msg0233>();
+        ASSERT_TRUE(there) << "no arrival through the exit";
+        EXPECT_EQ(there->mapId, 40007);
+        expectWord(a, "through the exit");
+    }
+    WorldServer again(folder_, {}, walked);
+    Player a(again.port());
+    auto session = Return(a, "account-g");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->mapId, 40007);
+    expectWord(a, "at the sign-in");
 }
 
 }  // namespace
