@@ -363,34 +363,34 @@ void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
 
 // ---------------------------------------------------------------- the role's map
 
-int32_t WorldStore::MapOf(int64_t roleId) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement s(db_, "SELECT map FROM role_maps WHERE role = ?");
-    const int32_t map = s.Bind(roleId).Step() ? int32_t(s.Int(0)) : 0;
-    Check(s);
-    return map;
-}
+int32_t WorldStore::MapOf(int64_t roleId) { return RoleNumber("SELECT map FROM role_maps WHERE role = ?", roleId); }
 
 void WorldStore::SetMapOf(int64_t roleId, int32_t mapId) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement s(db_, "INSERT OR REPLACE INTO role_maps(role, map) VALUES(?, ?)");
-    Write(s.Bind(roleId).Bind(mapId));
+    SetRoleNumber("INSERT OR REPLACE INTO role_maps(role, map) VALUES(?, ?)", roleId, mapId);
 }
 
 // ---------------------------------------------------------------- free revivals
 
 int32_t WorldStore::RevivesUsed(int64_t roleId) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement s(db_, "SELECT used FROM revives WHERE role = ?");
-    const int32_t used = s.Bind(roleId).Step() ? int32_t(s.Int(0)) : 0;
-    Check(s);
-    return used;
+    return RoleNumber("SELECT used FROM revives WHERE role = ?", roleId);
 }
 
 void WorldStore::SetRevivesUsed(int64_t roleId, int32_t used) {
+    SetRoleNumber("INSERT OR REPLACE INTO revives(role, used) VALUES(?, ?)", roleId, used);
+}
+
+int32_t WorldStore::RoleNumber(const char* select, int64_t roleId) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement s(db_, "INSERT OR REPLACE INTO revives(role, used) VALUES(?, ?)");
-    Write(s.Bind(roleId).Bind(used));
+    Statement s(db_, select);
+    const int32_t value = s.Bind(roleId).Step() ? int32_t(s.Int(0)) : 0;
+    Check(s);
+    return value;
+}
+
+void WorldStore::SetRoleNumber(const char* upsert, int64_t roleId, int32_t value) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, upsert);
+    Write(s.Bind(roleId).Bind(value));
 }
 
 // ---------------------------------------------------------------- the map's field

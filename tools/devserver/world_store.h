@@ -173,6 +173,11 @@ private:
     // After a read: a statement that failed fails the transaction.
     void Check(const Statement& s);
     void Fail(const std::string& why);
+    // A role's one number in a table of one row a role: SELECT reads it (0
+    // when the role has no row), UPSERT writes it (both constant texts, the
+    // role and the value bound).
+    int32_t RoleNumber(const char* select, int64_t roleId);
+    void SetRoleNumber(const char* upsert, int64_t roleId, int32_t value);
     // Whether the planted fault falls on this write (a kill does not return).
     bool Faulted();
 

@@ -331,6 +331,17 @@ protected:
         m.mode = mode;
         p.Send(m);
     }
+    // A purchase answered with the code (a missing answer fails), then what
+    // the role holds as the map's entry brings it again.
+    static Holdings BuyAndLook(Player& p, int32_t itemId, int32_t times, int32_t code) {
+        p.Forget();
+        Buy(p, 11, itemId, times);
+        auto reply = p.WaitFor(368);
+        EXPECT_TRUE(reply) << "no answer to the purchase";
+        if (reply) EXPECT_EQ(reply->code, code);
+        p.SendRaw(kSceneReady, {});
+        return HoldingsOf(p);
+    }
     static int32_t LastOf(const std::vector<int32_t>& v) { return v.empty() ? -1 : v.back(); }
     static int32_t SlotOf(const net::Msg0040& m, int32_t itemId) {
         for (const auto& e : m.entries)

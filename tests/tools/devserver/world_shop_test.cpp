@@ -46,14 +46,8 @@ TEST_F(WorldShop, APurchaseTheBagCannotHoldIsRefusedBeforeAnyMoneyMoves) {
         {free + 1, features::names::kCodeBagFull, 0}, {free, 0, free}, {1, features::names::kCodeBagFull, free}};
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.times) + " swords");
-        p.Forget();
-        Buy(p, 11, kSword, step.times);
-        auto reply = p.WaitFor(368);
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->code, step.code);
         // The map's entry again brings the wallet and the bag as they are.
-        p.SendRaw(kSceneReady, {});
-        const Holdings now = HoldingsOf(p);
+        const Holdings now = BuyAndLook(p, kSword, step.times, step.code);
         EXPECT_EQ(now.Count(kSword), step.swords);
         EXPECT_EQ(now.money, kStart - kPrice * step.swords);
     }
@@ -80,13 +74,7 @@ TEST_F(WorldShop, APriceLeavesTheAmountOfItsCurrencyKindAndTooLittleNamesIt) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.times) + " x " + std::to_string(step.item));
-        p.Forget();
-        Buy(p, 11, step.item, step.times);
-        auto reply = p.WaitFor(368);
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->code, step.code);
-        p.SendRaw(kSceneReady, {});
-        EXPECT_EQ(HoldingsOf(p).wallet, step.wallet);
+        EXPECT_EQ(BuyAndLook(p, step.item, step.times, step.code).wallet, step.wallet);
     }
 }
 
@@ -154,13 +142,7 @@ TEST_F(WorldShop, AGoodsCostItemsLeaveTheBagWithThePriceAndTooFewAreRefused) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.times) + " stones");
-        p.Forget();
-        Buy(p, 11, kStone, step.times);
-        auto reply = p.WaitFor(368);
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->code, step.code);
-        p.SendRaw(kSceneReady, {});
-        const Holdings now = HoldingsOf(p);
+        const Holdings now = BuyAndLook(p, kStone, step.times, step.code);
         EXPECT_EQ(now.Count(kMaterial), step.materials);
         EXPECT_EQ(now.Count(kStone), step.stones);
         EXPECT_EQ(now.wallet[1], step.bound);
