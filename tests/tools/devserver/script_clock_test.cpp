@@ -1,7 +1,7 @@
 // `devserver game --script`: a reply's $now and $today are the server's
 // clock, which --clock-at sets for the test; its clock message says the same;
 // an instant less $now is the seconds left until it, and $hours(...) the
-// state of an activity held in those sessions.
+// state of an activity held in those sessions (of those days of the week).
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -22,7 +22,7 @@
 
 namespace {
 
-// Noon of 2030-03-15 in this machine's zone (the server's: both run here),
+// Noon of Friday 2030-03-15 in this machine's zone (the server's: both run here),
 // and the start of that day.
 int64_t LocalTime(int hour) {
     std::tm t{};
@@ -45,6 +45,10 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
                                        "  reply Msg0623 0 state=$hours(08:00-09:00,12:00-13:00)\n"
                                        "  reply Msg0623 0 state=$hours(13:00-14:00,20:30-21:30)\n"
                                        "  reply Msg0623 0 state=$hours(08:00-09:00)\n"
+                                       "  reply Msg0623 0 state=$hours(thu+fri,11:00-13:00)\n"
+                                       "  reply Msg0623 0 state=$hours(fri,08:00-09:00,20:00-21:00)\n"
+                                       "  reply Msg0623 0 state=$hours(wed+sat,19:00-21:00)\n"
+                                       "  reply Msg0623 0 state=$hours(sat+sun,00:00-24:00)\n"
                                        "  reply Msg0950 0 serverTime=$now info={\"4\":$today-172800,\"5\":$today}\n",
                                        {"--clock-at", std::to_string(noon)});
     support::Player p(server.port());
@@ -54,10 +58,13 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
     auto period = p.Next<net::Msg0794>();
     auto ended = p.Next<net::Msg0612>();
     auto open = p.Next<net::Msg0623>(), soon = p.Next<net::Msg0623>(), closed = p.Next<net::Msg0623>();
+    auto openToday = p.Next<net::Msg0623>(), soonToday = p.Next<net::Msg0623>();
+    auto otherDays = p.Next<net::Msg0623>(), weekend = p.Next<net::Msg0623>();
     auto ranking = p.Next<net::Msg0950>();
     p.SendRaw(framework::kHeartbeatCommand, {});
     auto clock = p.WaitFor(net::Msg0440::kMessageId);
     ASSERT_TRUE(period && ended && open && soon && closed && ranking && clock);
+    ASSERT_TRUE(openToday && soonToday && otherDays && weekend);
     // The server's clock ran on from noon for no longer than the test has.
     const int64_t ran =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count() + 1;
@@ -74,6 +81,12 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
     EXPECT_EQ(open->state, 2);
     EXPECT_EQ(soon->state, 1);
     EXPECT_EQ(closed->state, 0);
+    // Held on days of the week (the day is a Friday): by the sessions on
+    // those days, closed on the others.
+    EXPECT_EQ(openToday->state, 2);
+    EXPECT_EQ(soonToday->state, 1);
+    EXPECT_EQ(otherDays->state, 0);
+    EXPECT_EQ(weekend->state, 0);
     EXPECT_GE(ranking->serverTime, noon);
     EXPECT_LE(ranking->serverTime, noon + ran);
     ASSERT_TRUE(ranking->info);
