@@ -26,6 +26,7 @@
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg0174.h"
 #include "net/messages/Msg0183.h"
+#include "net/messages/Msg0232.h"
 #include "net/messages/Msg0194.h"
 #include "net/messages/Msg0195.h"
 #include "net/messages/Msg0196.h"
@@ -313,7 +314,8 @@ TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
 
 // The guild window's rows agree with the role and with each other: its own
 // information is the role's, in the guild (所属) whose members' rows list it
-// under its number and whose records tell it joined.
+// under its number and whose records tell it joined, and which the
+// character window names too.
 TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
     WorldServer server(folder_, WORLD_DIR);
     Player p(server.port());
@@ -360,6 +362,11 @@ TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
     ASSERT_TRUE(rows);
     ASSERT_FALSE(rows->rows.empty());
     for (const auto& r : rows->rows) EXPECT_EQ(r->groupName, guild) << r->name;
+    // The character window's guild is the same one.
+    p.SendRaw(fn::kModule78InfoCommand, {});
+    auto character = p.Next<net::Msg0232>();
+    ASSERT_TRUE(character);
+    EXPECT_EQ(character->groupName, guild);
 }
 
 // No name the random-name button gives is a name a module script gives
