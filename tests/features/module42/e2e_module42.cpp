@@ -3,7 +3,9 @@
 // windows (Module42's list grouped by state within the level ranges,
 // Module41's groups and the first claimable group's entries), a claim goes
 // out byte for byte, and failed replies change nothing.
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "../../support/FacadeRecorders.h"
 #include "../../support/Golden.h"
@@ -111,7 +113,7 @@ TEST_P(Module42OnTheServer, TheActivityListIsAskedForAndShownByState) {
 
 // A picture detail (the development row 100000005) builds its body under
 // the picture once it has loaded, at the picture's own size; a text detail
-// selected after it hides it again.
+// selected after it hides it again; the text details wrap cleanly.
 TEST_P(Module42OnTheServer, APictureDetailPlacesItsBodyUnderThePicture) {
     engine::Application::SetPersistentDataPath(DEVDATA_DIR);
     framework::ResourceLoader::Instance().Reset();
@@ -139,6 +141,21 @@ TEST_P(Module42OnTheServer, APictureDetailPlacesItsBodyUnderThePicture) {
     window->Select(100000001);
     EXPECT_FALSE(window->picture->gameObject()->activeSelf());
     EXPECT_TRUE(window->textLabel->gameObject()->activeSelf());
+    // Every development description wraps in the label's width without a
+    // line that holds only closing punctuation.
+    for (int32_t id : {100000001, 100000002, 100000003, 100000004, 100000006, 100000007, 100000031}) {
+        window->Select(id);
+        ASSERT_TRUE(window->textLabel->gameObject()->activeSelf()) << id;
+        const std::u16string& text = window->textLabel->GetProcessedText();
+        size_t from = 0;
+        while (from <= text.size()) {
+            const size_t end = std::min(text.find(u'\n', from), text.size());
+            const std::u16string line = text.substr(from, end - from);
+            EXPECT_TRUE(line.empty() || line.find_first_not_of(u"。，、！？；：") != std::u16string::npos)
+                << id << " wraps a line of punctuation alone";
+            from = end + 1;
+        }
+    }
     window->Close();
     engine::Application::SetPersistentDataPath("");
 }
