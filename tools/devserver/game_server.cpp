@@ -213,10 +213,9 @@ std::string HexOf(const std::vector<uint8_t>& bytes) {
     return hex;
 }
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// The clock of a session's deadlines (a script's waits, the development
+// players' walks, the clock messages' period): the server's timers' clock.
+int64_t NowMs() { return wall_clock::SteadyMs(); }
 
 void Log(const std::string& line) { std::cout << "game: " << line << std::endl; }
 
@@ -1495,7 +1494,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             }
             wait = static_cast<int>(std::clamp<int64_t>(s->nextWalkMs - NowMs(), 1, wait));
         }
-        int r = ::poll(&p, 1, wait);
+        int r = ::poll(&p, 1, static_cast<int>(wall_clock::RealMs(wait)));
         if (r <= 0) continue;
         ssize_t n = ::recv(s->fd, chunk, sizeof chunk, 0);
         if (n == 0) {

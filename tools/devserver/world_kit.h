@@ -32,10 +32,8 @@ inline constexpr int32_t kQuestHandedIn = 5;
 // shop does not sell, a count below one).
 inline constexpr int32_t kCodeBadRequest = -1001;
 
-inline int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+// The world's timers' clock (wall_clock.h: the tests may run it faster).
+inline int64_t NowMs() { return wall_clock::SteadyMs(); }
 
 // The server's wall clock's milliseconds since the epoch (wall_clock.h):
 // what the store keeps of a time that must hold over a restart.
