@@ -1168,7 +1168,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 // The rest of the section is put off; the session reads and
                 // answers meanwhile. The server's stop and the session's
                 // close drop what still waits.
-                Session::Waiting later{NowMs() + v[0], &actions, step + 1, lastFrame};
+                // A wait after the section's arrival (Msg0233) is for the
+                // client's loading of the map, which timers run faster for a
+                // test do not hasten: real time, whatever the rate.
+                const bool forArrival = std::any_of(actions.begin(), actions.begin() + step, [](const auto& b) {
+                    return b.verb == "reply" && !b.args.empty() && b.args[0] == "Msg0233";
+                });
+                Session::Waiting later{NowMs() + (forArrival ? wall_clock::ScaledMs(v[0]) : v[0]), &actions, step + 1,
+                                       lastFrame};
                 auto place = std::upper_bound(s->waiting.begin(), s->waiting.end(), later.dueMs,
                                               [](int64_t due, const Session::Waiting& w) { return due < w.dueMs; });
                 s->waiting.insert(place, std::move(later));

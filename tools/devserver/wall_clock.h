@@ -64,6 +64,8 @@ inline int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(r.start.time_since_epoch()).count() +
            static_cast<int64_t>(real * r.rate);
 }
+// The milliseconds of the timers' clock that `ms` of real time take.
+inline int64_t ScaledMs(int64_t ms) { return static_cast<int64_t>(double(ms) * TheSteadyRate().rate); }
 // The real milliseconds to sleep for `ms` of the timers' clock (at least 1
 // when `ms` is above 0).
 inline int64_t RealMs(int64_t ms) {
