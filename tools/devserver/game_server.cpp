@@ -1426,6 +1426,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                  else
                      roles_[s->account] = name;
              }
+             if (code == 0) {
+                 // Made: the name it was offered is no longer held for it.
+                 std::lock_guard<std::mutex> lock(rolesMutex_);
+                 offeredNames_.erase(s->id);
+             }
              Log(who + ": create role '" + name + "' (job " + std::to_string(request ? request->job : 0) +
                  "): " + (code == 0 ? std::string("created") : "refused with " + std::to_string(code)));
              bodyless(names::kCreateRoleId, code);
@@ -1442,16 +1447,17 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              if (world_ && request) s->link->sex = request->sex;
              net::Msg0726 reply;
              const char* const* pool = female ? kFemale : kMale;
-             int pick;
-             {
-                 std::lock_guard<std::mutex> lock(rolesMutex_);
-                 pick = randomNames_++;
-             }
-             // The offer is a name no role bears yet: the next of the pool
-             // that is free, else one of the pool with a number after it.
+             // The offer is a name no role bears yet and no other
+             // connection holds (offered to it, not yet made or left): the
+             // next of the pool that is free, else one of the pool with a
+             // number after it. The connection holds it until it makes its
+             // role or leaves; a second offer replaces its first.
+             std::lock_guard<std::mutex> lock(rolesMutex_);
+             const int pick = randomNames_++;
              auto taken = [&](const std::string& name) {
+                 for (const auto& [id, held] : offeredNames_)
+                     if (id != s->id && held == name) return true;
                  if (world_) return world_->NameTaken(name);
-                 std::lock_guard<std::mutex> lock(rolesMutex_);
                  for (const auto& [account, role] : roles_)
                      if (role == name) return true;
                  return false;
@@ -1461,6 +1467,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                  if (n >= 4) name += std::to_string(n / 4 + 1);
                  if (!taken(name)) reply.name = name;
              }
+             offeredNames_[s->id] = reply.name;
              write(Frame(names::kRandomNameReplyId, 0, registry.Serialize(reply)));
              return true;
          }},
@@ -1561,6 +1568,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             }
         }
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(std::min(at, buffer.size())));
+    }
+    {
+        // Gone: the name it was offered is free to offer again.
+        std::lock_guard<std::mutex> lock(rolesMutex_);
+        if (auto held = offeredNames_.find(s->id); held != offeredNames_.end()) {
+            Log(who + " left: the name " + held->second + " it was offered is free again");
+            offeredNames_.erase(held);
+        }
     }
     if (world_) {
         world_->Detach(s->link);

@@ -218,6 +218,9 @@ private:
     std::mutex rolesMutex_;
     std::map<std::string, std::string> roles_{{"", "测试角色"}};  // account -> role name
     int randomNames_ = 0;
+    // The name offered to each connection (its id) that has not yet made a
+    // role or left: no other connection is offered it meanwhile.
+    std::map<int, std::string> offeredNames_;
     std::mutex voiceMutex_;
     std::map<int64_t, std::pair<std::vector<uint8_t>, int32_t>> voices_;  // voice id -> data, seconds
     int64_t nextVoiceId_ = 9001;

@@ -1,6 +1,7 @@
 #include "module_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -287,14 +288,42 @@ namespace {
 
 // The state "$hours(12:00-13:00,20:30-21:30)" stands for at the clock: 2
 // (open) within one of the day's sessions, 1 (soon) before a later one
-// today, 0 (closed) after the last; false with a reason when the sessions
-// are not "HH:MM-HH:MM" ones, each ending after it starts.
+// today, 0 (closed) after the last. A first item of days of the week
+// ("$hours(wed+sat,19:00-21:00)", the days of sun mon tue wed thu fri sat
+// joined by +) holds the sessions on those days only: on another day the
+// activity is closed. False with a reason when the sessions are not
+// "HH:MM-HH:MM" ones, each ending after it starts, or a day is none.
 bool StateOfHours(const std::string& sessions, const ScriptClock& clock, int64_t& state, std::string* error) {
     static const std::regex session("([0-9]{1,2}):([0-9]{2})-([0-9]{1,2}):([0-9]{2})");
+    static const char* const kDays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
     const int64_t at = clock.now - clock.today;
     state = 0;
+    std::vector<std::string> items;
     std::stringstream list(sessions);
-    for (std::string one; std::getline(list, one, ',');) {
+    for (std::string one; std::getline(list, one, ',');) items.push_back(one);
+    bool today = true;
+    size_t first = 0;
+    if (!items.empty() && !items[0].empty() && std::isalpha(static_cast<unsigned char>(items[0][0]))) {
+        // The days the sessions are held on.
+        today = false;
+        first = 1;
+        const int weekday = wall_clock::Weekday(clock.now);
+        std::stringstream days(items[0]);
+        for (std::string day; std::getline(days, day, '+');) {
+            const auto known = std::find(std::begin(kDays), std::end(kDays), day);
+            if (known == std::end(kDays)) {
+                if (error) *error = "'" + day + "' is no day of the week (sun mon tue wed thu fri sat, joined by +)";
+                return false;
+            }
+            today = today || known - std::begin(kDays) == weekday;
+        }
+        if (items.size() == 1) {
+            if (error) *error = "'" + sessions + "' holds days but no session of the day (HH:MM-HH:MM)";
+            return false;
+        }
+    }
+    for (size_t i = first; i < items.size(); ++i) {
+        const std::string& one = items[i];
         std::smatch m;
         const bool read =
             std::regex_match(one, m, session) && std::stoll(m[2].str()) < 60 && std::stoll(m[4].str()) < 60;
@@ -304,11 +333,11 @@ bool StateOfHours(const std::string& sessions, const ScriptClock& clock, int64_t
             if (error) *error = "'" + one + "' is no session of the day (HH:MM-HH:MM)";
             return false;
         }
-        if (at >= from && at < to) {
+        if (!today || state == 2) continue;
+        if (at >= from && at < to)
             state = 2;
-            return true;
-        }
-        if (at < from) state = 1;
+        else if (at < from)
+            state = 1;
     }
     return true;
 }

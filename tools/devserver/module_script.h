@@ -57,7 +57,9 @@
 //
 // $hours(12:00-13:00,20:30-21:30) is the state of an activity held in those
 // sessions of the day at the clock: 2 open within one, 1 soon before a
-// later one today, 0 closed after the last.
+// later one today, 0 closed after the last. Days of the week first hold
+// them on those days only (closed on the others): $hours(wed+sat,19:00-21:00),
+// $hours(sat+sun,00:00-24:00), of sun mon tue wed thu fri sat.
 #pragma once
 
 #include <cstdint>
@@ -91,7 +93,7 @@ struct ScriptClock {
 // The assignments with every $now and $today (and its +N or -N seconds)
 // replaced by its instant, and every $hours(...) by its state; false with a
 // reason (another word after the $, a sum that is no whole number of
-// seconds, a session that is none).
+// seconds, a session or a day that is none).
 bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error);
 
 // The whole-number constant of that name in the feature names files

@@ -86,4 +86,13 @@ inline int64_t DayStart(int64_t unixSeconds) {
     return static_cast<int64_t>(std::mktime(&local));
 }
 
+// The day of the week of the instant in the server's zone: 0 Sunday, 1
+// Monday ... 6 Saturday.
+inline int Weekday(int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return int(((unixSeconds / 86400) % 7 + 11) % 7);  // 1970-01-01 was a Thursday
+    return local.tm_wday;
+}
+
 }  // namespace devserver::wall_clock

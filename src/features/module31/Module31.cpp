@@ -8,6 +8,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module31/Module31ModelView.h"
 #include "features/module31/Module31Names.h"
+#include "features/module78/Module78.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/PrefabReplay.h"
 #include "framework/connection/MessageHub.h"
@@ -163,6 +164,9 @@ void Module31Proxy::OnShowResult(const net::Msg0830& m) {
     const framework::EntityData* data = entity->GetData();
     if (own && data != nullptr && data->EntityId == own->EntityId) {
         own->Values.Values[n::kModule29OwnShownStageKey] = stage;
+        // The character window's preview wears the shown entry: it is built
+        // again at once when that window is open.
+        RefreshOpenEquipViewModel();
         own->Values.Values[n::kModule29OwnShownEntryKey] = m.entryId;
         framework::Send(framework::AppFacade::Instance(), Module29EntryNote::Shown, m.shown);
     }

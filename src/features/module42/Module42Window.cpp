@@ -527,7 +527,9 @@ void Module42Window::BuildBody() {
             title->SetDimensions(340, 40);
             title->SetFontSize(24);
             title->SetSpacingY(7);
-            // A titles node that is not a list leaves the title empty.
+            // A titles node that is not a list leaves the title empty and the
+            // body is built whole: a malformed row would otherwise end the
+            // build after its first title, leaving the pane half made.
             std::string text;
             if (titles && titles->IsArray()) {
                 const size_t n = titles->AsArray().size();
@@ -603,7 +605,9 @@ void Module42Window::BuildExtraButton() {
         UIFactory::CreateWidget(root, TextTable::GetTextById(kExtraText), kExtraX, kActionY, kExtraW, kActionH, 24);
     extraButton->SetPosition(kExtraX, kActionY - 1, -1);
     extraButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnExtraAction);
-    // A missing entry of the activity leaves the button off.
+    // A missing entry of the activity leaves the button off, kept in the
+    // body's list: an unhandled miss would leave an enabled button outside
+    // the list, standing over the next selection's pane.
     auto it = Module42Data::Entries.find(100000002);
     extraButton->SetEnabled(it != Module42Data::Entries.end() && it->second.state == 3);
     bodyObjects.emplace_back(extraButton->gameObject());

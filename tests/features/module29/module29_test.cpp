@@ -19,6 +19,7 @@
 #include "features/module31/Module31EntryWindow.h"
 #include "features/module31/Module31ModelView.h"
 #include "features/module31/Module31Names.h"
+#include "features/module78/Module78Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -127,6 +128,10 @@ TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
         m.level = level;
         proxy.OnShowResult(m);
     };
+    // The character window's equipment view is open.
+    engine::Handle<engine::GameObject> viewObject = engine::GameObject::Create("EquipView");
+    engine::Handle<Module78EquipView> equipView = viewObject->AddComponent<Module78EquipView>();
+    Module78EquipView::current = engine::Handle<engine::Object>(equipView.get());
     const auto& values = own_->Values.Values;
     reply(901, 3, 25);
     EXPECT_EQ(other->appearances, 1);
@@ -136,7 +141,9 @@ TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
     EXPECT_EQ(otherShown->stage, 3);
     EXPECT_TRUE(values.empty()) << "another player's reply leaves the own values";
     EXPECT_TRUE(shown.entries.empty());
+    EXPECT_FALSE(equipView->preview) << "another player's reply leaves the own preview";
     reply(900, 2, 15);
+    EXPECT_TRUE(equipView->preview) << "the own reply builds the open window's preview again";
     EXPECT_EQ(own->appearances, 1);
     EXPECT_EQ(values.at(n::kModule29OwnShownEntryKey), 2);
     EXPECT_EQ(values.at(n::kModule29OwnShownStageKey), 2) << "stage = level / 10 + 1";
@@ -144,6 +151,7 @@ TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
     reply(902, 7, 40);
     EXPECT_EQ(values.at(n::kModule29OwnShownEntryKey), 2) << "no entity, nothing";
     EXPECT_EQ(shown.entries.size(), 1u);
+    Module78EquipView::current = {};
     ui::EntityRegistry::ResetForTests();
 }
 

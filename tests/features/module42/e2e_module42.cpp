@@ -3,7 +3,9 @@
 // windows (Module42's list grouped by state within the level ranges,
 // Module41's groups and the first claimable group's entries), a claim goes
 // out byte for byte, and failed replies change nothing.
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "../../support/FacadeRecorders.h"
 #include "../../support/Golden.h"
@@ -107,6 +109,22 @@ TEST_P(Module42OnTheServer, TheActivityListIsAskedForAndShownByState) {
     EXPECT_EQ(clip, engine::Vector4(171, -211, 434, 365));
     EXPECT_GE(window->notesLabel->transform()->localPosition().x, clip.x - clip.z / 2);
     support::CompareWithGolden(GoldenDir(), "module42_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Every development description wraps, as the label prints it, without
+    // a line that holds only closing punctuation.
+    for (int32_t id : {100000001, 100000002, 100000003, 100000004, 100000006, 100000007, 100000031}) {
+        window->Select(id);
+        ASSERT_TRUE(window->textLabel->gameObject()->activeSelf()) << id;
+        std::u16string text;
+        window->textLabel->Wrap(window->textLabel->GetText16(), text);
+        size_t from = 0;
+        while (from <= text.size()) {
+            const size_t end = std::min(text.find(u'\n', from), text.size());
+            const std::u16string line = text.substr(from, end - from);
+            EXPECT_TRUE(line.empty() || line.find_first_not_of(u"。，、！？；：") != std::u16string::npos)
+                << id << " wraps a line of punctuation alone";
+            from = end + 1;
+        }
+    }
 }
 
 // A picture detail (the development row 100000005) builds its body under

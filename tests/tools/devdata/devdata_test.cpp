@@ -57,6 +57,7 @@
 #include "features/module35/Module35Names.h"
 #include "features/module36/Module36Names.h"
 #include "features/module37/Module37Names.h"
+#include "features/module37/Module37Window.h"
 #include "features/module40/Module40Names.h"
 #include "features/module43/Module43Names.h"
 #include "features/module47/Module47Names.h"
@@ -1134,6 +1135,32 @@ TEST_F(DevData, TheWorldsMonsterCastsHaveTheirSkillRows) {
     }
     const nlohmann::json companions = Table(c::kCompanionSkillTable);
     EXPECT_TRUE(companions.contains(std::to_string(c::kSilentCompanionSkill)));
+}
+
+// The development world's Module37 state fills the whole prize row, each
+// prize, combined prize and board slot an item of the item table (a
+// covered slot's id is negative).
+TEST_F(DevData, TheWorldsModule37StateFillsItsPrizeRowWithItems) {
+    const nlohmann::json items = Table("item");
+    std::string state;
+    for (const std::string& line : Lines(ReadWorld(fs::path(WORLD_DIR) / "module37.script")))
+        if (line.find("reply Msg0991 ") != std::string::npos) state = line;
+    ASSERT_FALSE(state.empty());
+    auto list = [&](const std::string& name) {
+        const size_t at = state.find(" " + name + "=");
+        if (at == std::string::npos) return nlohmann::json();
+        const size_t from = at + name.size() + 2;
+        return nlohmann::json::parse(state.substr(from, state.find(' ', from) - from), nullptr, false);
+    };
+    const nlohmann::json prizes = list("prizes"), combined = list("combinedPrizes"), slots = list("slots");
+    ASSERT_TRUE(prizes.is_array() && combined.is_array() && slots.is_array()) << state;
+    EXPECT_EQ(prizes.size(), size_t(features::Module37Window::kPrizeCells));
+    EXPECT_FALSE(combined.empty());
+    for (const nlohmann::json* rows : {&prizes, &combined, &slots})
+        for (const auto& row : *rows) {
+            const int id = row.value("itemId", 0);
+            EXPECT_TRUE(items.contains(std::to_string(std::abs(id)))) << row.dump();
+        }
 }
 
 TEST_F(DevData, NamedPopupsArePictures) {

@@ -258,4 +258,47 @@ TEST_F(WorldLogin, TheRandomNameOfferedIsOneNoRoleBears) {
     }
 }
 
+// Guests making their roles at once: a name offered to one connection is
+// offered to no other until that one makes its role or leaves, and a name
+// a role bears is still refused to the creation that asks for it.
+TEST_F(WorldLogin, ANameOfferedToOneConnectionIsOfferedToNoOtherUntilItIsMadeOrLeft) {
+    WorldServer server(folder_);
+    auto offer = [](Player& p) {
+        net::Msg0725 ask;
+        ask.sex = 1;
+        p.Send(ask);
+        auto reply = p.Next<net::Msg0726>();
+        return reply ? reply->name : std::string();
+    };
+    auto numbered = [](const std::string& name) {
+        return std::any_of(name.begin(), name.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<std::unique_ptr<Player>> guests;
+    std::vector<std::string> offered;
+    // Four guests hold the pool's four names between them (an earlier
+    // guest asking again keeps only its last offer); the fifth is offered
+    // a numbered one.
+    for (int i = 0; i < 5; ++i) {
+        guests.push_back(std::make_unique<Player>(server.port()));
+        ASSERT_TRUE(Login(*guests.back(), "guest-" + std::to_string(i)));
+        if (i == 0) offer(*guests.back());
+        offered.push_back(offer(*guests.back()));
+        ASSERT_FALSE(offered.back().empty());
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), offered.back()), 1) << offered.back();
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(numbered(offered[i])) << offered[i];
+    EXPECT_TRUE(numbered(offered[4])) << offered[4];
+    // The fourth leaves without a role: its name is offered again.
+    guests[3].reset();
+    ASSERT_FALSE(server.LineWith("the name " + offered[3] + " it was offered is free again").empty());
+    Player late(server.port());
+    ASSERT_TRUE(Login(late, "guest-late"));
+    EXPECT_EQ(offer(late), offered[3]);
+    // Each makes the role it was offered; a name a role bears stays refused.
+    EXPECT_EQ(Create(*guests[0], offered[0], 1), 0);
+    EXPECT_EQ(Create(*guests[1], offered[1], 1), 0);
+    EXPECT_EQ(Create(late, offered[0], 1), boot::login::kCodeNameTaken);
+    EXPECT_EQ(Create(late, offered[3], 1), 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "WorldFixture.h"
 #include "features/module103/Module103DevEntities.h"
+#include "features/module65/Module65Names.h"
 #include "features/module75/Module75Names.h"
 #include "features/module97/Module97Names.h"
 #include "net/messages/Msg0062.h"
@@ -18,12 +19,20 @@
 #include "net/messages/Msg0069.h"
 #include "net/messages/Msg0077.h"
 #include "net/messages/Msg0078.h"
+#include "net/messages/Msg0157.h"
+#include "net/messages/Msg0162.h"
+#include "net/messages/Msg0163.h"
+#include "net/messages/Msg0168.h"
+#include "net/messages/Msg0173.h"
+#include "net/messages/Msg0174.h"
+#include "net/messages/Msg0183.h"
 #include "net/messages/Msg0194.h"
 #include "net/messages/Msg0195.h"
 #include "net/messages/Msg0196.h"
 #include "net/messages/Msg0197.h"
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0199.h"
+#include "net/messages/Msg0232.h"
 #include "net/messages/Msg0300.h"
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
@@ -32,6 +41,9 @@
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
 #include "net/messages/Msg1020.h"
+#include "net/messages/Msg1038.h"
+#include "net/messages/Msg1039.h"
+#include "net/messages/Msg1041.h"
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1065.h"
 #include "net/messages/Msg1100.h"
@@ -298,6 +310,63 @@ TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
             EXPECT_EQ(record->playerName == session->name, asked == session->entityId) << asked;
         }
     }
+}
+
+// The guild window's rows agree with the role and with each other: its own
+// information is the role's, in the guild (所属) whose members' rows list it
+// under its number and whose records tell it joined, and which the
+// character window names too.
+TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player p(server.port());
+    auto session = Enter(p, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(session);
+    p.SendRaw(fn::kModule65Command10100606, {});
+    auto own = p.Next<net::Msg0163>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->id, session->entityId);
+    EXPECT_EQ(own->name, session->name);
+    const std::string guild = own->groupName;
+    EXPECT_NE(guild, session->name) << "所属 names the guild, not the role";
+    net::Msg0173 members;
+    members.page = 1;
+    p.Send(members);
+    auto page = p.Next<net::Msg0174>();
+    ASSERT_TRUE(page);
+    int listed = 0;
+    for (const auto& m : page->entries)
+        if (m->id == session->entityId) {
+            ++listed;
+            EXPECT_EQ(m->name, session->name);
+            EXPECT_EQ(m->number, own->number);
+            EXPECT_EQ(m->score, own->points);
+        }
+    EXPECT_EQ(listed, 1) << "the role is one of its guild's members";
+    net::Msg0168 records;
+    records.value = 1;
+    p.Send(records);
+    auto told = p.Next<net::Msg0183>();
+    ASSERT_TRUE(told);
+    bool joined = false;
+    for (const auto& r : told->entries) {
+        joined = joined || r->name == session->name + "加入了" + guild;
+        // A record of joining names this guild.
+        const auto at = r->name.find("加入了");
+        if (at != std::string::npos) EXPECT_EQ(r->name.substr(at + std::string("加入了").size()), guild) << r->name;
+    }
+    EXPECT_TRUE(joined) << "no record of the role joining " << guild;
+    net::Msg0157 list;
+    list.first = 1;
+    p.Send(list);
+    auto rows = p.Next<net::Msg0162>();
+    ASSERT_TRUE(rows);
+    ASSERT_FALSE(rows->rows.empty());
+    for (const auto& r : rows->rows) EXPECT_EQ(r->groupName, guild) << r->name;
+    // The character window's guild is the same one.
+    p.SendRaw(fn::kModule78InfoCommand, {});
+    auto character = p.Next<net::Msg0232>();
+    ASSERT_TRUE(character);
+    EXPECT_EQ(character->groupName, guild);
 }
 
 // No name the random-name button gives is a name a module script gives
