@@ -7,8 +7,8 @@
 # names (a window that no tap closes ends a run: the windows after it come
 # in a fresh client's run against a fresh world) (scripts/tour/tour.py writes the input script; the client runs with
 # --developer for the developer commands of the windows that a message of
-# the server opens; the client and the game server run their clocks twice
-# as fast as the real one, --clock-rate 2, or $clock_rate). Writes
+# the server opens; the client and the game server run their clocks at
+# --clock-rate $clock_rate, 1 unless set). Writes
 # OUT/NAME.png for each step and window, OUT/index.md (window, how it was
 # opened, requests sent, replies received, rows shown) and OUT/contact.png
 # (thumbnails of all of them).
@@ -68,12 +68,13 @@ mkdir -p "$out"
 "$bin/client" --list-windows > "$out/registered.txt" 2> "$out/list-windows.log"
 runs=$(python3 scripts/tour/tour.py runs scripts/tour/windows.txt "$part")
 
-# The client's frames and the game server's timers run on a clock twice as
-# fast as the real one (--clock-rate): each frame is the frame of a run at
-# the real clock, the windows' waits are counted in frames, and the part
-# takes half the time where the client has the processor to spare (where
-# it has not, its frames take longer, as on a loaded machine).
-clock_rate=${clock_rate:-2}
+# The client's frames and the game server's timers run on a clock
+# $clock_rate times as fast as the real one (--clock-rate): each frame is
+# the frame of a run at the real clock, sooner where the client has the
+# processor to spare. The parts run at 1: at 2, Module22FifthWindow's shot
+# caught its rows' text still fading in (2.7 : 1) and HubGoalPanel missed
+# its map's word, in some runs on a loaded machine.
+clock_rate=${clock_rate:-1}
 
 # The servers stop with this script; their lifetime only bounds a run
 # whose client hangs, and a loaded machine may take far longer than the
