@@ -160,7 +160,8 @@ engine::Handle<uikit::UILabel> UIFactory::CreateLabelButton(engine::GameObject* 
                                                             float x, float y,
                                                             uikit::UIObjectEventHandler::Callback onClick) {
     engine::Handle<uikit::UILabel> label = CreateLabel(parent, kLabelButtonInitialText, 0, 0, 100, 30, 20);
-    label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    // Over what the parent holds, whether or not it shows yet.
+    label->SetDepth(uikit::UITools::NextWidgetDepthAsShown(parent));
     engine::GameObject* go = label->gameObject();
     go->SetName(kLabelButtonName);
     label->SetText(kLabelTextPrefix + text + kLabelTextSuffix);
@@ -297,7 +298,8 @@ engine::Handle<uikit::UIInput> UIFactory::CreateTextInput(engine::GameObject* pa
     input->keyboardType = kTextInputMode;
     engine::Handle<uikit::UILabel> label = AddChildComponent<uikit::UILabel>(go.get(), 0, 0, 0);
     label->gameObject()->SetName(kTextInputLabelName);
-    label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    // Over the field's background, whether or not the parent shows yet.
+    label->SetDepth(uikit::UITools::NextWidgetDepthAsShown(parent));
     input->label = label;
     engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
     box->SetCenter(engine::Vector3(float(width / 2), 0, 1));

@@ -251,6 +251,23 @@ int UITools::NextWidgetDepthSkippingColliders(GameObject* go, bool skipColliders
     return m + 1;
 }
 
+namespace {
+void HighestShownDepth(GameObject* go, int& m) {
+    for (const Handle<UIElement>& h : go->GetComponents<UIElement>())
+        if (const UIElement* e = h.get()) m = std::max(m, e->depth);
+    const Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* child = t->GetChild(i)->gameObject(); child->activeSelf()) HighestShownDepth(child, m);
+}
+}  // namespace
+
+int UITools::NextWidgetDepthAsShown(GameObject* go) {
+    if (go == nullptr) engine::ThrowMissingReference();
+    int m = -1;
+    HighestShownDepth(go, m);
+    return m + 1;
+}
+
 int UITools::RaycastDepth(GameObject* go) {
     if (go == nullptr) engine::ThrowMissingReference();
     if (Handle<UIElement> own = go->GetComponent<UIElement>()) return own->GetRaycastDepth();

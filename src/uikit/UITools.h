@@ -139,14 +139,24 @@ public:
     // Elements, depth and active state.
 
     // A 100 x 100 element of kind T on a new child of `parent`, one depth
-    // above what the parent's subtree holds, on the parent's layer.
+    // above what the parent's subtree holds, on the parent's layer. Built
+    // under a parent that is still hidden (a scroll bar before it shows, a
+    // page not yet selected), it stands over what the parent holds all the
+    // same: the depth is counted as it will be once the parent shows.
     template <class T>
     static engine::Handle<T> CreateWidget(engine::GameObject* parent);
     static engine::Handle<UIAtlasSprite> AddSprite(engine::GameObject* parent, UISpriteAtlas* atlas,
                                                    const std::string& spriteName);
 
+    // One above the highest depth of the elements on active objects of go's
+    // subtree: a hidden go (or one under a hidden parent) counts none.
     static int NextWidgetDepth(engine::GameObject* go);
     static int NextWidgetDepthSkippingColliders(engine::GameObject* go, bool skipColliders);
+    // NextWidgetDepth as it will be once go shows: go's own state and its
+    // parents' are left aside, its children's count. A widget built under
+    // a page or cell that is still hidden takes it to stand over what the
+    // page already holds.
+    static int NextWidgetDepthAsShown(engine::GameObject* go);
     static int RaycastDepth(engine::GameObject* go);
     // 0 for no object, 1 when panels were adjusted, 2 when elements were.
     static int AdjustDepth(engine::GameObject* go, int adjustment);
@@ -227,7 +237,7 @@ private:
 
 template <class T>
 engine::Handle<T> UITools::CreateWidget(engine::GameObject* parent) {
-    int depth = NextWidgetDepth(parent);
+    int depth = NextWidgetDepthAsShown(parent);
     engine::Handle<T> element = AddChildComponent<T>(parent);
     PrepareWidget(*element, parent, depth);
     return element;

@@ -96,6 +96,20 @@ TEST_F(Factory, TextInputsTakeTheInputModeAndTheirBackgroundOnlyWhenAsked) {
     }
 }
 
+// A field built on a page not shown yet writes over its own background,
+// as one built on a shown page does.
+TEST_F(Factory, ATextInputsTextStandsOverItsBackgroundOnAShownOrHiddenPage) {
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        auto page = engine::GameObject::Create("page");
+        page->SetActive(shown);
+        engine::Handle<uikit::UIInput> input = ui::UIFactory::CreateTextInput(page.get(), true, 0, 0, 201, 30);
+        engine::Transform* back = input->transform()->Find(ui::UIFactory::kTextInputBackgroundName);
+        ASSERT_NE(back, nullptr);
+        EXPECT_GT(input->label->GetDepth(), back->gameObject()->GetComponent<uikit::UIElement>()->GetDepth());
+    }
+}
+
 // The tappable texts: the label with a collider always has a relay of its
 // own and a collider as wide as its printed text, the font size plus 10
 // high; the label button gets its collider and handler only with a handler.

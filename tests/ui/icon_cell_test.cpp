@@ -190,6 +190,25 @@ TEST_F(Icon, AnIconFromABundleLayersTheLabelsAndTheBadgeAboveIt) {
     EXPECT_EQ(cell->textLabel->GetDepth(), 7);
 }
 
+// A count-down started after the icon shows, on a cell that shows or is
+// still hidden, writes over the icon, never under it; a depth the owner
+// gave the text holds.
+TEST_F(Icon, AnIconsTextMadeAfterItsIconStandsOverIt) {
+    for (bool hidden : {false, true}) {
+        for (int32_t textDepth : {-1, 9}) {
+            SCOPED_TRACE(std::to_string(hidden) + " " + std::to_string(textDepth));
+            auto cell = Cell("", "");
+            cell->SetDepth(5);
+            cell->SetTextDepth(textDepth);
+            ASSERT_TRUE(cell->GetIcon());
+            cell->gameObject()->SetActive(!hidden);
+            cell->StartCountdown(30);
+            ASSERT_TRUE(cell->textLabel);
+            EXPECT_EQ(cell->textLabel->GetDepth(), textDepth < 0 ? 7 : 9);
+        }
+    }
+}
+
 TEST_F(Icon, LabelColourAndDecoration) {
     auto cell = Cell("", "");
     cell->SetText("", true);

@@ -146,6 +146,9 @@ TEST_F(Grid, DepthAndScrollBarSize) {
     EXPECT_EQ(sprites[1]->GetWidth(), 6);
     EXPECT_EQ(sprites[1]->GetHeight(), 293);
     EXPECT_FALSE(grid->ScrollBarObject()->activeSelf());
+    // The bar is built hidden; its thumb stands over its track all the same.
+    EXPECT_EQ(sprites[0]->gameObject()->name(), ui::ScrollGrid::kScrollBarBackName);
+    EXPECT_GT(sprites[1]->GetDepth(), sprites[0]->GetDepth());
 }
 
 TEST_F(Grid, ReloadBuildsCellsAndAFirstReloadResetsTheScroll) {

@@ -391,6 +391,41 @@ TEST_F(Elements, NextWidgetDepthAndCreateWidget) {
     EXPECT_EQ(UITools::RaycastDepth(disabledOnly.get()), INT_MAX);
 }
 
+// A page or cell built while it is hidden: the kit's count sees nothing on
+// it, the count as shown sees what the page holds, and a widget built under
+// it stands over that, as it would on a shown page.
+TEST_F(Elements, WidgetsBuiltUnderAHiddenRootStandOverWhatItHolds) {
+    enum class Hidden { No, Itself, ByItsParent };
+    for (Hidden hidden : {Hidden::No, Hidden::Itself, Hidden::ByItsParent}) {
+        SCOPED_TRACE(int(hidden));
+        Handle<GameObject> holder = Child(nullptr, "holder");
+        Handle<GameObject> root = Child(holder.get(), "root");
+        Element(root.get(), "a")->depth = 3;
+        Handle<UIElement> b = Element(root.get(), "b");
+        b->depth = 7;
+        Handle<UIElement> off = Element(root.get(), "off");
+        off->depth = 9;
+        off->SetEnabled(false);
+        Handle<UIElement> inner = Element(b->gameObject(), "inner");
+        inner->depth = 11;
+        Handle<UIElement> away = Element(root.get(), "away");
+        away->depth = 50;
+        away->gameObject()->SetActive(false);
+        if (hidden == Hidden::Itself) root->SetActive(false);
+        if (hidden == Hidden::ByItsParent) holder->SetActive(false);
+
+        EXPECT_EQ(UITools::NextWidgetDepth(root.get()), hidden == Hidden::No ? 12 : 0)
+            << "the kit counts the elements on active objects only";
+        EXPECT_EQ(UITools::NextWidgetDepthAsShown(root.get()), 12)
+            << "as shown: disabled elements and nested children count, a hidden child does not";
+        auto w = UITools::CreateWidget<uikit::UIAtlasSprite>(root.get());
+        EXPECT_EQ(w->depth, 12);
+        EXPECT_EQ(UITools::AddSprite(root.get(), nullptr, "s")->depth, 13);
+        EXPECT_EQ(UITools::NextWidgetDepthAsShown(w->gameObject()), 13) << "an element on the object itself counts";
+    }
+    EXPECT_THROW(UITools::NextWidgetDepthAsShown(nullptr), engine::MissingReferenceException);
+}
+
 TEST_F(Elements, NormalizeDepthsClosesGapsKeepingEqualDepths) {
     Handle<GameObject> root = Child(nullptr, "root");
     std::vector<Handle<UIElement>> es;

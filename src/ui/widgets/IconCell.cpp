@@ -393,7 +393,9 @@ void IconCell::EnsureLabel() {
     textLabel->SetEffectStyle(labelEffectStyle);
     textLabel->SetFontSize(labelFontSize);
     textLabel->SetEffectDistance(engine::Vector2(1, 1));
-    textLabel->SetDepth(uikit::UITools::NextWidgetDepth(textLabel->gameObject()) + 1);
+    // Layered from the cell's depth as SetDepth layers it: over the icon
+    // already shown, whether or not the cell itself shows yet.
+    textLabel->SetDepth(textDepth >= 0 ? textDepth : depth + 2);
     textLabel->SetEffectColor(Color(0, 0, 0, 1));
     textLabel->SetColor(Color(1.0f, 155.0f / 255.0f, 0, 1));
 }
