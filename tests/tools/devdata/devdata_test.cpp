@@ -513,6 +513,38 @@ TEST_F(DevData, TheMenusTopRowLeavesTheTargetFrameClear) {
 // The target frame shows an actor's portrait by its row: each actor names
 // its own, a picture that is there, and no two actors' pictures are the
 // same (山魈王 once wore the wolf's head).
+// A monster's, gather point's or NPC's name hangs at its model's head point; the
+// world's labels are depth-tested against the ground, which recedes behind
+// them: a label hung at the model's feet (no point, or one about the
+// ground) stands half inside the ground and loses half its glyphs. Each
+// monster and NPC row's model carries the point well over its feet.
+TEST_F(DevData, EveryActorsModelHangsItsNameOverItsFeet) {
+    namespace en = scene::entity_names;
+    // Twice a label's height (font size 20) over the ground.
+    constexpr float kLowestHeadPoint = 40;
+    const nlohmann::json monsters = Table("monster"), npcs = Table("npc");
+    std::set<std::string> models;
+    for (const auto& [key, row] : monsters.items())
+        models.insert(row.value("model", std::string(en::kMonsterFallbackModel)));
+    for (const auto& [key, row] : npcs.items())
+        if (row.is_object() && row.contains("model")) models.insert(row["model"].get<std::string>());
+    for (const std::string& name : models) {
+        std::string error;
+        auto b = engine::AssetBundle::LoadFromFile(kRes / en::kActorModelFolder / (name + kBundleExtension), &error);
+        ASSERT_TRUE(b) << name << ": " << error;
+        auto model = b->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << name;
+        const auto& nodes = model->nodes();
+        const auto point = std::find_if(nodes.begin(), nodes.end(), [](const engine::ModelAsset::Node& n) {
+            return n.name == en::kOtherHeadPoint;
+        });
+        ASSERT_NE(point, nodes.end()) << name << " has no head point " << en::kOtherHeadPoint;
+        EXPECT_EQ(point->parent, -1) << name;
+        EXPECT_GE(point->position.y, kLowestHeadPoint) << name;
+        b->Unload(true);
+    }
+}
+
 TEST_F(DevData, EveryActorWearsAPortraitOfItsOwn) {
     namespace n = features::names;
     const nlohmann::json actors = Table("monster");
