@@ -59,7 +59,7 @@ from devdata.update import build_update
 from devdata.windows import build_window_assets
 
 
-MAX_JOBS = 16
+MAX_JOBS = 8
 
 # The parts in their order: (name, what it counts, run(src, out, bundletool)
 # -> the count[, shards]). The resource list is made last, over what they all

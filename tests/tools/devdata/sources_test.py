@@ -19,6 +19,7 @@ class SourceBundles(Scratch):
         super().setUp()
         self.bundletool = tool("BUNDLETOOL")
         self.assertIsNotNone(self.bundletool, "BUNDLETOOL names no bundletool")
+        self.addCleanup(common.remove_stages)
 
     def listing(self, path):
         out = subprocess.run([self.bundletool, "list", path], capture_output=True, text=True, check=True).stdout
@@ -69,7 +70,6 @@ class SourceBundles(Scratch):
         target = os.path.join(self.dir, "out", "b.iphone.assetbundle")
         sources.build_bundle(os.path.join(self.dir, "b"), target, "ui/b", failing)
         stage = common._stage_root
-        self.addCleanup(common.remove_stages)
         err = io.StringIO()
         with contextlib.redirect_stderr(err), self.assertRaises(SystemExit) as failed:
             common.finish_tools()
