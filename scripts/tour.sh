@@ -7,7 +7,8 @@
 # names (a window that no tap closes ends a run: the windows after it come
 # in a fresh client's run against a fresh world) (scripts/tour/tour.py writes the input script; the client runs with
 # --developer for the developer commands of the windows that a message of
-# the server opens). Writes
+# the server opens; the client and the game server run their clocks at
+# --clock-rate $clock_rate, 1 unless set). Writes
 # OUT/NAME.png for each step and window, OUT/index.md (window, how it was
 # opened, requests sent, replies received, rows shown) and OUT/contact.png
 # (thumbnails of all of them).
@@ -67,6 +68,14 @@ mkdir -p "$out"
 "$bin/client" --list-windows > "$out/registered.txt" 2> "$out/list-windows.log"
 runs=$(python3 scripts/tour/tour.py runs scripts/tour/windows.txt "$part")
 
+# The client's frames and the game server's timers run on a clock
+# $clock_rate times as fast as the real one (--clock-rate): each frame is
+# the frame of a run at the real clock, sooner where the client has the
+# processor to spare. The parts run at 1: at 2, Module22FifthWindow's shot
+# caught its rows' text still fading in (2.7 : 1) and HubGoalPanel missed
+# its map's word, in some runs on a loaded machine.
+clock_rate=${clock_rate:-1}
+
 # The servers stop with this script; their lifetime only bounds a run
 # whose client hangs, and a loaded machine may take far longer than the
 # main job's four minutes for a part of the tour.
@@ -85,12 +94,13 @@ for run in $(seq 1 "$runs"); do
   # The main job's input, then the windows of this part's run.
   frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/input/guest_login.input "$out" "$part" "$run")
   stop_dev_servers
-  start_dev_servers "$data_root" scripts/run/world "$dir" --world "$dir/world-state" > "$dir/servers.log"
+  start_dev_servers "$data_root" scripts/run/world "$dir" --world "$dir/world-state" --clock-rate "$clock_rate" \
+    > "$dir/servers.log"
   rc=0
 # OpenGL whatever the driver: in the sanitizer-built test tree our software
 # rasteriser is many times slower than the system's llvmpipe, and this run
-# goes at the real clock.
-  "$bin/client" --renderer gl --frames "$frames" --data "$dir/data" --resources "http://127.0.0.1:$resources_port/res" --update \
+# goes at the real clock (run faster).
+  "$bin/client" --renderer gl --clock-rate "$clock_rate" --frames "$frames" --data "$dir/data" --resources "http://127.0.0.1:$resources_port/res" --update \
     --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --developer --input "$input" \
     > "$dir/client.out" 2> "$dir/client.log" || rc=$?
   [ "$rc" = 0 ] || { echo "tour: the client ended with status $rc (its log: $dir/client.log)"; status=$rc; }

@@ -47,6 +47,17 @@ std::string ReadSeconds(std::string_view text, ClientOptions& out) {
     return {};
 }
 
+std::string ReadClockRate(std::string_view text, ClientOptions& out) {
+    std::string s(text);
+    char* end = nullptr;
+    errno = 0;
+    long v = s.empty() || s[0] == '-' || s[0] == '+' ? -1 : std::strtol(s.c_str(), &end, 10);
+    if (v < 1 || v > 8 || errno != 0 || end != s.c_str() + s.size())
+        return "--clock-rate needs a whole number from 1 to 8, not '" + s + "'";
+    out.clockRate = int(v);
+    return {};
+}
+
 // A value that may be any text but an empty one.
 ValueReader Text(std::string ClientOptions::*field, const char* what) {
     return [field, what](std::string_view value, ClientOptions& out) -> std::string {
@@ -63,6 +74,10 @@ const std::vector<OptionSpec>& Table() {
          "deterministic frames of S seconds each, as fast as they run (default: the real clock at 30 frames a "
          "second)",
          ReadSeconds},
+        {"--clock-rate", "R",
+         "the real clock run R (1 to 8) times as fast: 30 x R frames a second, each of a 30th of a second (for runs "
+         "against development servers whose clocks run as fast; default: 1)",
+         ReadClockRate},
         {"--data", "DIR", "the persistent data folder", Text(&ClientOptions::data, "--data needs a folder")},
         {"--scene", "NAME",
          "start the named scene (a developer option; default: the start scene); --scene list prints every "

@@ -13,6 +13,7 @@ namespace app {
 struct ClientOptions {
     int frames = -1;          // stop after this many frames; -1: until SIGINT/SIGTERM
     double fixedDt = 0;       // > 0: deterministic frames of this many seconds
+    int clockRate = 1;        // the real clock's rate (1..8): frames of the same time, sooner
     std::string data;         // the persistent data folder; empty: the default
     std::string scene;        // the scene to start; empty: the start scene
     std::string inputScript;  // an input script to replay; empty: none

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     if (opt.fixedDt > 0)
         engine::Engine::UseDeterministic(opt.fixedDt);
     else
-        engine::Engine::UseRealClock();
+        engine::Engine::UseRealClock(opt.clockRate);
 
     // The game's start-up; a developer scene runs on its own (the account
     // scenes with the account service of --account).

@@ -77,12 +77,14 @@ start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
 # Starts the main job's game server (its log $work/NAME.log) on the world in
 # $work/world-state with the script of start_main_job_servers and ARGS
 # after its own, and sets $lists: the first time, and again after it
-# stopped (a restart on the same world).
+# stopped (a restart on the same world). When $clock_rate is set, its timers
+# run that many times as fast (--clock-rate), as the clients' frames of a
+# script that runs them at that rate.
 start_game_server() {  # NAME [ARGS...]
   local name=$1
   shift
   start "$name" '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 1150 \
-    --script "$game_script" --world "$work/world-state" "$@"
+    --script "$game_script" --world "$work/world-state" ${clock_rate:+--clock-rate "$clock_rate"} "$@"
   lists=""
   for _ in $(seq 1 1200); do
     lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/$name.log")

@@ -109,6 +109,10 @@ case "$mode" in
   *) mode= ;;
 esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
+# The clients' frames and the game server's timers run on a clock twice as
+# fast as the real one (--clock-rate): each frame is a frame of the real
+# clock's run, sooner where the client has the processor to spare.
+clock_rate=${clock_rate:-2}
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -136,7 +140,7 @@ run_client() {  # NAME FRAMES
   local frames
   frames=$(input_frames "$work/$1.input")
   [ "$frames" -gt "$2" ] || frames=$2
-  "$client" --renderer gl --frames "$frames" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
+  "$client" --renderer gl --clock-rate "$clock_rate" --frames "$frames" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
             --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/$1.input" \
             > "$work/$1.out" 2> "$work/$1.err"
 }

@@ -24,6 +24,9 @@
 # after its script's last command.
 set -uo pipefail
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
+# The client's frames and the game server's timers run on a clock twice as
+# fast as the real one (--clock-rate), as in played_session.sh.
+clock_rate=${clock_rate:-2}
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -68,7 +71,7 @@ from_frame "${last%% *}" >> "$work/a.input" <<EOF
 60 screenshot $shots/revived.png
 EOF
 
-"$client" --renderer gl --frames 5000 --data "$work/a" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --renderer gl --clock-rate "$clock_rate" --frames 5000 --data "$work/a" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/a.input" \
           > "$work/a.out" 2> "$work/a.err"
 rc=$?

@@ -56,6 +56,42 @@ TEST_F(Drivers, RealClockPacesFramesToTheTargetRate) {
     EXPECT_EQ(Time::frameCount(), 21);
 }
 
+// The real clock run R times as fast, on a steady clock of the test's own:
+// each frame sleeps the rest of its period in that clock's time, and the
+// driver reports R times what passed (the frames' time and the real-time
+// clock alike); a frame whose work outlasts the period takes R times its
+// work, as a slow frame of the real clock does, unslept.
+TEST_F(Drivers, RealClockAtARateRunsItsFramesThatMuchSooner) {
+    struct Case {
+        double rate;
+        int64_t workNs;          // each frame's own work on the steady clock
+        double delta;            // the frames' reported seconds
+        int64_t steadyPerFrame;  // the steady clock's nanoseconds a frame takes
+    };
+    const int64_t period = 1000000000 / 30;
+    for (const Case c : {Case{1, 0, 1.0 / 30, period}, Case{2, 0, 1.0 / 30, period / 2},
+                         Case{3, 5000000, 1.0 / 30, period / 3}, Case{2, 40000000, 0.08, 40000000}}) {
+        SCOPED_TRACE(c.rate);
+        int64_t steady = 1000;
+        int64_t slept = 0;
+        RealClockDriver driver(c.rate, {[&] { return steady; },
+                                        [&](int64_t ns) {
+                                            steady += ns;
+                                            slept += ns;
+                                        }});
+        Time::SetTargetFrameRate(30);
+        driver.BeginFrame();
+        const int frames = 30;
+        for (int i = 0; i < frames; ++i) {
+            steady += c.workNs;
+            EXPECT_NEAR(driver.BeginFrame(), c.delta, 1e-6);
+        }
+        EXPECT_NEAR(double(steady - 1000) / frames, double(c.steadyPerFrame), 2.0);
+        EXPECT_EQ(slept == 0, c.workNs * c.rate >= period);
+        EXPECT_NEAR(driver.Realtime(), double(steady - 1000) * c.rate / 1e9, 1e-6);
+    }
+}
+
 TEST_F(Drivers, RunStopsOnRequestAndOnQuit) {
     test::Reset();
     EXPECT_EQ(Engine::Run(5), 5);

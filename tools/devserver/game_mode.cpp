@@ -4,6 +4,7 @@
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat] [--world DIR]
 //                  [--fail-write FAULT] [--kill-at-write FAULT] [--walk-clock-offset MS] [--clock-at S]
+//                  [--clock-rate R]
 //
 // --world keeps the stateful world (world.h) in DIR (made when missing; a
 // restart finds it as it was): its rules answer the core of the game from
@@ -19,6 +20,10 @@
 // --clock-at is the tests' wall clock: the server's clock (its clock
 // messages, chat lines, the scripts' $now and $today, the world's times)
 // reads S Unix seconds at its start and runs on from there (wall_clock.h).
+// --clock-rate runs the server's timers (cooldowns, respawns, corpses, the
+// walks' guess, a script's waits, the clock messages' period) R times as
+// fast, for tests whose clients run their frame clocks as fast (`client
+// --clock-rate R`); the wall clock it tells times in runs as it does.
 // --chat also serves the chat endpoint on the same port and announces it
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -49,7 +54,7 @@ extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
     " [--record FILE] [--chat] [--world DIR [--world-start FILE]] [--fail-write FAULT] [--kill-at-write FAULT]"
-    " [--walk-clock-offset MS] [--clock-at S]";
+    " [--walk-clock-offset MS] [--clock-at S] [--clock-rate R]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -68,7 +73,8 @@ extern const char* const kGameOptions =
     "  --fail-write FAULT  for tests: write N of the first request ID fails (FAULT: ID:N; needs --world)\n"
     "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n"
     "  --walk-clock-offset MS  for tests: every walk counts as come MS ms earlier (negative: later; needs --world)\n"
-    "  --clock-at S        for tests: the server's clock reads S Unix seconds at its start and runs on\n";
+    "  --clock-at S        for tests: the server's clock reads S Unix seconds at its start and runs on\n"
+    "  --clock-rate R      for tests: the server's timers run R times as fast (1 to 8)\n";
 
 namespace {
 int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
@@ -147,6 +153,9 @@ int RunGameMode(const std::vector<std::string>& args) {
         } else if (a == "--clock-at") {
             if (!value(0, 4102444800, v)) return Usage("--clock-at needs Unix seconds (up to the year 2100)");
             wall_clock::StartAt(v);
+        } else if (a == "--clock-rate") {
+            if (!value(1, 8, v)) return Usage("--clock-rate needs a whole number from 1 to 8");
+            wall_clock::RunSteadyAt(static_cast<double>(v));
         } else if (a == "--chat") {
             options.chat = true;
         } else if (a == "--verbose") {

@@ -213,10 +213,9 @@ std::string HexOf(const std::vector<uint8_t>& bytes) {
     return hex;
 }
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// The clock of a session's deadlines (a script's waits, the development
+// players' walks, the clock messages' period): the server's timers' clock.
+int64_t NowMs() { return wall_clock::SteadyMs(); }
 
 void Log(const std::string& line) { std::cout << "game: " << line << std::endl; }
 
@@ -1169,7 +1168,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 // The rest of the section is put off; the session reads and
                 // answers meanwhile. The server's stop and the session's
                 // close drop what still waits.
-                Session::Waiting later{NowMs() + v[0], &actions, step + 1, lastFrame};
+                // A wait after the section's arrival (Msg0233) is for the
+                // client's loading of the map, which timers run faster for a
+                // test do not hasten: real time, whatever the rate.
+                const bool forArrival = std::any_of(actions.begin(), actions.begin() + step, [](const auto& b) {
+                    return b.verb == "reply" && !b.args.empty() && b.args[0] == "Msg0233";
+                });
+                Session::Waiting later{NowMs() + (forArrival ? wall_clock::ScaledMs(v[0]) : v[0]), &actions, step + 1,
+                                       lastFrame};
                 auto place = std::upper_bound(s->waiting.begin(), s->waiting.end(), later.dueMs,
                                               [](int64_t due, const Session::Waiting& w) { return due < w.dueMs; });
                 s->waiting.insert(place, std::move(later));
@@ -1502,7 +1508,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             }
             wait = static_cast<int>(std::clamp<int64_t>(s->nextWalkMs - NowMs(), 1, wait));
         }
-        int r = ::poll(&p, 1, wait);
+        int r = ::poll(&p, 1, static_cast<int>(wall_clock::RealMs(wait)));
         if (r <= 0) continue;
         ssize_t n = ::recv(s->fd, chunk, sizeof chunk, 0);
         if (n == 0) {

@@ -6,6 +6,7 @@
 // account server that signs them does not move its clock.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -35,6 +36,42 @@ inline int64_t NowMs() {
 inline int64_t NowSeconds() {
     const int64_t ms = NowMs();
     return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+}
+
+// The server's own timers (cooldowns, respawns, corpses, a script's waits,
+// the guess of where a walk has taken a role) run on the steady clock, for
+// the tests R times as fast from the server's start (`devserver game
+// --clock-rate R`), as the clients' frame clocks run beside them (`client
+// --clock-rate R`). Set before the server's threads start.
+struct SteadyRate {
+    double rate = 1;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+inline SteadyRate& TheSteadyRate() {
+    static SteadyRate r;
+    return r;
+}
+inline void RunSteadyAt(double rate) {
+    TheSteadyRate().rate = rate > 0 ? rate : 1;
+    TheSteadyRate().start = std::chrono::steady_clock::now();
+}
+// The timers' clock, in milliseconds.
+inline int64_t SteadyMs() {
+    const SteadyRate& r = TheSteadyRate();
+    const auto now = std::chrono::steady_clock::now();
+    if (r.rate == 1) return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    const double real = std::chrono::duration<double, std::milli>(now - r.start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(r.start.time_since_epoch()).count() +
+           static_cast<int64_t>(real * r.rate);
+}
+// The milliseconds of the timers' clock that `ms` of real time take.
+inline int64_t ScaledMs(int64_t ms) { return static_cast<int64_t>(double(ms) * TheSteadyRate().rate); }
+// The real milliseconds to sleep for `ms` of the timers' clock (at least 1
+// when `ms` is above 0).
+inline int64_t RealMs(int64_t ms) {
+    const double rate = TheSteadyRate().rate;
+    if (rate == 1 || ms <= 0) return ms;
+    return std::max<int64_t>(1, static_cast<int64_t>(double(ms) / rate));
 }
 
 // The start (00:00:00) of the day of the instant, in the server's zone.

@@ -67,7 +67,7 @@ bool World::Open(const std::string& folder, const std::string& tables, const std
                 if (stop_) return;
                 Tick();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(wall_clock::RealMs(kTickMs)));
         }
     });
     return true;

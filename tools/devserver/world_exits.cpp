@@ -36,7 +36,9 @@ constexpr int32_t kMapGroup = 1;
 
 // The hub's goal map (秘境寻宝): the client enters a map some thirty frames
 // after its arrival (which puts the main screen's side panel away); the
-// map's word comes after that.
+// map's word comes after that. The wait is for the client's loading of the
+// map, which timers run faster for a test (--clock-rate) do not hasten: it
+// is counted on the real clock.
 constexpr int64_t kGoalMapWordDelayMs = 1500;
 // The own-path mode the word gives: off (the player walks himself), whose
 // map record offers the side panel's map tab again.
@@ -177,11 +179,11 @@ void World::ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes
 }
 
 void World::ArrivedOn(Link& link, int32_t mapId) {
-    link.goalMapWordAtMs = mapId == features::names::kHubGoalMapId ? NowMs() + kGoalMapWordDelayMs : 0;
+    link.goalMapWordAtMs = mapId == features::names::kHubGoalMapId ? RealNowMs() + kGoalMapWordDelayMs : 0;
 }
 
 void World::TickArrivals() {
-    const int64_t now = NowMs();
+    const int64_t now = RealNowMs();
     for (const auto& l : links_) {
         Link& link = *l;
         if (link.goalMapWordAtMs == 0 || now < link.goalMapWordAtMs) continue;

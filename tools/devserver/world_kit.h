@@ -32,7 +32,10 @@ inline constexpr int32_t kQuestHandedIn = 5;
 // shop does not sell, a count below one).
 inline constexpr int32_t kCodeBadRequest = -1001;
 
-inline int64_t NowMs() {
+// The world's timers' clock (wall_clock.h: the tests may run it faster).
+inline int64_t NowMs() { return wall_clock::SteadyMs(); }
+// The steady clock as it runs, for a wait on what a client loads.
+inline int64_t RealNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }

@@ -134,12 +134,23 @@ const char* FramePhaseName(FramePhase phase) {
 
 FrameDriver::~FrameDriver() = default;
 
-RealClockDriver::RealClockDriver() : startNs_(SteadyNs()) {}
+RealClockDriver::RealClockDriver(double rate, Steady steady) : rate_(rate > 0 ? rate : 1), steady_(std::move(steady)) {
+    if (!steady_.now) steady_.now = SteadyNs;
+    if (!steady_.sleep) steady_.sleep = [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
+    startNs_ = steady_.now();
+}
+
+// The driver's clock: the steady clock's nanoseconds since the start, times
+// the rate.
+int64_t RealClockDriver::ClockNs() const {
+    const int64_t real = steady_.now() - startNs_;
+    return rate_ == 1 ? real : int64_t(double(real) * rate_);
+}
 
 double RealClockDriver::BeginFrame() {
     int fps = Time::targetFrameRate();
     int64_t period = fps > 0 ? int64_t(1e9 / fps) : 0;
-    int64_t now = SteadyNs();
+    int64_t now = ClockNs();
     if (lastFrameNs_ < 0) {
         lastFrameNs_ = now;
         nextFrameNs_ = now;
@@ -150,8 +161,9 @@ double RealClockDriver::BeginFrame() {
         // After a long stall, pace from now rather than racing to catch up.
         if (nextFrameNs_ < now - period) nextFrameNs_ = now;
         if (nextFrameNs_ > now) {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(nextFrameNs_ - now));
-            now = SteadyNs();
+            // The sleep is in the steady clock's time: the rate's share of it.
+            steady_.sleep(int64_t(double(nextFrameNs_ - now) / rate_));
+            now = ClockNs();
         }
     }
     double delta = double(now - lastFrameNs_) / 1e9;
@@ -159,7 +171,7 @@ double RealClockDriver::BeginFrame() {
     return delta;
 }
 
-double RealClockDriver::Realtime() const { return double(SteadyNs() - startNs_) / 1e9; }
+double RealClockDriver::Realtime() const { return double(ClockNs()) / 1e9; }
 
 FixedStepDriver::FixedStepDriver(double delta) : delta_(delta > 0 ? delta : 0.02) {}
 
@@ -190,8 +202,8 @@ FrameDriver& Engine::driver() {
     return *s.driver;
 }
 
-void Engine::UseRealClock() {
-    SetDriver(std::make_unique<RealClockDriver>());
+void Engine::UseRealClock(double rate) {
+    SetDriver(std::make_unique<RealClockDriver>(rate));
     Clock::UseSystemClock();
     Clock::UseSystemTimeZone();
 }

@@ -62,13 +62,28 @@ public:
 };
 
 // The program's driver: the steady clock, paced to Time::targetFrameRate().
+// At a rate R above 1 the clock runs R times the steady clock from the
+// driver's start (the test runs against development servers whose clocks
+// run as fast): R times the frames a real second, each of the same clock
+// time, so that a frame is the frame of a run at rate 1, only sooner.
 class RealClockDriver final : public FrameDriver {
 public:
-    RealClockDriver();
+    // What the driver reads and waits on: the steady clock's nanoseconds and
+    // a sleep of so many of them (the steady clock and the thread's sleep
+    // when left empty; the tests give a clock of their own).
+    struct Steady {
+        std::function<int64_t()> now;
+        std::function<void(int64_t ns)> sleep;
+    };
+    explicit RealClockDriver(double rate = 1, Steady steady = {});
     double BeginFrame() override;
     double Realtime() const override;
 
 private:
+    int64_t ClockNs() const;
+
+    double rate_;
+    Steady steady_;
     int64_t startNs_;
     int64_t lastFrameNs_ = -1;
     int64_t nextFrameNs_ = 0;
@@ -98,7 +113,8 @@ public:
     // The driver for the frames to come (the real clock when none is set).
     static void SetDriver(std::unique_ptr<FrameDriver> driver);
     static FrameDriver& driver();
-    static void UseRealClock();
+    // The real clock (at a rate: RealClockDriver), the system's wall clock and zone.
+    static void UseRealClock(double rate = 1);
     // Fixed delta, Random seeded with `seed`, and a fake wall clock starting
     // at `wallClockStartMs` (milliseconds since 1970, UTC) in time zone
     // `utcOffsetMinutes`, advancing with the frames.

@@ -46,7 +46,7 @@ void SkipButtonStep::Start() {
     Button->SetDepth(kButtonDepth);
     // The button keeps the step while it lives.
     auto self = std::static_pointer_cast<SkipButtonStep>(shared_from_this());
-    Button->onPress = uikit::UIObjectEventHandler::Callback([self](engine::GameObject* o) { self->OnSkip(o); });
+    Button->onClick = uikit::UIObjectEventHandler::Callback([self](engine::GameObject* o) { self->OnSkip(o); });
     Button->atlas = ui::UIAssets::GetAtlasB();
     Button->spriteName = n::kGuideSkipButtonSprite;
     auto caption = ui::UIFactory::CreateLabelB(Button->gameObject(), framework::TextTable::GetTextById(kCaptionTextId),

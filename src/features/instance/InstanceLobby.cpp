@@ -430,7 +430,7 @@ void InstanceEnterWindow::OnBuilt() {
         const std::string caption = k == 3 ? framework::TextTable::GetTextById(kLastTierTextId)
                                            : Text((std::string(n::kInstanceTextTier) + std::to_string(k)).c_str());
         tabs[size_t(k)] = UIFactory::CreateWidget(root, caption, int(tabX[k]), -273, 60, 50, 24);
-        tabs[size_t(k)]->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnTabClick);
+        tabs[size_t(k)]->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnTabClick);
         highlights[size_t(k)] =
             UIFactory::CreateButton(tabs[size_t(k)]->gameObject(), n::kInstanceTabHighlightSprite, 0, 0);
         highlights[size_t(k)]->SetDimensions(68, 50);

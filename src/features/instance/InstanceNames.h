@@ -111,6 +111,14 @@ inline constexpr const char* kInstanceWindowBundle = "instance_window";
 inline constexpr const char* kInstanceWindowFolder = "ui";
 inline constexpr const char* kInstanceWindowBackSprite = "instance_window_back";
 inline constexpr const char* kInstanceWindowStripSprite = "instance_window_strip";
+// The enter button's two styles, in the same atlas: the face of the maps
+// entered alone and of those entered as a team, each with its pressed face.
+// The styles' names are texts of the text table (kInstanceTextEnterStyle,
+// kInstanceTextTeamStyle).
+inline constexpr const char* kInstanceEnterSprite = "instance_enter_button";
+inline constexpr const char* kInstanceEnterPressedSprite = "instance_enter_button_pressed";
+inline constexpr const char* kInstanceTeamSprite = "instance_team_button";
+inline constexpr const char* kInstanceTeamPressedSprite = "instance_team_button_pressed";
 // The detail's enter button (a tap on it opens the team lobby or enters).
 inline constexpr const char* kInstanceEnterButtonName = "InstanceEnterButton";
 inline constexpr const char* kInstanceWindowBackName = "InstanceBackground";
@@ -180,7 +188,9 @@ inline constexpr const char* kInstanceChoiceTickMethod = "Tick";
 inline constexpr const char* kInstanceTextKindA = "instance.kind.a";
 inline constexpr const char* kInstanceTextKindSweep = "instance.kind.sweep";
 inline constexpr const char* kInstanceTextEnter = "instance.enter";
-inline constexpr const char* kInstanceTextEnterTeam = "instance.enter.team";
+// The enter button's style names: the sweepable maps' and the team maps'.
+inline constexpr const char* kInstanceTextEnterStyle = "instance.enter.style";
+inline constexpr const char* kInstanceTextTeamStyle = "instance.enter.team.style";
 inline constexpr const char* kInstanceTextSweep = "instance.sweep";
 inline constexpr const char* kInstanceTextTier = "instance.tier.";
 // The tier tabs' captions for the target maps 28110-28140 (the tower's floors).

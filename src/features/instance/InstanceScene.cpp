@@ -13,6 +13,7 @@
 #include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstanceShows.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/instance/PagedCardSelector.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
@@ -62,8 +63,9 @@ void BuildHubInstanceEntryScene() {
 }
 
 // The instance window as its shortcut entry opens it, with the records of
-// the development table's instances.
-void BuildInstanceScene() {
+// the development table's instances; with a map to select, its detail opens
+// under its cell.
+void BuildInstanceWindow(int32_t selectId) {
     // The entry cells' pictures are files of the development data.
     UseDevBundles();
     // The shortcut bar reads the badge table, as every table is loaded in the game.
@@ -74,6 +76,7 @@ void BuildInstanceScene() {
     own->Level = 60;
     framework::DataManager::Instance().LocalPlayer = own;
     features::InstanceTable::ResetForTests();
+    features::InstanceWindow::pendingId = selectId;
     // The list's entry cells ask for their bundle.
     Open(ui::shortcut::kHostP52);
     FeatureSceneTicker::reply = [] {
@@ -91,6 +94,11 @@ void BuildInstanceScene() {
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
     };
 }
+
+void BuildInstanceScene() { BuildInstanceWindow(InstanceRules::kNoPending); }
+// 20100 is entered alone (and swept), 20200 as a team.
+void BuildInstanceDetailScene() { BuildInstanceWindow(20100); }
+void BuildInstanceTeamDetailScene() { BuildInstanceWindow(20200); }
 
 // The paged card selector with eight records: stars 0 to 3 and markers on
 // the first page, the second page's cards after a swipe.
@@ -157,6 +165,10 @@ void RegisterInstanceScenes() {
     engine::SceneManager::RegisterScene(
         "Instance", BuildInstanceScene,
         "the instance window as its shortcut entry opens it, with the development instances' records");
+    engine::SceneManager::RegisterScene("InstanceDetail", BuildInstanceDetailScene,
+                                        "the instance window with the detail of 20100, a map entered alone, open");
+    engine::SceneManager::RegisterScene("InstanceTeamDetail", BuildInstanceTeamDetailScene,
+                                        "the instance window with the detail of 20200, a map entered as a team, open");
     engine::SceneManager::RegisterScene(
         "HubInstanceEntry", BuildHubInstanceEntryScene,
         "two instance entry cells: one with its action button and strip, one selected with its badge");

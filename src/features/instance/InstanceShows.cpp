@@ -92,7 +92,7 @@ engine::Handle<ui::SpriteButton> MakeSkipButton(engine::GameObject* parent, cons
     if (!button) return {};
     button->gameObject()->SetName(name);
     button->SetDepth(5);
-    button->onPress = std::move(onSkip);
+    button->onClick = std::move(onSkip);
     button->atlas = engine::Handle<uikit::UISpriteAtlas>(ui::UIAssets::GetAtlasB());
     button->spriteName = n::kShowSkipSprite;
     button->SetSize(72, 72);

@@ -125,12 +125,12 @@ void InstanceSidePanel::Build() {
                                           kind == 1 ? -235 : -257, 125, 60, 24);
     enterButton->SetFontSize(22);
     enterButton->SetLabelEffect(0, 1, 1, 1, 1);
-    enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnEnter);
+    enterButton->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnEnter);
     if (kind == 1) {
         sweepButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextSweep), 117, -235, 125, 60, 24);
         sweepButton->SetFontSize(22);
         sweepButton->SetLabelEffect(0, 1, 1, 1, 1);
-        sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnSweep);
+        sweepButton->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnSweep);
     }
     frame = SizedSprite(go, n::kInstanceFrameSprite, -351, 53, kind == 2 ? 242 : 223, kind == 2 ? 324 : 282, 2);
     selectedTier = InstanceRules::LastReachedTier(OwnLevel(), node);

@@ -42,6 +42,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -49,6 +50,7 @@
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -86,6 +88,23 @@ int32_t ParseId(const std::string& text) {
     int32_t v = 0;
     std::from_chars(text.data(), text.data() + text.size(), v);
     return v;
+}
+
+// The enter button's two styles, named by texts of the text table: the
+// maps entered alone and the maps entered as a team, each with its normal
+// and pressed face in the window's atlas.
+void AddEnterStyles() {
+    const struct {
+        const char *styleKey, *normal, *pressed;
+    } styles[] = {{n::kInstanceTextEnterStyle, n::kInstanceEnterSprite, n::kInstanceEnterPressedSprite},
+                  {n::kInstanceTextTeamStyle, n::kInstanceTeamSprite, n::kInstanceTeamPressedSprite}};
+    for (const auto& s : styles) {
+        const std::string style = Text(s.styleKey);
+        for (const char* part : {ui::LiteralTable::kNormal, ui::LiteralTable::kHover, ui::LiteralTable::kDisabled})
+            ui::LiteralTable::Add(style, part, s.normal);
+        for (const char* part : {ui::LiteralTable::kPressed, ui::LiteralTable::kSingle})
+            ui::LiteralTable::Add(style, part, s.pressed);
+    }
 }
 
 // The map a running guide leads to (its current value).
@@ -295,6 +314,9 @@ void InstanceWindow::Build() {
     enterButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextEnter), 302, -86, 119, 52, 24);
     enterButton->onClick = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnEnter);
     enterButton->gameObject()->SetName(n::kInstanceEnterButtonName);
+    // Its look is one of two styles of the window's atlas, by the map's kind.
+    AddEnterStyles();
+    enterButton->atlas = atlas;
     for (auto* b : {sweepButton.get(), enterButton.get()}) {
         b->SetDepth(2);
         b->SetLabelEffect(0, 1, 1, 1, 1);
@@ -637,6 +659,16 @@ void InstanceWindow::ShowSelected() {
     framework::Send(AppFacade::Instance(), InstanceNote::EntrySelected, EntryRow(selectedEntry));
 }
 
+void InstanceWindow::SetEnterStyle(const std::string& style) {
+    enterButton->spriteName = style;
+    enterButton->atlas = atlas;
+    // Once built, the button shows the style at once; before, it builds on it.
+    if (uikit::UILegacySlicedSprite* face = enterButton->GetBackground()) {
+        face->SetAtlas(atlas.get());
+        enterButton->ApplyStateSprites();
+    }
+}
+
 void InstanceWindow::MoveCells(const std::vector<InstanceEntryCell*>& cells, int32_t from, int32_t to, float dy) {
     for (int32_t i = std::max(0, from); i <= to && i < int32_t(cells.size()); ++i) {
         engine::Transform* t = cells[size_t(i)]->transform();
@@ -659,7 +691,7 @@ void InstanceWindow::ShowEntry(const std::string& entry) {
     const bool sweepKind =
         ConfigPath::GetString(e, n::kInstanceKeyKind).value_or("") == Text(n::kInstanceTextKindSweep);
     if (sweepButton) sweepButton->gameObject()->SetActive(sweepKind && id > 20001);
-    if (enterButton) enterButton->SetText(Text(sweepKind ? n::kInstanceTextEnter : n::kInstanceTextEnterTeam));
+    if (enterButton) SetEnterStyle(Text(sweepKind ? n::kInstanceTextEnterStyle : n::kInstanceTextTeamStyle));
     int32_t tier = 0;
     if (hasTiers) {
         for (int32_t k = 0; k < 4; ++k) {

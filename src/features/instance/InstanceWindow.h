@@ -139,6 +139,8 @@ public:
     // The cells whose row asks for the effect blink; the others stop.
     void ScheduleBlinks();
     void ShowEntry(const std::string& entry);
+    // The enter button's look: the style of that name.
+    void SetEnterStyle(const std::string& style);
     void PlaceDetail(InstanceEntryCell* cell, bool show);
     void ScrollToEnd(int32_t index);
     void ApplyNewFlags();

@@ -160,7 +160,7 @@ void MilestoneRewardWindow::OnBuilt() {
         decorations[i]->SetDepth(1);
     }
     claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(110314), 252, -397, 104, 47, 24);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::ClaimClicked);
+    claimButton->onClick = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::ClaimClicked);
     counterLabel = UIFactory::CreateLabelStyled(root, "", 269, -127, 100, 30, 20);
     counterLabel->SetFontSize(22);
     counterLabel->SetDepth(3);
@@ -216,7 +216,7 @@ void MilestoneRewardWindow::BuildTabs(int32_t count) {
         tab->spriteName = n::kMilestoneTabSprite;
         tab->SetGroupName(n::kMilestoneTabGroup);
         tab->labelColor = engine::Color(0, 0, 0, 1);
-        tab->onPress = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::TabClicked);
+        tab->onClick = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::TabClicked);
         tabButtons.push_back(tab);
     }
     framework::EventChannels::Get(framework::kMainChannelName)

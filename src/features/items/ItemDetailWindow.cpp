@@ -219,7 +219,7 @@ void ItemDetailWindow::AddButton(int32_t slot, const std::string& caption, int32
     button->gameObject()->SetName(SlotName(slot));
     button->SetText(caption);
     button->SetSize(width, buttonSize[1]);
-    button->onPress = uikit::UIObjectEventHandler::Callback(this, &ItemDetailWindow::OnButton);
+    button->onClick = uikit::UIObjectEventHandler::Callback(this, &ItemDetailWindow::OnButton);
     button->SetDepth(1);
     if (slot == GuardedJump) {
         const int32_t w = GetWidth(), h = GetHeight();

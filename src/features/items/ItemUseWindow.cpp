@@ -89,7 +89,7 @@ void ItemUseWindow::OnBuilt() {
     confirmButton = ui::UIFactory::CreateWidget(
         root, framework::TextTable::GetText(framework::TextTable::GetTextById(110357)), 170, -276, 125, 60, 24);
     confirmButton->SetDepth(24);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &ItemUseWindow::OnConfirmPressed);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &ItemUseWindow::OnConfirmPressed);
     if (GuideSession::IsCurrent(std::string(kGuideName)))
         GuideSession::Start(confirmButton->gameObject(), nullptr, 1, 0.01f);
 }

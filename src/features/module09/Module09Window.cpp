@@ -133,7 +133,7 @@ void Module09ItemPanel::Start() {
     }
     grid->Reload(std::vector<engine::Value>(size_t(pageCount)));
     recordsButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kRecordsText), 190, -392, 125, 60, 24);
-    recordsButton->onPress = uikit::UIObjectEventHandler::Callback(&Module09ItemPanel::OnRecordsClick);
+    recordsButton->onClick = uikit::UIObjectEventHandler::Callback(&Module09ItemPanel::OnRecordsClick);
     recordsButton->SetLabelEffect(0, 0, 0, 0, 1);
     helpLabel = UIFactory::CreateLabel(gameObject(), TextTable::GetTextById(kHelpText), -49, -401, 100, 30, 20);
     helpLabel->SetEffectStyle(0);

@@ -381,7 +381,11 @@ void Module100TabPage::SetUp() {
     }
     if (!advanceButton) {
         advanceButton = Button(b, kTextAdvance, 844, -378, n::kModule100AdvanceButton, this);
+        // Held, it goes on advancing: its handler runs on the press and on
+        // every repeat, not on the click.
         advanceButton->repeatPress = true;
+        advanceButton->onPress = advanceButton->onClick;
+        advanceButton->onClick = nullptr;
     }
     ui::KeyedTipPopup::answers[n::kModule100TipKey] = false;
     autoBuy->SetState(false);

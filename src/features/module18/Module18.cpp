@@ -416,7 +416,7 @@ void Module18RecordPanel::Build() {
     countLabel->SetColor(engine::Color(0, 0, 0, 1));
     countLabel->SetEffectStyle(0);
     openButton = UIFactory::CreateWidget(go, Key(n::kModule18OpenText), 902, -548, 112, 60, 24);
-    openButton->onPress = uikit::UIObjectEventHandler::Callback(&Module18RecordPanel::OnOpenClick);
+    openButton->onClick = uikit::UIObjectEventHandler::Callback(&Module18RecordPanel::OnOpenClick);
     logLabel = UIFactory::CreateLabel(go, "", 710, -213, 100, 30, 20);
     logLabel->SetPivot(0);
     logLabel->SetOverflowMethod(1);

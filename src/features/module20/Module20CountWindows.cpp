@@ -182,7 +182,7 @@ void Module20View::OnBuilt() {
     totalCurrencyIcon = UIFactory::CreateAtlasSprite(root, 285, -325, -0.01f, 3, 3);
     confirmButton = UIFactory::CreateWidget(root, Text(n::kModule20TextConfirm), 170, -410, 125, 60, 24);
     confirmButton->transform()->SetLocalPosition(Vector3(170, -410, -10));
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20View::Buy);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module20View::Buy);
 }
 
 Module20RecordPtr Module20View::Record() const { return item ? Module20RecordOf(*item) : nullptr; }
@@ -362,7 +362,7 @@ void Module20GiftWindow::OnBuilt() {
     pickerButton = UIFactory::CreateWidget(root, Text(n::kModule20TextPicker), 280, -125, 125, 60, 24);
     pickerButton->transform()->SetLocalPosition(Vector3(280, -125, -10));
     pickerButton->gameObject()->SetName(n::kModule20PickerButtonName);
-    pickerButton->onPress = uikit::UIObjectEventHandler::Callback(
+    pickerButton->onClick = uikit::UIObjectEventHandler::Callback(
         [](engine::GameObject* button) { Module20Neighbours().OpenModule75Picker(button ? button->name() : ""); });
     countField =
         ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 130, 25, 85, -198,
@@ -374,7 +374,7 @@ void Module20GiftWindow::OnBuilt() {
     shortageLabel->SetPivot(Pivot::Left);
     confirmButton = UIFactory::CreateWidget(root, Text(n::kModule20TextSend), 180, -325, 125, 60, 24);
     confirmButton->transform()->SetLocalPosition(Vector3(180, -325, -10));
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20GiftWindow::Send);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module20GiftWindow::Send);
 }
 
 int32_t Module20GiftWindow::Count() const { return countField ? countField->GetValue() : 0; }

@@ -126,7 +126,7 @@ void Module20ShopCell::Build() {
     iconCell->SetContextKind(kIconMode);
     buyButton = UIFactory::CreateWidget(go, ShopWindowText(n::kModule20TextBuy), 132, -125, 104, 50, 24);
     buyButton->SetDepth(3);
-    buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20ShopCell::Buy);
+    buyButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module20ShopCell::Buy);
     if (record) Invoke(kRefreshMethod, 0.1f);
 }
 
@@ -249,7 +249,7 @@ void Module20Window::OnBuilt() {
     amountLabel2 = ShopWindowLabel(root, "", 260, -495, 2);
     amountLabel2->SetPivot(Pivot::Left);
     module21Button = UIFactory::CreateWidget(root, ShopWindowText(n::kModule20TextModule21), 897, -495, 104, 50, 20);
-    module21Button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20Window::OpenModule21);
+    module21Button->onClick = uikit::UIObjectEventHandler::Callback(this, &Module20Window::OpenModule21);
     if (!tabBack1) {
         tabBack1 = UIFactory::CreateButton(gameObject(), n::kModule20TabBackSprite, 115, -545);
         tabBack1->SetDimensions(160, 30);

@@ -287,13 +287,13 @@ void Module22TabPanelC::Build() {
         markers.push_back(m);
     }
     buttonE = UIFactory::CreateWidget(go, T(n::kModule22CountButtonText), -138, -202, 125, 58, 24);
-    buttonE->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowE);
+    buttonE->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowE);
     buttonE->gameObject()->SetName(n::kModule22OpenEButton);
     buttonF = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonF), 0, -202, 125, 58, 24);
-    buttonF->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowF);
+    buttonF->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowF);
     buttonF->gameObject()->SetName(n::kModule22OpenFButton);
     buttonG = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonG), 138, -202, 125, 58, 24);
-    buttonG->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowG);
+    buttonG->onClick = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowG);
     buttonG->gameObject()->SetName(n::kModule22OpenGButton);
     if (record) Show(record);
 }

@@ -126,7 +126,7 @@ void Module22WindowH::Build() {
     button =
         UIFactory::CreateWidget(content, Fmt(n::kModule22WindowHButtonFormat, {D(countdown)}), 443, -337, 120, 50, 24);
     button->SetDepth(1);
-    button->onPress =
+    button->onClick =
         uikit::UIObjectEventHandler::Callback(static_cast<ui::WindowBase*>(this), &ui::WindowBase::OnCloseClicked);
     button->gameObject()->SetName(n::kModule22WindowHButtonName);
     InvokeRepeating(n::kModule22StateTickMethod, 0.5f, 0.5f);

@@ -144,7 +144,7 @@ void Module24DetailPage::OnInit() {
     const int ax = variant_ == Variant::Requirement ? 570 : variant_ == Variant::Progress ? 585 : 851;
     const int ay = variant_ == Variant::Requirement ? -457 : variant_ == Variant::Progress ? -445 : -456;
     action = Button(go, "", ax, ay, 155, 58, text ? 3 : 2);
-    action->onPress = uikit::UIObjectEventHandler::Callback(this, &Module24DetailPage::OnAction);
+    action->onClick = uikit::UIObjectEventHandler::Callback(this, &Module24DetailPage::OnAction);
     built = true;
     if (record) BuildItemRows();
     Refresh();

@@ -91,11 +91,11 @@ engine::Handle<uikit::UIAtlasSprite> Panel(engine::GameObject* parent, const cha
 }
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& text, const char* name, int x,
-                                        int y, engine::Callback<void(engine::GameObject*)> onPress) {
+                                        int y, engine::Callback<void(engine::GameObject*)> onClick) {
     auto b = UIFactory::CreateWidget(parent, text, x, y, 125, 60, 24);
     b->SetSize(105, 58);
     b->gameObject()->SetName(name);
-    b->onPress = onPress;
+    b->onClick = onClick;
     return b;
 }
 

@@ -152,7 +152,7 @@ void Module31EntryWindow::Build() {
     mainButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule29TextActivate), 510, -450, 125, 60, 24);
     mainButton->SetDepth(2);
     mainButton->gameObject()->SetName(n::kModule29ActivateState);
-    mainButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnActionClick);
+    mainButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnActionClick);
     mainButton->gameObject()->SetActive(false);
     if (!trackA) {
         lockedLabel = Label(root, TextTable::GetText(n::kModule29TextLocked), 445, -450, 1, 22);
@@ -242,7 +242,7 @@ void Module31EntryWindow::Build() {
         UIFactory::CreateWidget(rc, TextTable::GetText(UpgradeText()), 845, trackA ? -460 : -450, 125, 60, 24);
     upgradeButton->SetDepth(2);
     upgradeButton->gameObject()->SetName(n::kModule29UpgradeButtonName);
-    upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnUpgradeClick);
+    upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnUpgradeClick);
     upgradeButton->gameObject()->SetActive(false);
     maxLabel = Label(rc, TextTable::GetText(n::kModule29TextMax), 800, -450, 1, 22);
     maxLabel->SetColor(engine::Color(1, 0, 0, 1));

@@ -189,7 +189,7 @@ void Module38SlotPanel::CreateActionButton() {
     actionButton->SetSize(125, 60);
     actionButton->SetFontSize(28);
     actionButton->SetLabelEffect(0, 1, 1, 1, 1);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(&Module38SlotPanel::OnActionButton);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(&Module38SlotPanel::OnActionButton);
 }
 
 Module38SlotIcon* Module38SlotPanel::GetIcon(const std::string& name) {

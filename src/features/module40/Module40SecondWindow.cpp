@@ -101,7 +101,7 @@ void Module40SecondRow::Build() {
     const int32_t state = IntAt(table, n::kModule40SecondKeyState);
     stateButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule40SecondTextClaim), 291, 0, 125, 60, 24);
     stateButton->SetDepth(2);
-    stateButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module40SecondRow::OnButton);
+    stateButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module40SecondRow::OnButton);
     stateButton->SetEnabled(state == 1);
     if (state > 1) stateButton->SetText(TextTable::GetText(n::kModule40SecondTextClaimed));
     const auto& own = framework::DataManager::Instance().LocalPlayer;

@@ -161,7 +161,7 @@ void Module40ItemRowCell::Init(float width, float height) {
     stateButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kRowOpenText), kStateButtonX, 0, 125, 60, 24);
     stateButton->SetText(TextTable::GetTextById(kRowOpenText));
     stateButton->SetDepth(depthOffset + Next(go));
-    stateButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module40ItemRowCell::OnButton);
+    stateButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module40ItemRowCell::OnButton);
 }
 
 void Module40ItemRowCell::SetCompact(bool value) {

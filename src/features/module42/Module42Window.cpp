@@ -589,12 +589,12 @@ void Module42Window::BuildActionButtons() {
     if (kind == 100000049) {
         auto second = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule42TextSecondButton), kSecondX,
                                               kActionY, kActionW, kActionH, 24);
-        second->onPress = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnSecondAction);
+        second->onClick = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnSecondAction);
         bodyObjects.emplace_back(second->gameObject());
     }
     actionButton->gameObject()->SetName(n::kModule42ActionButtonName);
     actionButton->SetPosition(kActionX, kActionY - 1, -1);
-    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnAction);
+    actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnAction);
     actionButton->SetDepth(3);
     bodyObjects.emplace_back(actionButton->gameObject());
 }
@@ -604,7 +604,7 @@ void Module42Window::BuildExtraButton() {
     extraButton =
         UIFactory::CreateWidget(root, TextTable::GetTextById(kExtraText), kExtraX, kActionY, kExtraW, kActionH, 24);
     extraButton->SetPosition(kExtraX, kActionY - 1, -1);
-    extraButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnExtraAction);
+    extraButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnExtraAction);
     // A missing entry of the activity leaves the button off, kept in the
     // body's list: an unhandled miss would leave an enabled button outside
     // the list, standing over the next selection's pane.

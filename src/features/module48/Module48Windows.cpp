@@ -126,12 +126,12 @@ engine::Handle<ui::ItemIconCell> IconCell(engine::GameObject* parent, float x, f
 }
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, int x, int y, int w,
-                                        int h, uikit::UIObjectEventHandler::Callback onPress) {
+                                        int h, uikit::UIObjectEventHandler::Callback onClick) {
     // The factory stands the button at z -10.
     auto button = UIFactory::CreateWidget(parent, caption, x, y, 125, 60, 24);
     button->SetSize(w, h);
     button->SetDepth(2);
-    button->onPress = std::move(onPress);
+    button->onClick = std::move(onClick);
     return button;
 }
 

@@ -62,7 +62,7 @@ void AnswerPanel::BuildWidgets() {
     auto further = [&](const char* key, int32_t x, const char* name, void (AnswerPanel::*click)(engine::GameObject*)) {
         auto b = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetText(key), x, -224, 86, 52, 24);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, click);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, click);
         b->gameObject()->SetActive(false);
         return b;
     };

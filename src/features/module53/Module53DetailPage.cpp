@@ -164,7 +164,7 @@ void Module53DetailPage::Build() {
     if (!attrTotalLabel) attrTotalLabel = attr(n::kModule53DetailAttrTotalName, 568);
     toggle = UIFactory::CreateWidget(go, DetailPageText(n::kModule53TextToggleOff), 0, 0, 125, 60, 24);
     toggle->transform()->SetLocalPosition(Vector3(619, -260, 0));
-    toggle->onPress = PageCallback(this, &Module53DetailPage::OnToggleClicked);
+    toggle->onClick = PageCallback(this, &Module53DetailPage::OnToggleClicked);
     auto pageButton = [&](const char* name, int x) {
         auto b = UIFactory::CreateIconCell(go, name, n::kModule53StripButtonSprite, n::kModule53StripButtonSprite,
                                            n::kModule53StripButtonSprite, x, -379,

@@ -233,14 +233,14 @@ void Module53EquipPage::Build() {
     strip->SetScrollBarVisible(false);
     strip->SetDepth(ui::WindowManager::NextDepth());
     buttonA = UIFactory::CreateWidget(page, EquipText(n::kModule53TextWindowA), 449, -394, 125, 52, 24);
-    buttonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowA);
+    buttonA->onClick = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowA);
     buttonA->gameObject()->SetName(n::kModule53ChoiceButton);
     buttonB = UIFactory::CreateWidget(page, EquipText(n::kModule53TextWindowB), 599, -394, 125, 52, 24);
     buttonB->gameObject()->SetName(n::kModule53CombineButtonName);
-    buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
+    buttonB->onClick = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
     buttonB->gameObject()->SetName(n::kModule53CombineButton);
     buttonC = UIFactory::CreateWidget(page, EquipText(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
-    buttonC->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);
+    buttonC->onClick = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);
     buttonC->gameObject()->SetName(n::kModule53CatalogButton);
     // The pictures over the two title bars, at their own size.
     for (const auto& [picture, y] :

@@ -171,11 +171,11 @@ void Module55ItemGrid::Refresh(bool) {
     }
     if (!startButton) {
         startButton = UIFactory::CreateWidget(gameObject(), Text(kStartText), 500, -360, 125, 60, 24);
-        startButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module55ItemGrid::OnStart);
+        startButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module55ItemGrid::OnStart);
     }
     if (!extraButton) {
         extraButton = UIFactory::CreateWidget(gameObject(), Text(kExtraText), 700, -360, 125, 60, 24);
-        extraButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module55ItemGrid::OnExtra);
+        extraButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module55ItemGrid::OnExtra);
     }
 }
 
@@ -665,7 +665,7 @@ void Module55ConfirmWindow::OnBuilt() {
         field->SetPosition(x, -140, -10);
         field->SetSize(87, 50);
         field->gameObject()->SetName(name);
-        field->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        field->onClick = uikit::UIObjectEventHandler::Callback(this, handler);
     };
     button(confirmButton, kConfirmText, 100, n::kModule55ConfirmButtonName, &Module55ConfirmWindow::OnConfirm);
     button(cancelButton, kCancelText, 250, n::kModule55CancelButtonName, &Module55ConfirmWindow::OnCancel);

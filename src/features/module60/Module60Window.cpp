@@ -207,7 +207,7 @@ void UpgradeWindow::Build() {
     upgradeButton->SetDepth(2);
     upgradeButton->SetText(sixty ? std::string(n::kModule60UpgradeButton)
                                  : TextTable::GetText(n::kModule61UpgradeButtonText));
-    upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnUpgradeClick);
+    upgradeButton->onClick = uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnUpgradeClick);
     upgradeButton->gameObject()->SetActive(false);
     switchButton = UIFactory::CreateWidget(c, n::kUpgradeButtonPlaceholder, 542, -430, 125, 60, 24);
     switchButton->SetPosition(542, -430, -10);
@@ -215,7 +215,7 @@ void UpgradeWindow::Build() {
     switchButton->SetDepth(2);
     switchButton->gameObject()->SetName(n::kUpgradeSwitchName);
     switchButton->SetText(sixty ? n::kModule60SwitchButton : n::kModule61SwitchButton);
-    switchButton->onPress = uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnSwitchClick);
+    switchButton->onClick = uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnSwitchClick);
     coverToggle = UIFactory::CreateGroupedToggle(c, TextTable::GetText(n::kCoverShortfallText), 85, -490);
     coverToggle->stateHandler = engine::Callback<void(bool)>(this, &UpgradeWindow::OnCoverToggle);
     exchangeCost = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 380, -490, -0.01f);

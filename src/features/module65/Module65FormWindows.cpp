@@ -86,13 +86,13 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, const char* name,
                                         int32_t x, int32_t y, int32_t w, int32_t h,
-                                        uikit::UIObjectEventHandler::Callback onPress) {
+                                        uikit::UIObjectEventHandler::Callback onClick) {
     auto b = UIFactory::CreateWidget(parent, caption, 0, 0, 125, 60, 24);
     b->SetPosition(x, y, -10);
     b->SetSize(w, h);
     b->gameObject()->SetName(name);
     b->SetLabelEffect(0, kBrown.r, kBrown.g, kBrown.b, kBrown.a);
-    b->onPress = std::move(onPress);
+    b->onClick = std::move(onClick);
     return b;
 }
 

@@ -373,7 +373,7 @@ void Module65RecordCell::Build() {
         chooseButton->SetLabelEffect(0, kListWindowsBrown.r, kListWindowsBrown.g, kListWindowsBrown.b,
                                      kListWindowsBrown.a);
         chooseButton->SetDepth(1);
-        chooseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65RecordCell::OnChoose);
+        chooseButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65RecordCell::OnChoose);
     }
 }
 

@@ -327,7 +327,7 @@ void Module65InfoPage::Build() {
         PanelButton->gameObject()->SetName("PanelButton");
         PanelButton->SetSize(100, 50);
         PanelButton->transform()->SetLocalPosition(Vector3(589, -227, -10));
-        PanelButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65InfoPage::OnPanelClicked);
+        PanelButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65InfoPage::OnPanelClicked);
         PanelButton->SetLabelEffect(0, kButtonR, kButtonG, 0, 1);
         PanelButton->SetDepth(3);
     }
@@ -405,7 +405,7 @@ void Module65RequestCell::Build() {
         RowButton->transform()->SetLocalPosition(Vector3(492, -2, 0));
         RowButton->gameObject()->SetName("RowButton");
         RowButton->SetSize(70, 40);
-        RowButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65RequestCell::OnRowClicked);
+        RowButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65RequestCell::OnRowClicked);
         // A drag that starts on the button still scrolls the list.
         RowButton->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
         RowButton->SetDepth(uikit::UITools::NextWidgetDepth(go));
@@ -487,7 +487,7 @@ void Module65RequestPage::Build() {
         b->SetSize(120, 50);
         b->SetDepth(uikit::UITools::NextWidgetDepth(go));
         b->SetLabelEffect(0, kButtonR, kButtonG, 0, 1);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, click);
+        b->onClick = uikit::UIObjectEventHandler::Callback(this, click);
     };
     button(FirstButton, 100650, 96, "FirstButton", &Module65RequestPage::FirstAction);
     button(SecondButton, 100651, 249, "SecondButton", &Module65RequestPage::SecondAction);

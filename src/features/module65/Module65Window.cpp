@@ -81,12 +81,12 @@ engine::Handle<uikit::UILabel> LineLabel(engine::GameObject* parent, const char*
 }
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const char* captionKey, int32_t fontSize, float x,
-                                        float y, float z, uikit::UIObjectEventHandler::Callback onPress) {
+                                        float y, float z, uikit::UIObjectEventHandler::Callback onClick) {
     auto button = UIFactory::CreateWidget(parent, n::kModule65InitialCaption, 0, 0, 125, 60, fontSize);
     button->SetText(Text(captionKey));
     button->transform()->SetLocalPosition(Vector3(x, y, z));
     button->SetSize(100, 50);
-    button->onPress = std::move(onPress);
+    button->onClick = std::move(onClick);
     button->SetDepth(uikit::UITools::NextWidgetDepth(parent));
     return button;
 }
@@ -536,11 +536,11 @@ Module65Overlay* Module65Overlay::Open() {
 void Module65Overlay::SetTexts() {
     if (!FirstButton) {
         FirstButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(102411), -90, -290, 180, 50, 24);
-        FirstButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65Overlay::OnFirstClicked);
+        FirstButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65Overlay::OnFirstClicked);
     }
     if (!SecondButton) {
         SecondButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(102412), 133, -290, 180, 50, 24);
-        SecondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65Overlay::OnSecondClicked);
+        SecondButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module65Overlay::OnSecondClicked);
     }
 }
 

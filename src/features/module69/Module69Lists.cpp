@@ -175,7 +175,7 @@ void Module69EntryRow::Build() {
     if (!ActionButton) {
         ActionButton = RowButton(go, TextTable::GetText(n::kModule69TextActionButton), n::kModule69ActionButtonName,
                                  Vector3(482, -2, -5), 71, 48);
-        ActionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module69EntryRow::OnActionButton);
+        ActionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module69EntryRow::OnActionButton);
     }
 }
 
@@ -590,7 +590,7 @@ void Module69StateToggleRow::Build() {
     if (!ToggleButton) {
         ToggleButton =
             RowButton(go, TextTable::GetText(n::kModule69TextToggleOff), "StateToggle", Vector3(638, 0, 0), 111, 47);
-        ToggleButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module69StateToggleRow::OnToggle);
+        ToggleButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module69StateToggleRow::OnToggle);
     }
     ListCell::Build();
 }

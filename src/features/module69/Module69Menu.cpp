@@ -119,7 +119,7 @@ void Module69ActionMenu::Build() {
         button->SetPosition(ButtonWidth / 2, -k * (ButtonHeight + 1), 0);
         button->SetSize(ButtonWidth, ButtonHeight);
         button->gameObject()->SetName(ButtonName(k));
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module69ActionMenu::OnButton);
+        button->onClick = uikit::UIObjectEventHandler::Callback(this, &Module69ActionMenu::OnButton);
         Buttons.push_back(button);
         button->SetDepth(MenuDepth(go));
     }
@@ -291,7 +291,7 @@ void Module69PuzzleWindow::Build() {
         GoButton->SetSize(100, 40);
         GoButton->gameObject()->SetName(n::kModule69PuzzleGoName);
         GoButton->gameObject()->SetActive(false);
-        GoButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module69PuzzleWindow::OnGoButton);
+        GoButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module69PuzzleWindow::OnGoButton);
         GoButton->SetDepth(1);
     }
     if (PendingTable) Setup(*PendingTable);

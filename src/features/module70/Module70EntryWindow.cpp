@@ -154,7 +154,7 @@ void Module70EntryWindow::BuildLayout() {
         ui::UIFactory::CreateLabelB((*buttons[i])->gameObject(), "", -31, 9, 100, 30, 21);
     }
     confirmButton = ui::UIFactory::CreateWidget(content, Text(n::kModule70TextConfirm), 323, -348, 100, 48, 24);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module70EntryWindow::Confirm);
+    confirmButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module70EntryWindow::Confirm);
 }
 
 void Module70EntryWindow::AddEntrant(std::shared_ptr<net::Msg1144> e) {
@@ -281,7 +281,7 @@ void Module70ResultWindow::OnBuilt() {
     resultLabel->SetColor(kGreen);
     closeButtonOfResult = ui::UIFactory::CreateWidget(content, Text(n::kModule70TextClose), 326, -342, 110, 55, 24);
     closeButtonOfResult->SetDepth(1);
-    closeButtonOfResult->onPress = uikit::UIObjectEventHandler::Callback(this, &Module70ResultWindow::OnCloseClicked);
+    closeButtonOfResult->onClick = uikit::UIObjectEventHandler::Callback(this, &Module70ResultWindow::OnCloseClicked);
     ShowResult();
 }
 

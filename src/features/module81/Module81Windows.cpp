@@ -85,7 +85,7 @@ engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, int32_t text
     auto button = UIFactory::CreateWidget(parent, T(text), 0, 0, w, h, 24);
     button->SetPosition(x, y, -10);
     button->gameObject()->SetName(name);
-    button->onPress = handler;
+    button->onClick = handler;
     return button;
 }
 

@@ -270,9 +270,11 @@ void Module82Controller::BuildParts() {
     ui->Build();
     ui->SetPosition(0, int32_t(tl.x) - 3, int32_t(tl.y) - 220);
     // The tracker of the followed quest under the tab panel, going and
-    // coming with it.
+    // coming with it, placed from the left and bottom edges.
     if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find()) {
-        questTracker = quests->AddTracker(ui->gameObject(), kQuestTrackerAt);
+        const Vector3 bl = At(BottomLeftAnchor.get(), {});
+        const Vector3 card(tl.x + kQuestTrackerFromLeft, bl.y + kQuestTrackerAboveBottom, 0);
+        questTracker = quests->AddTracker(ui->gameObject(), card - ui->RestPosition());
         ui->SetQuestTracker(questTracker);
     } else
         engine::Debug::Log("main screen: no quest views, no quest tracker");

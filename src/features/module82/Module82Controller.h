@@ -213,10 +213,14 @@ public:
     engine::Handle<MiniMapWidget> topRightWidget;
     engine::Handle<Module82CompactBar> compactBar;
     engine::Handle<engine::GameObject> fixedWidget;
-    // The quest tracker's host (none without the quest views), placed in the
-    // tab panel below its pages.
+    // The quest tracker's host (none without the quest views), in the tab
+    // panel, so that it comes and goes with it. Its card (180 x 150 about the
+    // host) stands right of the panel's quest list and above the movement
+    // pad's top and the entry row (at either of its heights): its centre
+    // kQuestTrackerFromLeft from the screen's left edge and
+    // kQuestTrackerAboveBottom over its bottom edge, on every width.
     engine::Handle<engine::GameObject> questTracker;
-    static constexpr engine::Vector3 kQuestTrackerAt{95, -265, 0};
+    static constexpr float kQuestTrackerFromLeft = 355, kQuestTrackerAboveBottom = 320;
     // The movement pad's object (boot::VirtualJoystick) under the bottom-left
     // anchor; its press also ends a running action.
     engine::Handle<engine::GameObject> bottomLeftControl;

@@ -265,7 +265,13 @@ void Module82Ui::SetShown(bool shown) {
 
 void Module82Ui::SetQuestTracker(engine::Handle<engine::GameObject> tracker) {
     questTracker = std::move(tracker);
-    if (questTracker) questTracker->SetActive(!mapPanelsShown && !partyPageShown);
+    ShowQuestTracker();
+}
+
+void Module82Ui::ShowQuestTracker() {
+    // The card stands right of the list, where the slide's 300 units would
+    // leave it on the screen: it goes out of view with the slide instead.
+    if (questTracker) questTracker->SetActive(!mapPanelsShown && !partyPageShown && !SlidIn());
 }
 
 void Module82Ui::OnPartyPanelChanged() {
@@ -326,7 +332,7 @@ void Module82Ui::OnTabTap(engine::GameObject* sender) {
     };
     auto pages = [&](bool a, bool b, bool records) {
         partyPageShown = b;
-        if (questTracker) questTracker->SetActive(!mapPanelsShown && !partyPageShown);
+        ShowQuestTracker();
         if (module97Page) module97Page->SetVisible(b);
         if (pageA) pageA->SetActive(a);
         if (pageB) pageB->SetActive(b);
@@ -372,6 +378,7 @@ void Module82Ui::OnSlideTap(engine::GameObject*) {
         tween = uikit::UIPositionTween::Begin(gameObject(), kSlideSeconds, home);
     }
     if (tween) tween->method = uikit::UITweenEasing(1);
+    ShowQuestTracker();
 }
 
 void Module82Ui::ResetEndButton() {
@@ -379,6 +386,7 @@ void Module82Ui::ResetEndButton() {
     slideSpriteOut = true;
     slideButton->SetSpriteName(n::kModule82SlideOutSprite);
     slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    ShowQuestTracker();
 }
 
 void Module82Ui::SetSlidOut(bool out) {

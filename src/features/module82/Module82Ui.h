@@ -65,10 +65,12 @@ public:
     // The tab set of the map-info record's kind, shown for the record's map;
     // a kind without a tab set changes nothing.
     void ApplyTabSet(const scene::TextItem& record);
-    // The followed quest's tracker below the pages: it gives way to the map
-    // panels, which stand where it does, and to the party page, whose panel
-    // reaches down over it; it shows again with the other pages.
+    // The followed quest's tracker, right of the quest list: it gives way to
+    // the map panels and to the party page, and goes out of view while the
+    // panel is slid aside; it shows again with the other pages and the
+    // panel back.
     void SetQuestTracker(engine::Handle<engine::GameObject> tracker);
+    void ShowQuestTracker();
     // Offers the tabs of the ids (0-4) for the map `value` and selects the
     // first.
     void SetTabs(int32_t value, const std::vector<int32_t>& ids);

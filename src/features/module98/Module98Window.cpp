@@ -140,11 +140,11 @@ void DestroySprite(engine::Handle<uikit::UIAtlasSprite>& s) {
 }
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, int32_t x, int32_t y, const char* name,
-                                        uikit::UIObjectEventHandler::Callback onPress) {
+                                        uikit::UIObjectEventHandler::Callback onClick) {
     auto b = UIFactory::CreateWidget(parent, Text(kTextTopUp), x, y, kButtonW, kButtonH, kButtonFont);
     b->SetLabelEffect(0, 1, 1, 1, 1);
     b->gameObject()->SetName(name);
-    b->onPress = onPress;
+    b->onClick = onClick;
     b->SetDepth(1);
     return b;
 }

@@ -243,7 +243,7 @@ void Module99MilestoneCell::Build() {
         actionButton = UIFactory::CreateWidget(go, "", 0, -50, 100, 50, 24);
         actionButton->SetPosition(70, -200, -1);
         actionButton->SetText(TextTable::GetText(n::kModule99TextClaim));
-        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module99MilestoneCell::OnAction);
+        actionButton->onClick = uikit::UIObjectEventHandler::Callback(this, &Module99MilestoneCell::OnAction);
         actionButton->SetDepth(1);
         actionButton->gameObject()->SetName(n::kModule99CellActionName);
     }

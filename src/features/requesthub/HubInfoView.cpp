@@ -23,10 +23,10 @@ void HubInfoView::Build() {
     engine::GameObject* go = gameObject();
     textLabel = ui::UIFactory::CreateLabel(go, Text(kLabelText), 0, 0, kLabelW, kLabelH, kLabelFont);
     firstButton = ui::UIFactory::CreateWidget(go, Text(kFirstButtonText), 0, 0, kButtonSide, kButtonSide, kButtonFont);
-    firstButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubInfoView::OnFirstButton);
+    firstButton->onClick = uikit::UIObjectEventHandler::Callback(this, &HubInfoView::OnFirstButton);
     secondButton =
         ui::UIFactory::CreateWidget(go, Text(kSecondButtonText), 0, 0, kButtonSide, kButtonSide, kButtonFont);
-    secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubInfoView::OnSecondButton);
+    secondButton->onClick = uikit::UIObjectEventHandler::Callback(this, &HubInfoView::OnSecondButton);
     Layout();
 }
 

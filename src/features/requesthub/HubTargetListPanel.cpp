@@ -351,7 +351,7 @@ void HubTargetRewardPopup::Build() {
         ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kHubTargetRewardButtonText) + "10", 0, -110, 125, 60, 24);
     if (countdownButton) {
         countdownButton->SetLabelEffect(2, 96.0f / 255, 36.0f / 255, 0, 1);
-        countdownButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubTargetRewardPopup::OnButton);
+        countdownButton->onClick = uikit::UIObjectEventHandler::Callback(this, &HubTargetRewardPopup::OnButton);
         countdownButton->SetDepth(2);
     }
     built = true;

@@ -192,7 +192,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     notes.entries.clear();
     auto button = skip->GetComponent<ui::SpriteButton>();
     ASSERT_TRUE(button);
-    button->onPress.Invoke(skip.get());
+    button->onClick.Invoke(skip.get());
     EXPECT_FALSE(GuideController::Instance);
     EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_FALSE(engine::GameObject::Find(n::kGuideSkipButtonName));

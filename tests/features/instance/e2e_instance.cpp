@@ -7,6 +7,9 @@
 #include "features/instance/InstanceRewardCell.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/module19/Module19Config.h"
+#include "ui/skin/LiteralTable.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 
 TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     support::NotificationRecorder hub({HubNote::Command10400918.Name(), Module19Notes::MapEnter.Name()});
@@ -77,6 +80,45 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));
     Pump(3);
     EXPECT_EQ(InstanceWindow::Instance(), nullptr) << "closed after entering with attempts left";
+}
+
+// The enter button wears the style its map's kind names (a text): the maps
+// entered alone and swept, and the team maps of the second list; its
+// caption stays the one it was built with.
+TEST_P(InstanceWindows, TheEnterButtonWearsTheStyleOfItsMapsKind) {
+    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
+    ASSERT_NE(window, nullptr);
+    PumpLoads(3);
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
+    PumpLoads(5);
+    struct Case {
+        const char* list;
+        const char* entry;
+        const char* styleKey;
+        const char *normal, *pressed;
+    } cases[] = {
+        {InstanceTabs::ListA(), "20100", n::kInstanceTextEnterStyle, n::kInstanceEnterSprite,
+         n::kInstanceEnterPressedSprite},
+        {InstanceTabs::ListB(), "20200", n::kInstanceTextTeamStyle, n::kInstanceTeamSprite,
+         n::kInstanceTeamPressedSprite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        window->SwitchTab(c.list);
+        PumpLoads(5);
+        std::vector<InstanceEntryCell*> cells = window->Cells();
+        ASSERT_FALSE(cells.empty());
+        cells[0]->OnClick(cells[0]->gameObject());
+        Pump(3);
+        ASSERT_EQ(InstanceWindow::selectedEntry, c.entry);
+        ui::SpriteButton* enter = window->enterButton.get();
+        EXPECT_EQ(enter->spriteName, framework::TextTable::GetText(c.styleKey));
+        ASSERT_NE(enter->GetBackground(), nullptr);
+        EXPECT_EQ(enter->GetBackground()->GetSpriteName(), c.normal);
+        EXPECT_EQ(enter->GetBackground()->GetAtlas(), window->atlas.get()) << "the face is the window's own art";
+        EXPECT_EQ(enter->StateSprite(ui::LiteralTable::kPressed), c.pressed);
+        EXPECT_EQ(enter->GetText(), framework::TextTable::GetText(n::kInstanceTextEnter));
+    }
 }
 
 // The cells whose entry offers a raise blink; an action reaches the window

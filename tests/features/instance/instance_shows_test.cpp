@@ -246,7 +246,7 @@ TEST_F(ModelShowTest, ASkipEndsItOnceAndNoClipPlaysAfterTheEnd) {
     engine::Handle<engine::GameObject> model = show_->model;
     Ticks(101);
     ASSERT_TRUE(show_->skipButton->gameObject()->activeSelf());
-    show_->skipButton->onPress(show_->skipButton->gameObject());
+    show_->skipButton->onClick(show_->skipButton->gameObject());
     EXPECT_TRUE(show_->finished);
     show_->SkipClicked(nullptr);
     Ticks(400);

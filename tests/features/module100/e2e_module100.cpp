@@ -92,7 +92,10 @@ TEST_P(Module100OnTheServer, TheFirstAnswerSelectsTheOwnStageAndTheAdvanceReques
     page.autoBuy->SetState(true);
     page.OnSkipTipToggled(true);
     EXPECT_TRUE(ui::KeyedTipPopup::Answered(n::kModule100TipKey));
-    page.OnActionClicked(page.advanceButton->gameObject());
+    // The advance button repeats while held: the press sends at once.
+    uikit::UIEventRelay* advance = uikit::UIEventRelay::Get(page.advanceButton->gameObject());
+    advance->OnPress(true);
+    advance->OnPress(false);
     net::Msg0580 action;
     action.stage = 2;
     action.purchaseFlag = 1;

@@ -30,7 +30,7 @@ namespace n = features::names;
 
 namespace {
 
-const char* kTable = R"({
+const char* kModule47Table = R"({
   "100010": {"icon": "dev_icon_gem",
             "levels": [{"hp": 100, "attack": 10}, {"hp": 200, "attack": 20}],
             "baseStats": {"hp": 50},
@@ -57,7 +57,7 @@ protected:
         Module47Data::ResetForTests();
         ItemCatalog::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule47ConfigTable,
-                                                             framework::Json::Deserialize(kTable));
+                                                             framework::Json::Deserialize(kModule47Table));
         framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
             "100011": {"name": "a"}, "100012": {"name": "b"}, "100013": {"name": "c"}, "100014": {"name": "d"}})"));
     }

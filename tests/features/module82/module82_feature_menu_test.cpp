@@ -635,13 +635,22 @@ TEST_F(Module82Hud, TheQuestListAndTrackerComeWithTheQuestViewsAndAreLeftOutWith
     EXPECT_FALSE(list->activeInHierarchy());
     hud.ui->OnTabTap(hud.ui->TabButton(0));
     EXPECT_TRUE(list->activeInHierarchy());
-    // The tracker in the tab panel, hidden with it.
+    // The tracker in the tab panel, right of the list (its centre from the
+    // left and bottom edges), hidden with the panel and while it is slid
+    // aside.
     ASSERT_EQ(hud.questTracker.get(), views.trackers[0].get());
     EXPECT_EQ(hud.questTracker->transform()->parent(), hud.ui->transform());
-    EXPECT_EQ(hud.questTracker->transform()->localPosition(), Module82Controller::kQuestTrackerAt);
+    EXPECT_EQ(hud.questTracker->transform()->localPosition() + hud.ui->RestPosition(),
+              engine::Vector3(-568 + Module82Controller::kQuestTrackerFromLeft,
+                              -320 + Module82Controller::kQuestTrackerAboveBottom, 0));
     hud.HideHud();
     EXPECT_FALSE(hud.questTracker->activeInHierarchy());
     hud.ShowHud();
+    EXPECT_TRUE(hud.questTracker->activeInHierarchy());
+    hud.ui->SetSlidOut(false);
+    ASSERT_TRUE(hud.ui->SlidIn());
+    EXPECT_FALSE(hud.questTracker->activeInHierarchy());
+    hud.ui->SetSlidOut(true);
     EXPECT_TRUE(hud.questTracker->activeInHierarchy());
     // It gives way to the party page, whose panel reaches down over it, and
     // to a map's side panels (tab set kind 6, the fourth tab alone); the

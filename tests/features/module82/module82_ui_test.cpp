@@ -87,6 +87,148 @@ TEST_F(Module82Hud, TheHubActionBarKeepsItsLeaveButtonUnderTheTopRightCorner) {
     }
 }
 
+namespace {
+
+// A rectangle in the UI root's units, the origin at the screen's centre.
+struct HudArea {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void Add(const engine::Vector3& p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    bool Empty() const { return x0 > x1; }
+    bool Meets(const HudArea& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::ostream& operator<<(std::ostream& out, const HudArea& a) {
+    return out << "(" << a.x0 << ", " << a.y0 << ") to (" << a.x1 << ", " << a.y1 << ")";
+}
+
+void AddHudCorners(HudArea& area, engine::Transform* root, const engine::Vector3* corners) {
+    for (int i = 0; i < 4; ++i) area.Add(root->InverseTransformPoint(corners[i]));
+}
+
+// What an object shows and takes presses on: its shown elements and its
+// colliders, the children's included.
+HudArea HudAreaOf(engine::Transform* root, engine::GameObject* object) {
+    HudArea area;
+    for (const auto& e : object->GetComponentsInChildren<uikit::UIElement>())
+        if (e->IsVisible()) AddHudCorners(area, root, e->GetWorldCorners());
+    for (const auto& c : object->GetComponentsInChildren<engine::Collider>()) {
+        const engine::Bounds b = c->bounds();
+        area.Add(root->InverseTransformPoint(b.min()));
+        area.Add(root->InverseTransformPoint(b.max()));
+    }
+    return area;
+}
+
+// The quest module's main-screen views themselves.
+struct QuestViewsOfTheModule final : IMainScreenQuests {
+    engine::GameObject* AddQuestList(engine::GameObject* parent, const engine::Vector3& at) override {
+        return ui::UIFactory::AddChildComponent<QuestListPanel>(parent, at.x, at.y, at.z)->gameObject();
+    }
+    engine::GameObject* AddTracker(engine::GameObject* parent, const engine::Vector3& at) override {
+        return ui::UIFactory::AddChildComponent<QuestTrackerHost>(parent, at.x, at.y, at.z)->gameObject();
+    }
+    void AddLevelQuests() override {}
+};
+
+}  // namespace
+
+// The quest tracker's card stands whole on the screen, clear of the movement
+// pad's touch area, of the quest list's clip, of the entry row (where it is
+// built and where it slides up to), of the status buttons at the bottom
+// centre and of the skill buttons, on the narrowest and the widest screens
+// and on a taller one.
+TEST_F(Module82Hud, TheQuestTrackerCardStandsClearOfThePadTheListAndTheButtonsOnEveryScreen) {
+    QuestViewsOfTheModule views;
+    engine::ScopedService<IMainScreenQuests> slot{&views};
+    engine::Transform* root = root_->transform();
+    struct Size {
+        int32_t width, height;
+    };
+    for (const Size screen : {Size{1136, 640}, Size{960, 640}, Size{1386, 640}, Size{960, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        // The last screen's HUD is gone, with its tracker (one at a time).
+        Module82Controller::Destroy();
+        engine::test::Step(1);
+        engine::Screen::SetResolution(screen.width, screen.height, false);
+        framework::SceneMath::ScreenWidth = screen.width;
+        framework::SceneMath::ScreenHeight = screen.height;
+        ui::HudScreenAnchors::Place(anchors_[0].get(), anchors_[1].get(), anchors_[2].get(), anchors_[3].get(),
+                                    anchors_[4].get(), anchors_[5].get());
+        hud_ = &Module82Controller::Create();
+        for (const char* name : {names::kModule82EntryA, names::kModule82EntryD, names::kModule82EntryB}) {
+            Module82Entry entry;
+            entry.name = name;
+            hud_->AddPendingEntry(&entry);
+        }
+        const std::vector<OwnStatus> statuses{{1, {}}, {2, {}}};
+        hud_->SetBottomInfo(&statuses);
+        for (int i = 0; i < 5; ++i) engine::test::Step(1);
+
+        ASSERT_TRUE(hud_->questTracker);
+        auto* host = hud_->questTracker->GetComponent<QuestTrackerHost>().get();
+        ASSERT_TRUE(host && host->tracker && host->tracker->frame);
+        ASSERT_TRUE(hud_->questTracker->activeInHierarchy());
+        // The card: its frame, which holds what it shows and takes its taps.
+        HudArea card;
+        AddHudCorners(card, root, host->tracker->frame->GetWorldCorners());
+        EXPECT_NEAR(card.x1 - card.x0, 180.0f, 0.01f);
+        EXPECT_NEAR(card.y1 - card.y0, 150.0f, 0.01f);
+        const float halfW = float(screen.width / 2), halfH = float(screen.height / 2);
+        EXPECT_TRUE(card.x0 >= -halfW && card.x1 <= halfW && card.y0 >= -halfH && card.y1 <= halfH)
+            << "whole on the screen: " << card;
+
+        const HudArea pad = HudAreaOf(root, hud_->bottomLeftControl.get());
+        EXPECT_GE(pad.x1 - pad.x0, 250.0f) << "the pad's touch area: " << pad;
+        auto* list = hud_->ui->questList->GetComponent<QuestListPanel>().get();
+        ASSERT_TRUE(list && list->containerPanel);
+        HudArea clip;
+        AddHudCorners(clip, root, list->containerPanel->GetWorldCorners());
+        EXPECT_NEAR(clip.x1 - clip.x0, 250.0f, 0.01f);
+        EXPECT_NEAR(clip.y1 - clip.y0, 220.0f, 0.01f);
+        const HudArea status = HudAreaOf(root, hud_->bottomInfo->gameObject());
+        const HudArea skills = HudAreaOf(root, hud_->sidePanel->gameObject());
+        // The entry row's cells, each its size about its place.
+        auto row = [&] {
+            HudArea area;
+            const engine::Vector3 half(Module82EntryRow::kCellWidth / 2.0f, Module82EntryRow::kCellHeight / 2.0f, 0);
+            for (const auto& c : hud_->entryRow->cells) {
+                if (!c.cell) continue;
+                const engine::Vector3 at = root->InverseTransformPoint(c.cell->transform()->position());
+                area.Add(at - half);
+                area.Add(at + half);
+            }
+            return area;
+        };
+        const HudArea rowBuilt = row();
+        hud_->entryRow->Slide(true);
+        for (int i = 0; i < 60; ++i) engine::test::Step(1);
+        const HudArea rowUp = row();
+        EXPECT_NE(rowUp.y0, rowBuilt.y0) << "the row slid";
+        const std::pair<const char*, const HudArea*> others[] = {{"the pad", &pad},
+                                                                 {"the quest list", &clip},
+                                                                 {"the status buttons", &status},
+                                                                 {"the skill buttons", &skills},
+                                                                 {"the entry row as built", &rowBuilt},
+                                                                 {"the entry row slid up", &rowUp}};
+        for (const auto& [what, area] : others) {
+            EXPECT_FALSE(area->Empty()) << what;
+            EXPECT_FALSE(card.Meets(*area)) << "the card " << card << " meets " << what << " " << *area;
+        }
+    }
+    // The fixture's screen and HUD again, without the quest views.
+    Module82Controller::Destroy();
+    engine::test::Step(1);
+    engine::Screen::SetResolution(1136, 640, false);
+    framework::SceneMath::ScreenWidth = 1136;
+    framework::SceneMath::ScreenHeight = 640;
+    ui::HudScreenAnchors::Place(anchors_[0].get(), anchors_[1].get(), anchors_[2].get(), anchors_[3].get(),
+                                anchors_[4].get(), anchors_[5].get());
+    hud_ = nullptr;
+}
+
 // The map entry's layout of the main interface: on a map without the third
 // tab the tab is hidden and the slide button stands at its narrow place.
 TEST_F(Module82Hud, TheMapEntrysLayoutHidesTheThirdTabAndNarrowsTheSlideButton) {

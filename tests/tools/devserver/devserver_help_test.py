@@ -52,7 +52,8 @@ class Help(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             empty = os.path.join(tmp, "empty.txt")
             open(empty, "w").close()
-            values = {"N": "1", "MS": "1", "S": "1", "FILE": empty, "DIR": tmp, "ADDR": "127.0.0.1", "FAULT": "367:1"}
+            values = {"N": "1", "MS": "1", "S": "1", "FILE": empty, "DIR": tmp, "ADDR": "127.0.0.1", "FAULT": "367:1",
+                      "R": "2"}
             for mode, (usage, listed) in sections(help_text).items():
                 self.assertTrue(usage.startswith("devserver %s " % mode), usage)
                 options = re.findall(r"(--[a-z0-9-]+)(?: ([A-Z]+))?", usage)

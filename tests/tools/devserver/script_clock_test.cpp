@@ -9,9 +9,11 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "../../../tools/devserver/wall_clock.h"
 #include "../../support/DevServerProcess.h"
 #include "PlayerConnection.h"
 #include "framework/connection/Packet.h"
@@ -157,6 +159,33 @@ TEST(DevserverScriptClock, TheWorldsActivityRowsFollowItsClock) {
             EXPECT_GE(seconds[id], end - c.at - ran) << id;
         }
     }
+}
+
+// --clock-rate: the timers' clock runs that many times as fast as the
+// steady clock (between the sleep's 50 ms and the real time that passed
+// around it, whatever the machine's load),
+// a wait on it sleeps that share of the real time, and the wall clock the
+// server tells times in keeps to the system's.
+TEST(DevserverScriptClock, TheTimersClockRunsAtItsRateAndTheWallClockAtTheSystems) {
+    namespace wall_clock = devserver::wall_clock;
+    EXPECT_EQ(wall_clock::RealMs(100), 100);
+    wall_clock::RunSteadyAt(4);
+    EXPECT_EQ(wall_clock::RealMs(100), 25);
+    EXPECT_EQ(wall_clock::RealMs(2), 1);
+    EXPECT_EQ(wall_clock::RealMs(0), 0);
+    const auto system = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t before = system(), steady = wall_clock::SteadyMs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int64_t passed = wall_clock::SteadyMs() - steady, wall = wall_clock::NowMs(), after = system();
+    EXPECT_GE(passed, 4 * 50 - 4);
+    EXPECT_LE(passed, 4 * (after - before) + 8) << "the timers' clock runs at 4 times the real one, no faster";
+    EXPECT_GE(wall, before);
+    EXPECT_LE(wall, after);
+    wall_clock::RunSteadyAt(1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // `devserver game --script`: a section's "wait" puts off the actions after
 // it while the connection keeps being read and answered.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,28 @@ TEST(DevserverScriptWait, AHeartbeatIsAnsweredWhileASectionWaitsAndTheWaitedActi
     EXPECT_LT(clock, second) << "the heartbeat waited for the section";
     EXPECT_LT(second, reply);
     EXPECT_LT(reply, third);
+}
+
+// At --clock-rate 8 a wait takes an eighth of its time, but one after the
+// section's arrival (Msg0233) waits for the client's loading of the map: its
+// whole time on the real clock (a lower bound, whatever the machine's load).
+TEST(DevserverScriptWait, AWaitAfterAnArrivalKeepsToTheRealClockAtAnyRate) {
+    support::ScriptedGameServer server(DEVSERVER,
+                                       "on message 567\n"
+                                       "  wait 800\n"
+                                       "  send 1001 0\n"
+                                       "  reply Msg0233 0 mapId=40003 x=400 y=420 flag=0 value=2\n"
+                                       "  wait 1600\n"
+                                       "  send 1002 0\n",
+                                       {"--clock-rate", "8"});
+    support::Player p(server.port());
+    ASSERT_TRUE(p.connected());
+    net::Msg0567 request;
+    p.Send(request);
+    ASSERT_TRUE(p.WaitFor(1001));
+    const auto arrived = std::chrono::steady_clock::now();
+    ASSERT_TRUE(p.WaitFor(1002));
+    EXPECT_GE(std::chrono::steady_clock::now() - arrived, std::chrono::milliseconds(1600));
 }
 
 }  // namespace

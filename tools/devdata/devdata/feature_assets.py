@@ -632,9 +632,9 @@ def module26_art_sprites(names):
 
 def instance_window_sprites(names):
     """The instance window's own atlas: its background and its detail's info
-    strip (sliced: the window stretches them), and its tier tabs' art (the
+    strip (sliced: the window stretches them), its tier tabs' art (the
     stage star icon's button, empty and lit star, and the met and unmet
-    icons of its four categories)."""
+    icons of its four categories) and its enter button's two styles."""
     gold = (150, 130, 90, 255)
     rows = [sprite(names["kInstanceWindowBackSprite"], "frame", 48, 48, (56, 62, 80, 255), (34, 38, 52, 255), gold,
                    border=[12, 12, 12, 12], radius=8),
@@ -649,6 +649,17 @@ def instance_window_sprites(names):
                                start=1):
         rows.append(sprite(prefix + str(k), "icon", 26, 26, colour, (255, 250, 230, 255)))
         rows.append(sprite(prefix + str(k) + off, "icon", 26, 26, (96, 96, 96, 255), (170, 170, 170, 255)))
+    # The enter button's two styles (sliced: the button stretches them): an
+    # amber face for the maps entered alone, a blue one for those entered as
+    # a team, each with its pressed face (the colours turned over).
+    for normal, pressed, top, bottom in (("kInstanceEnterSprite", "kInstanceEnterPressedSprite",
+                                          (214, 150, 50, 255), (150, 92, 24, 255)),
+                                         ("kInstanceTeamSprite", "kInstanceTeamPressedSprite",
+                                          (70, 130, 210, 255), (36, 76, 150, 255))):
+        rows.append(sprite(names[normal], "button", 40, 28, top, bottom, (255, 236, 180, 255), border=[10, 10, 10, 10],
+                           radius=8))
+        rows.append(sprite(names[pressed], "button", 40, 28, bottom, top, (255, 236, 180, 255), border=[10, 10, 10, 10],
+                           radius=8))
     return rows
 
 
