@@ -25,12 +25,24 @@ windows'). The parts live in the devdata package beside this file, one
 module per kind of thing built (devdata/__init__.py lists them); this
 entry runs them in order, the resource list last, over all the others
 wrote. Everything is deterministic: the same sources give the same bytes.
+
+The parts are independent of each other, so they run in a pool of worker
+processes (--jobs, or JOBS from the build, or the machine's cores; at most
+MAX_JOBS), each into a staging tree of its own; when all have succeeded the
+staging trees are moved into OUT/res in the parts' order, so that a file
+two parts write is the later part's, as in a run of one process. A failed
+part fails the build with its message and leaves no OUT/res behind.
 """
 import argparse
+import concurrent.futures
+import contextlib
+import io
 import os
 import shutil
+import sys
+import traceback
 
-from devdata import captions
+from devdata import captions, common
 from devdata.client import build_client_bundles
 from devdata.common import fail
 from devdata.feature_assets import build_feature_assets
@@ -47,14 +59,134 @@ from devdata.update import build_update
 from devdata.windows import build_window_assets
 
 
+MAX_JOBS = 8
+
+# The parts in their order: (name, what it counts, run(src, out, bundletool)
+# -> the count[, shards]). The resource list is made last, over what they all
+# wrote. A part of many costly units runs as shards (common.mine): each
+# shard draws its share and writes the part's cheap rest as the others do.
+PARTS = (
+    ("config", "tables", lambda src, out, tool: build_config(src, out)),
+    ("sources", "bundles", build_bundles, 4),
+    ("players", "bundles", lambda src, out, tool: build_player_bundles(out, tool)),
+    ("player looks", "bundles", lambda src, out, tool: build_player_look_bundles(out, tool)),
+    ("guide", "bundles", lambda src, out, tool: build_guide_bundles(out, tool)),
+    ("shows", "bundles", lambda src, out, tool: build_show_bundles(out, tool)),
+    ("intro", "bundles", lambda src, out, tool: build_intro_bundles(out, tool)),
+    ("module95 scene", "bundles", lambda src, out, tool: build_module95_scene_bundles(out, tool)),
+    ("module94", "bundles", build_module94_bundles),
+    ("startup", "bundles", build_startup_assets),
+    ("client", "bundles", lambda src, out, tool: build_client_bundles(out, tool)),
+    ("login", "bundles", build_login_art),
+    ("feature assets", "bundles", lambda src, out, tool: build_feature_assets(out, tool, src), 6),
+    ("files", "bundles", lambda src, out, tool: build_files(src, out, tool)[1], 2),
+    ("feature bundles", "bundles", build_feature_bundles),
+    ("windows", "bundles", build_window_assets),
+    ("pk mode atlas", "bundles", lambda src, out, tool: build_pk_mode_atlas(out, tool)),
+    ("maps", None, lambda src, out, tool: build_maps(src, out)),
+    ("guide tiles", None, lambda src, out, tool: build_guide_tiles(out)),
+)
+
+# The parts that take the longest: started first.
+COSTLY = {"sources", "feature assets", "files", "windows"}
+
+
+def shards(part):
+    return part[3] if len(part) > 3 else 1
+
+
+def run_part(index, shard, src, out, bundletool, captiontool, jobs=1):
+    """Runs one part (or one shard of it) into out; its bundletool runs have
+    ended when it returns. In one process (jobs 1) a part runs whole."""
+    captions.CAPTION_TOOL = captiontool
+    common.set_shard(shard, shards(PARTS[index]) if jobs > 1 else 1)
+    try:
+        count = PARTS[index][2](src, out, bundletool)
+        common.finish_tools()
+        return count
+    except BaseException:
+        common.finish_tools(failed=True)
+        raise
+    finally:
+        common.remove_stages()
+        common.set_shard(0, 1)
+
+
+def run_worker(index, shard, src, out, bundletool, captiontool, jobs):
+    """A part in a worker process: its failure comes back as the message it
+    printed (fail) or its traceback, for the entry to report."""
+    said = io.StringIO()
+    try:
+        with contextlib.redirect_stderr(said):
+            count = run_part(index, shard, src, out, bundletool, captiontool, jobs)
+        sys.stderr.write(said.getvalue())
+        return count, None
+    except SystemExit as e:
+        return None, "%s(exit %s)" % (said.getvalue(), e.code)
+    except BaseException:
+        return None, said.getvalue() + traceback.format_exc()
+
+
+def move_tree(staged, res_out):
+    """Moves the files of a part's staging tree into res_out, over a file
+    an earlier part wrote."""
+    for folder, dirs, files in os.walk(staged):
+        target = os.path.join(res_out, os.path.relpath(folder, staged))
+        os.makedirs(target, exist_ok=True)
+        for name in files:
+            os.replace(os.path.join(folder, name), os.path.join(target, name))
+
+
+def default_jobs():
+    jobs = os.environ.get("JOBS", "")
+    return int(jobs) if jobs.isdigit() and int(jobs) > 0 else (os.cpu_count() or 1)
+
+
+def run_parts(src, out, bundletool, captiontool, jobs):
+    """Runs every part, the counts in the parts' order."""
+    if jobs <= 1:
+        return [run_part(i, 0, src, out, bundletool, captiontool) for i in range(len(PARTS))]
+    stage = os.path.join(out, ".parts")
+    if os.path.isdir(stage):
+        shutil.rmtree(stage)
+    # The runs in the order their trees are moved into OUT/res; the costly
+    # parts are handed out first.
+    runs = [(i, k) for i in range(len(PARTS)) for k in range(shards(PARTS[i]))]
+    first = sorted(runs, key=lambda run: (PARTS[run[0]][0] not in COSTLY, run))
+    try:
+        outs = {run: os.path.join(stage, "%02d-%d" % run) for run in runs}
+        counts = [None] * len(PARTS)
+        with concurrent.futures.ProcessPoolExecutor(max_workers=min(jobs, MAX_JOBS, len(runs))) as pool:
+            futures = {pool.submit(run_worker, i, k, src, outs[(i, k)], bundletool, captiontool, jobs): (i, k)
+                       for i, k in first}
+            for future in concurrent.futures.as_completed(futures):
+                i, k = futures[future]
+                count, error = future.result()
+                if error is not None:
+                    pool.shutdown(cancel_futures=True)
+                    print("%s\ndevdata: the %s part failed" % (error.rstrip(), PARTS[i][0]), file=sys.stderr)
+                    sys.exit(2)
+                if k == 0:
+                    counts[i] = count
+        res_out = os.path.join(out, "res")
+        for run in runs:
+            staged = os.path.join(outs[run], "res")
+            if os.path.isdir(staged):
+                move_tree(staged, res_out)
+        return counts
+    finally:
+        shutil.rmtree(stage, ignore_errors=True)
+
+
 def main():
     p = argparse.ArgumentParser(description="Builds the development resource sample.")
     p.add_argument("--src", required=True)
     p.add_argument("--out", required=True)
     p.add_argument("--bundletool", required=True)
     p.add_argument("--captiontool", required=True)
+    p.add_argument("--jobs", type=int, default=default_jobs(),
+                   help="worker processes (default: JOBS, or the number of cores)")
     a = p.parse_args()
-    captions.CAPTION_TOOL = a.captiontool
     if not os.path.isdir(os.path.join(a.src, "res", "config")):
         fail("no res/config folder under " + a.src)
     if not os.path.isfile(a.bundletool):
@@ -62,26 +194,15 @@ def main():
     res_out = os.path.join(a.out, "res")
     if os.path.isdir(res_out):
         shutil.rmtree(res_out)
-    tables = build_config(a.src, a.out)
-    bundles = build_bundles(a.src, a.out, a.bundletool)
-    bundles += build_player_bundles(a.out, a.bundletool)
-    bundles += build_player_look_bundles(a.out, a.bundletool)
-    bundles += build_guide_bundles(a.out, a.bundletool)
-    bundles += build_show_bundles(a.out, a.bundletool)
-    bundles += build_intro_bundles(a.out, a.bundletool)
-    bundles += build_module95_scene_bundles(a.out, a.bundletool)
-    bundles += build_module94_bundles(a.src, a.out, a.bundletool)
-    bundles += build_startup_assets(a.src, a.out, a.bundletool)
-    bundles += build_client_bundles(a.out, a.bundletool)
-    bundles += build_login_art(a.src, a.out, a.bundletool)
-    bundles += build_feature_assets(a.out, a.bundletool, a.src)
-    bundles += build_files(a.src, a.out, a.bundletool)[1]
-    bundles += build_feature_bundles(a.src, a.out, a.bundletool)
-    bundles += build_window_assets(a.src, a.out, a.bundletool)
-    bundles += build_pk_mode_atlas(a.out, a.bundletool)
-    build_maps(a.src, a.out)
-    build_guide_tiles(a.out)
-    listed = build_update(a.out)
+    try:
+        counts = run_parts(a.src, a.out, a.bundletool, a.captiontool, a.jobs)
+        listed = build_update(a.out)
+    except BaseException:
+        # No half-written sample: a failed build leaves none.
+        shutil.rmtree(res_out, ignore_errors=True)
+        raise
+    tables = sum(c for part, c in zip(PARTS, counts) if part[1] == "tables")
+    bundles = sum(c for part, c in zip(PARTS, counts) if part[1] == "bundles")
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
 
 

@@ -7,7 +7,7 @@ OUT/res/file/."""
 import json
 import os
 
-from .common import fail, pack_bundle, read_text, write
+from .common import fail, mine, pack_bundle, read_text, write
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import SRC, WIDGET_NAMES, feature_names, header_names
 from .pictures import class_face, png
@@ -1419,7 +1419,8 @@ def build_feature_assets(out, bundletool, src):
         files.append((names["kModule97PortraitPrefix"] + str(key) + names["kModule97PortraitSuffix"],
                       class_face(key, 50)))
     for name, recipe in files:
-        write(os.path.join(out, "res", "file", name), png(recipe))
+        if mine():
+            write(os.path.join(out, "res", "file", name), png(recipe))
     # Module97's create and leave buttons (125 x 31), one atlas bundle named
     # by its module folder under the folder of its image extension.
     # Each picture carries its button's words.

@@ -13,7 +13,7 @@ import struct
 import zlib
 
 from .captions import with_caption
-from .common import fail, pack_bundle, read_text
+from .common import fail, mine, pack_bundle, read_text
 
 
 def skin(recipe):
@@ -351,6 +351,8 @@ def pack_atlas(sprites, folder, bundle, out, bundletool, width=None, height=None
     BUNDLE_atlas, the bundle's main asset, the name the client looks the
     atlas up by. Without a size the texture is the smallest square of
     64 x 2^k pixels they fit into."""
+    if not mine():
+        return
     if width is not None:
         image, placed = skin({"width": width, "height": height, "sprites": sprites})
         atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": placed}

@@ -10,10 +10,8 @@ become OUT/res/file/X (loaded by name alone); a folder there holding a
 import json
 import os
 import shutil
-import subprocess
-import tempfile
 
-from .common import BUNDLE_EXTENSION, fail, read_text, write
+from .common import BUNDLE_EXTENSION, fail, mine, read_text, run_bundletool, stage_folder, write
 from .models import glb
 from .names import FEATURE_NAMES, ITEM_CELL_NAMES, WIDGET_NAMES, feature_names, header_names
 from .pictures import png, wav
@@ -40,36 +38,34 @@ def build_bundle(bdir, target, name, bundletool):
     """One bundle folder's files, turned as the recipes say, packed into the
     bundle file target under the bundle name."""
     main = None
-    with tempfile.TemporaryDirectory() as stage:
-        for entry in sorted(os.listdir(bdir)):
-            path = os.path.join(bdir, entry)
-            if entry == "_bundle.json":
-                main = json.loads(read_text(path)).get("main")
-            elif entry.endswith(".wav.json"):
-                write(os.path.join(stage, entry[:-5]), wav(json.loads(read_text(path))))
-            elif entry.endswith(".glb.json"):
-                write(os.path.join(stage, entry[:-5]), glb(named_points(json.loads(read_text(path)))))
-            elif entry.endswith(".png.json"):
-                write(os.path.join(stage, entry[:-5]), png(json.loads(read_text(path))))
-            elif entry.endswith(".skin.json"):
-                base = entry[:-len(".skin.json")]
-                image, sprites = skin(json.loads(read_text(path)))
-                write(os.path.join(stage, base + ".png"), image)
-                atlas = {"name": base + "_atlas", "texture": base, "sprites": sprites}
-                write(os.path.join(stage, base + "_atlas.prefab"),
-                      json.dumps(atlas, indent=2).encode("utf-8"))
-            elif os.path.isfile(path):
-                shutil.copyfile(path, os.path.join(stage, entry))
-        staged = sorted(os.listdir(stage))
-        if main is None and len(staged) == 1:
-            main = os.path.splitext(staged[0])[0]  # a bundle of one asset: that one
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        cmd = [bundletool, "build", stage, target, "--name", name]
-        if main:
-            cmd += ["--main", main]
-        r = subprocess.run(cmd, capture_output=True, text=True)
-        if r.returncode != 0:
-            fail("bundletool failed for %s: %s" % (name, r.stderr.strip()))
+    stage = stage_folder()
+    for entry in sorted(os.listdir(bdir)):
+        path = os.path.join(bdir, entry)
+        if entry == "_bundle.json":
+            main = json.loads(read_text(path)).get("main")
+        elif entry.endswith(".wav.json"):
+            write(os.path.join(stage, entry[:-5]), wav(json.loads(read_text(path))))
+        elif entry.endswith(".glb.json"):
+            write(os.path.join(stage, entry[:-5]), glb(named_points(json.loads(read_text(path)))))
+        elif entry.endswith(".png.json"):
+            write(os.path.join(stage, entry[:-5]), png(json.loads(read_text(path))))
+        elif entry.endswith(".skin.json"):
+            base = entry[:-len(".skin.json")]
+            image, sprites = skin(json.loads(read_text(path)))
+            write(os.path.join(stage, base + ".png"), image)
+            atlas = {"name": base + "_atlas", "texture": base, "sprites": sprites}
+            write(os.path.join(stage, base + "_atlas.prefab"),
+                  json.dumps(atlas, indent=2).encode("utf-8"))
+        elif os.path.isfile(path):
+            shutil.copyfile(path, os.path.join(stage, entry))
+    staged = sorted(os.listdir(stage))
+    if main is None and len(staged) == 1:
+        main = os.path.splitext(staged[0])[0]  # a bundle of one asset: that one
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    cmd = [bundletool, "build", stage, target, "--name", name]
+    if main:
+        cmd += ["--main", main]
+    run_bundletool(cmd, target, name, stage)
 
 
 def build_bundles(src, out, bundletool):
@@ -82,8 +78,9 @@ def build_bundles(src, out, bundletool):
             bdir = os.path.join(res, folder, bundle)
             if not os.path.isdir(bdir):
                 continue
-            build_bundle(bdir, os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION), folder + "/" + bundle,
-                         bundletool)
+            if mine():
+                build_bundle(bdir, os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION), folder + "/" + bundle,
+                             bundletool)
             count += 1
     # The item cells' check boxes are icon cells, which load their atlas
     # from the atlas folder: the item atlas is built there as well.
@@ -119,8 +116,9 @@ def build_files(src, out, bundletool):
         for name in sorted(files):
             shown = name if rel == "." else os.path.join(rel, name)
             if name.endswith(".png.json"):
-                write(os.path.join(out, "res", "file", shown[:-len(".png.json")]),
-                      png(json.loads(read_text(os.path.join(root, name)))))
+                if mine():
+                    write(os.path.join(out, "res", "file", shown[:-len(".png.json")]),
+                          png(json.loads(read_text(os.path.join(root, name)))))
                 count += 1
             else:
                 fail("res/file/%s: only X.png.json pictures (or bundle folders) go into the loose files" % shown)

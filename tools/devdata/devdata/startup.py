@@ -7,10 +7,8 @@ the instances' kinds and choices, the show's), the boxes' atlas and the
 channel-folder mapping OUT/res/channel_folders.txt."""
 import json
 import os
-import subprocess
-import tempfile
 
-from .common import BUNDLE_EXTENSION, REPO, fail, pack_bundle, read_text, write
+from .common import BUNDLE_EXTENSION, REPO, fail, pack_bundle, read_text, run_bundletool, stage_folder, write
 from .feature_assets import instance_choice_sprites, instance_kind_sprites
 from .names import feature_names, header_names
 from .players import PLAYER_NAMES, dev_players
@@ -58,15 +56,13 @@ def build_startup_assets(src, out, bundletool):
         name = ui[key]
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
-        with tempfile.TemporaryDirectory() as stage:
-            for f, data in files.items():
-                write(os.path.join(stage, f), data)
-            target = os.path.join(out, "res", folder, name + BUNDLE_EXTENSION)
-            cmd = [bundletool, "build", stage, target, "--name", folder + "/" + name,
-                   "--main", name + ui["kAtlasSuffix"]]
-            r = subprocess.run(cmd, capture_output=True, text=True)
-            if r.returncode != 0:
-                fail("bundletool failed for %s/%s: %s" % (folder, name, r.stderr.strip()))
+        stage = stage_folder()
+        for f, data in files.items():
+            write(os.path.join(stage, f), data)
+        target = os.path.join(out, "res", folder, name + BUNDLE_EXTENSION)
+        cmd = [bundletool, "build", stage, target, "--name", folder + "/" + name,
+               "--main", name + ui["kAtlasSuffix"]]
+        run_bundletool(cmd, target, folder + "/" + name, stage)
         count += 1
     # The start-up boxes' atlas: only the development skin's sprites they draw,
     # so that its picture is small (the boxes live the whole game).
