@@ -374,7 +374,8 @@ if [ "$mode" = --kill-mid-purchase ]; then
   last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
   # The shop's entry, its grocery tab's first goods cell, 购买, the amount
   # popup's confirm and the second 确定, as in --shop; the kill answers it;
-  # then the shop's close and a walk.
+  # then the shop's close and a walk on open ground (below the quest
+  # tracker's card).
   from_frame "${last%% *}" >> "$work/a.input" <<EOF
 120 wait-for 900 GroupTwoEntry
 1 tap-on GroupTwoEntry
@@ -389,7 +390,7 @@ if [ "$mode" = --kill-mid-purchase ]; then
 30 tap 568 242
 1 wait-log 600 connection GameSession closed by the server
 10 tap-on CloseButton
-30 tap 300 300
+30 tap 330 180
 1 wait-log 600 client: message box:
 EOF
   run_client a 4000
