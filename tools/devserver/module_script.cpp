@@ -288,10 +288,10 @@ namespace {
 
 // The state "$hours(12:00-13:00,20:30-21:30)" stands for at the clock: 2
 // (open) within one of the day's sessions, 1 (soon) before a later one
-// today, 0 (closed) after the last. A first item of days of the week
+// today, 3 (ended) after the last. A first item of days of the week
 // ("$hours(wed+sat,19:00-21:00)", the days of sun mon tue wed thu fri sat
 // joined by +) holds the sessions on those days only: on another day the
-// activity is closed. False with a reason when the sessions are not
+// activity is 0 (not open today). False with a reason when the sessions are not
 // "HH:MM-HH:MM" ones, each ending after it starts, or a day is none.
 bool StateOfHours(const std::string& sessions, const ScriptClock& clock, int64_t& state, std::string* error) {
     static const std::regex session("([0-9]{1,2}):([0-9]{2})-([0-9]{1,2}):([0-9]{2})");
@@ -339,6 +339,7 @@ bool StateOfHours(const std::string& sessions, const ScriptClock& clock, int64_t
         else if (at < from)
             state = 1;
     }
+    if (today && state == 0) state = 3;
     return true;
 }
 

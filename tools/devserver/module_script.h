@@ -57,8 +57,8 @@
 //
 // $hours(12:00-13:00,20:30-21:30) is the state of an activity held in those
 // sessions of the day at the clock: 2 open within one, 1 soon before a
-// later one today, 0 closed after the last. Days of the week first hold
-// them on those days only (closed on the others): $hours(wed+sat,19:00-21:00),
+// later one today, 3 done after the last. Days of the week first hold
+// them on those days only (0, closed, on the others): $hours(wed+sat,19:00-21:00),
 // $hours(sat+sun,00:00-24:00), of sun mon tue wed thu fri sat.
 #pragma once
 

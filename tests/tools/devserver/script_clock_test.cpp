@@ -90,12 +90,12 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
     EXPECT_GE(period->remainingSeconds, dayStart + 259200 - noon - ran);
     EXPECT_EQ(ended->clockSeconds, 0);
     // A state by the day's sessions at noon: open within one, soon before
-    // a later one, closed after the last.
+    // a later one, ended after the last.
     EXPECT_EQ(open->state, 2);
     EXPECT_EQ(soon->state, 1);
-    EXPECT_EQ(closed->state, 0);
+    EXPECT_EQ(closed->state, 3);
     // Held on days of the week (the day is a Friday): by the sessions on
-    // those days, closed on the others.
+    // those days, not open on the others.
     EXPECT_EQ(openToday->state, 2);
     EXPECT_EQ(soonToday->state, 1);
     EXPECT_EQ(otherDays->state, 0);
@@ -126,7 +126,7 @@ TEST(DevserverScriptClock, TheWorldsActivityRowsFollowItsClock) {
          {{100000001, 2}, {100000002, 0}, {100000003, 2}, {100000005, 0}},
          {{10, friday + 22 * 3600}, {14, friday + 23 * 3600}, {11, friday + 86400}}},
         {LocalTime(22, 30, 16),
-         {{100000001, 0}, {100000002, 0}, {100000003, 0}, {100000005, 2}},
+         {{100000001, 3}, {100000002, 3}, {100000003, 3}, {100000005, 2}},
          {{10, 0}, {14, saturday + 23 * 3600}, {11, saturday + 86400}}},
         {LocalTime(19, 30, 16), {{100000001, 1}, {100000002, 2}, {100000005, 2}}, {}},
     };
