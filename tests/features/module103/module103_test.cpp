@@ -864,7 +864,7 @@ TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
     EXPECT_EQ(beast->configValue, 2);
     EXPECT_TRUE(beast->enabledFlag && beast->canBeKnockedBack && beast->noMarker && beast->playsHitPose);
     EXPECT_EQ(beast->deathReaction, 1) << "the default reaction";
-    EXPECT_EQ(*statue->ModelName, "character");
+    EXPECT_EQ(*statue->ModelName, "monster_default");
     EXPECT_FALSE(statue->enabledFlag || statue->canBeKnockedBack || statue->noMarker || statue->playsHitPose);
     EXPECT_EQ(statue->deathReaction, 5);
     EXPECT_EQ(statue->deathSound, 6);
