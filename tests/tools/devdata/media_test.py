@@ -116,5 +116,23 @@ class ModelRecipes(unittest.TestCase):
             models.glb({"model": "no-such-model"})
 
 
+class SegmentDigits(unittest.TestCase):
+    # Digit sprites stand cell against cell in a number: the one's lone
+    # stroke stands in the middle of its cell, so that "10" does not read as
+    # one block made of the one's stroke and the nought's left side.
+    def test_the_ones_stroke_stands_in_the_middle_of_its_cell(self):
+        for w, h in ((16, 22), (24, 30)):
+            with self.subTest(size=(w, h)):
+                row = {"name": "d1", "kind": "digit", "glyph": "1", "width": w, "height": h,
+                       "color": [255, 214, 70, 255]}
+                image, placed = skins.skin({"width": 64, "height": 64, "sprites": [row]})
+                _, _, pix = read_png(image)
+                x, y = placed[0]["x"], placed[0]["y"]
+                lit = [px for px in range(w) if any(pix[y + py][x + px][3] for py in range(h))]
+                self.assertTrue(lit)
+                self.assertLessEqual(abs((lit[0] + lit[-1]) / 2 - (w - 1) / 2), 1)
+                self.assertGreaterEqual(lit[0], w // 4)
+
+
 if __name__ == "__main__":
     unittest.main()

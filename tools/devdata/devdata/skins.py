@@ -241,6 +241,11 @@ def skin(recipe):
                     k = min(len(glyphs) - 1, int(px // cell))
                     g = glyphs[k]
                     u, v = (px + 0.5 - k * cell) / cell, (py + 0.5) / h
+                    if g == "1":
+                        # a one is its upright stroke in the middle of its
+                        # cell, not at the cell's right edge, where it would
+                        # run into the next digit's left stroke
+                        u += 0.35
                     th_u, th_v = 0.2, 0.1
                     if g == "x":
                         on = 0.15 < u < 0.85 and 0.25 < v < 0.85 and \
