@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/render/PngRows.h"
 
 // The image codecs: stb_image (PNG and JPEG only) and stb_image_write, kept
 // static to this file.
@@ -221,6 +222,14 @@ bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& er
                 std::to_string(Texture2D::kMaxSize) + " per side";
         return false;
     }
+    // The usual kind of PNG inflates row by row into the pixels; any other
+    // image goes to stb_image, which holds the whole inflated stream too.
+    if (PngRows::Decoded == DecodePngRows(bytes, w, h, out.pixels, out.hasAlpha)) {
+        out.width = w;
+        out.height = h;
+        return true;
+    }
+    std::vector<Color32>().swap(out.pixels);
     stbi_uc* px = stbi_load_from_memory(data, len, &w, &h, &comp, 4);
     if (px == nullptr) {
         const char* why = stbi_failure_reason();
