@@ -243,7 +243,7 @@ TEST(Texture2D, JpegDecodesCloseToTheOriginal) {
 // Inputs the image fuzzer found: each is refused with a reason, not decoded.
 TEST(Texture2D, FuzzerFindingsAreRefused) {
     test::LogCapture log;
-    for (const char* name : {"jpeg-huffman-counts-over-256"}) {
+    for (const char* name : {"jpeg-huffman-counts-over-256", "jpeg-huffman-counts-cut-by-the-end"}) {
         SCOPED_TRACE(name);
         std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/fuzz_regressions/image/" + name, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

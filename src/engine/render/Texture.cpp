@@ -76,9 +76,10 @@ bool JpegHuffmanTablesFit(const uint8_t* p, size_t n) {
         if (m == 0xC4) {
             long remaining = long(length) - 2;
             size_t at = i + 4;
-            while (remaining > 0 && at + 17 <= n) {
+            // A table cut by the end of the data is read on with zeros.
+            while (remaining > 0 && at < n) {
                 size_t codes = 0;
-                for (size_t k = 1; k <= 16; ++k) codes += p[at + k];
+                for (size_t k = 1; k <= 16 && at + k < n; ++k) codes += p[at + k];
                 if (codes > 256) return false;
                 at += 17 + codes;
                 remaining -= long(17 + codes);
