@@ -477,7 +477,8 @@ void BagGridPanel::Build() {
         // Pages side by side, a page width apart, one at a time: a sideways
         // drag snaps to the next page or back, and each page change builds
         // the page after it. The grid does not move up or down.
-        grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, "BagGrid", 51, -157, 446, 384);
+        grid =
+            std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, "BagGrid", 51, -157, 446, 384);
         grid->SetPaged(true);
         grid->SetupCells<BagGridPage>(350, 448, 1, 1, -145, 55);
         grid->SetLayout(128, -2, -2);

@@ -31,10 +31,10 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
-#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UITextLayout.h"
 
 using namespace features;
