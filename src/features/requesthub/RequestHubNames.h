@@ -611,6 +611,10 @@ inline constexpr const char* kHubGoalPanelName = "HubGoalPanel";
 inline constexpr const char* kHubGoalBackgroundSprite = "hub_goal_back";
 inline constexpr const char* kHubSideBackgroundSprite = "hub_side_back";
 inline constexpr const char* kHubGoalTitleSprite = "hub_goal_title";
+// The zone panel stands 1 unit past the screen's left edge (its background
+// and title plate alike): their pictures start 3 in.
+inline constexpr const char* kHubZoneBackgroundSprite = "hub_zone_back";
+inline constexpr const char* kHubZoneTitleSprite = "hub_zone_title";
 inline constexpr const char* kHubGoalHelpSprite = "hub_goal_help";
 inline constexpr const char* kHubGoalHelpName = "HubGoalHelp";
 inline constexpr const char* kHubGoalWalkText = "hub.goal.walk";

@@ -1318,7 +1318,7 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
 // The main screen's side panel stands with its left end past the screen's
 // edge (its root 3 units, and its parts by their own places): the hub's
 // goal panel's background 4 units (and the hub's stats panel's), its title
-// plate 7, the party panel's background 47. Each picture's drawn part
+// plate 7, the hub's zone panel 1, the party panel's background 47. Each picture's drawn part
 // starts on the screen, a little in from its edge (its left border shows),
 // and the plate's drawn part is as wide as the background's. The goal
 // panel's top (154 below the screen's top, the plate's 166.5) reaches over
@@ -1329,10 +1329,9 @@ TEST_F(DevData, TheSidePanelsFramesStartOnTheScreen) {
     struct Case {
         const char* sprite;
         int pastTheEdge;
-    } cases[] = {{n::kHubGoalBackgroundSprite, 4},
-                 {n::kHubSideBackgroundSprite, 4},
-                 {n::kHubGoalTitleSprite, 7},
-                 {n::kModule97BackgroundSprite, 47}};
+    } cases[] = {{n::kHubGoalBackgroundSprite, 4}, {n::kHubSideBackgroundSprite, 4},
+                 {n::kHubGoalTitleSprite, 7},      {n::kHubZoneBackgroundSprite, 1},
+                 {n::kHubZoneTitleSprite, 1},      {n::kModule97BackgroundSprite, 47}};
     struct Clear {
         int left = 0, right = 0, top = 0;
     };
