@@ -164,6 +164,8 @@ def read_layout(path):
                     e["whole"] = tuple(int(v) for v in w[7:11]) if len(w) >= 11 else e["box"]
                     if len(w) >= 15 and all(v.lstrip("-").isdigit() for v in w[11:15]):
                         e["packed"] = tuple(int(v) for v in w[11:15])
+                    if len(w) >= 16 and w[15].lstrip("-").isdigit():
+                        e["depth"] = int(w[15])
                 elif w[0] != "element":
                     continue
                 elements.append(e)
@@ -372,10 +374,20 @@ def picture_words(elements, pictures):
                       sliced(box[2], w, left, right, whole[0], whole[2]),
                       sliced(box[3], h, top, bottom, whole[1], whole[3]))
             cut = tuple(int(round(v)) for v in intersect(placed, e["box"]))
-            if area(cut):
+            if area(cut) and not hidden(cut, e, elements):
                 out.append({"kind": "words", "path": e["path"], "box": cut, "owner": n,
                             "text": "the words of its picture %s" % e["sprite"]})
     return out
+
+
+def hidden(box, sprite, elements):
+    """Whether a picture's words lie wholly under another picture drawn over
+    it (a lock over a locked row's name plate): the player does not see
+    them."""
+    if "depth" not in sprite:
+        return False
+    return any(o is not sprite and o["kind"] == "sprite" and o.get("depth", -1) > sprite["depth"] and
+               area(intersect(o["box"], box)) == area(box) for o in elements)
 
 
 def texts_over_texts(elements, pictures=None):

@@ -490,13 +490,15 @@ bool IsCaptionStyle(const std::string& style) {
 //                                     a label's printed glyphs, the colour
 //                                     most are drawn in, its effect (none,
 //                                     shadow, outline) and the effect's colour
-//   sprite PATH X0 Y0 X1 Y1 NAME FX0 FY0 FX1 FY1 TW TH SX SY
+//   sprite PATH X0 Y0 X1 Y1 NAME FX0 FY0 FX1 FY1 TW TH SX SY DEPTH
 //                                     an atlas sprite, its whole box before
 //                                     the clipping (where the parts of its
-//                                     picture stand) and where its picture
+//                                     picture stand), where its picture
 //                                     lies in the atlas: the texture's
 //                                     width and height, the picture's x and
-//                                     y in it (- - - - without a picture)
+//                                     y in it (- - - - without a picture),
+//                                     and its draw depth (its panel's
+//                                     first: a deeper one is drawn over)
 //   element PATH X0 Y0 X1 Y1          any other element drawn
 //   button PATH X0 Y0 X1 Y1           what a press reaches: an enabled
 //                                     collider with an element drawn on or
@@ -580,7 +582,7 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
             if (b.empty()) continue;
             if (auto* sprite = dynamic_cast<uikit::UIAtlasSprite*>(e.get()))
                 out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\t"
-                    << box(*drawn) << "\t" << PackedAt(sprite) << "\n";
+                    << box(*drawn) << "\t" << PackedAt(sprite) << "\t" << e->GetRaycastDepth() << "\n";
             else
                 out << "element\t" << path << "\t" << box(b) << "\n";
         }

@@ -269,6 +269,12 @@ class Looks(unittest.TestCase):
         over = ("text", "Card/Name", 9, 21, 15, 30, "#FFFFFFFF", "none", "#000000FF", "队")
         got = self.check(picture((0, 0, 0), w=100), [wide, over], pictures=pictures)
         self.assertEqual(len(got), 1, got)
+        # Words wholly under a picture drawn over them (a lock over a
+        # locked row's name plate) are hidden; under it, they show.
+        plate = ("sprite", "Row/Plate", 30, 2, 50, 13, "leader", 30, 2, 50, 13, 128, 64, 2, 2, 4)
+        lock = ("sprite", "Row/Lock", 20, 0, 60, 16, "offline", 20, 0, 60, 16, 128, 64, 44, 2)
+        self.assertEqual(self.check(rows, [plate, lock + (5,)], pictures=pictures), [])
+        self.assertEqual(len(self.check(rows, [plate, lock + (3,)], pictures=pictures)), 1)
         # Without the words list, pictures are only pictures.
         self.assertEqual(self.check(rows, [leader, offline]), [])
 
