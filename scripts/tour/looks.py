@@ -375,8 +375,30 @@ def picture_words(elements, pictures):
                       sliced(box[3], h, top, bottom, whole[1], whole[3]))
             cut = tuple(int(round(v)) for v in intersect(placed, e["box"]))
             if area(cut) and not hidden(cut, e, elements):
-                out.append({"kind": "words", "path": e["path"], "box": cut, "owner": n,
+                out.append({"kind": "words", "path": e["path"], "box": cut, "owner": n, "sprite": e,
                             "text": "the words of its picture %s" % e["sprite"]})
+    return out
+
+
+def words_under_pictures(words):
+    """A picture with words drawn over part of another picture's words (a
+    tag over another tag): the words under it are cut. Wholly covered words
+    are hidden (picture_words); a picture under the words is their plate."""
+    def over(a, b):
+        pa, pb = a["sprite"], b["sprite"]
+        return "depth" in pa and "depth" in pb and pb["depth"] >= pa["depth"] and \
+            area(intersect(pb["box"], a["box"])) >= OVERLAP_SHARE * area(a["box"])
+    out = []
+    for i, a in enumerate(words):
+        for b in words[i + 1:]:
+            # Words over words are named as texts over each other.
+            if a["owner"] == b["owner"] or overlap(a["box"], b["box"]):
+                continue
+            for under, top in ((a, b), (b, a)):
+                if over(under, top):
+                    out.append("the picture %s %s is drawn over %s" % (top["sprite"]["sprite"], top["path"],
+                                                                       named(under)))
+                    break
     return out
 
 
@@ -393,18 +415,26 @@ def hidden(box, sprite, elements):
 def texts_over_texts(elements, pictures=None):
     """Two texts drawn over each other: the labels, and the words drawn into
     the pictures shown (pictures: read_words), a picture's own words not
-    against each other."""
+    against each other; and a picture with words drawn over part of
+    another's words."""
     texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
-    texts += picture_words(elements, pictures or {})
-    out = []
+    words = picture_words(elements, pictures or {})
+    texts += words
+    out = words_under_pictures(words)
     for i, a in enumerate(texts):
         for b in texts[i + 1:]:
             if "owner" in a and a.get("owner") == b.get("owner"):
                 continue
-            common = area(intersect(a["box"], b["box"]))
-            if common and common >= OVERLAP_SHARE * min(area(a["box"]), area(b["box"])):
+            if overlap(a["box"], b["box"]):
                 out.append("%s and %s are drawn over each other" % (named(a), named(b)))
     return list(dict.fromkeys(out))
+
+
+def overlap(a, b):
+    """Whether two texts' boxes lie over each other: the share of the
+    smaller one under the other (touching lines share a row or two)."""
+    common = area(intersect(a, b))
+    return common > 0 and common >= OVERLAP_SHARE * min(area(a), area(b))
 
 
 def named(t):

@@ -245,6 +245,13 @@ class Looks(unittest.TestCase):
         self.assertEqual(len(got), 1, got)
         self.assertIn("the words of its picture leader Card/Leader", got[0])
         self.assertIn("the words of its picture offline Card/State", got[0])
+        # A tag drawn over half the other's words hides them in part, its
+        # own words beside them.
+        half = ("sprite", "Card/State", 20, 0, 40, 11, "offline", 20, 0, 40, 11, 128, 64, 44, 2, 7)
+        got = self.check(rows, [leader + (7,), half], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("the picture offline Card/State is drawn over the words of its picture leader Card/Leader",
+                      got[0])
         apart = ("sprite", "Card/State", 5, 0, 25, 11, "offline", 5, 0, 25, 11, 128, 64, 44, 2)
         self.assertEqual(self.check(rows, [leader, apart], pictures=pictures), [])
         # A picture of the same name from another atlas carries other words
