@@ -141,12 +141,14 @@ def skin(recipe):
                 elif kind == "icon":
                     # "margin": the disc stands that many pixels in from the
                     # picture's edge, which stays clear (an entry icon whose
-                    # drawn part is smaller than the button it fills).
+                    # drawn part is smaller than the button it fills);
+                    # "dot": false leaves out the dot in its middle (an
+                    # entry whose state text stands there).
                     d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
                     rim = w / 2 - 1 - int(spec.get("margin", 0))
                     if d <= rim:
                         c = edge if d > rim - t else a
-                        if d < w / 6 and not label:
+                        if d < w / 6 and not label and spec.get("dot", True):
                             c = b
                         if label:
                             c = labelled(c, px, py, w, h, label, b)
