@@ -16,7 +16,7 @@ iPhone bundle extension):
     OUT/res/FOLDER/BUNDLE.iphone.assetbundle
                                  one per folder src/res/FOLDER/BUNDLE/ (sound, ui, icon ...)
     OUT/res/file/X               the loose pictures the client loads by name
-    OUT/res/map/, OUT/res/mID/   the development maps and their tiles
+    OUT/res/map/, OUT/res/sub/mID/  the development maps and their tiles
     OUT/res/update/              the resource update's version and list
     OUT/words.tsv                the words drawn into the sprites' pictures (not
                                  served: the window tour's checks read it)
