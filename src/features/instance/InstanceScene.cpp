@@ -27,6 +27,7 @@
 #include "net/messages/Msg1086.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -68,8 +69,9 @@ void BuildHubInstanceEntryScene() {
 void BuildInstanceWindow(int32_t selectId) {
     // The entry cells' pictures are files of the development data.
     UseDevBundles();
-    // The shortcut bar reads the badge table, as every table is loaded in the game.
-    Prepare({n::kInstanceConfigTable});
+    // The shortcut bar reads the badge table and the reward cells the item
+    // table, as every table is loaded in the game.
+    Prepare({n::kInstanceConfigTable, ui::ItemUtil::kItemTable});
     // The hub's proxy is made with the session; the window's result request goes to it.
     scenes::UseProxy<features::RequestHubProxy>();
     auto own = std::make_shared<framework::LocalPlayerData>();
@@ -80,15 +82,26 @@ void BuildInstanceWindow(int32_t selectId) {
     // The list's entry cells ask for their bundle.
     Open(ui::shortcut::kHostP52);
     FeatureSceneTicker::reply = [] {
+        // The development world's records of the listed maps: every tier of
+        // each (20100's fourth under 20140), so each tier tab has its record.
+        struct Record {
+            int32_t mapId, remaining, stars, cleared, purchasable;
+        };
+        const Record records[] = {{20100, 2, 3, 1, 3}, {20110, 2, 3, 1, 3}, {20120, 1, 2, 1, 3}, {20130, 1, 0, 0, 3},
+                                  {20140, 1, 3, 1, 3}, {20500, 0, 0, 0, 2}, {20510, 0, 3, 1, 2}, {20520, 0, 0, 0, 2},
+                                  {20530, 0, 0, 0, 2}, {20540, 0, 0, 0, 2}, {20200, 1, 0, 0, 1}, {20210, 1, 0, 0, 1},
+                                  {20220, 1, 0, 0, 1}, {20230, 1, 0, 0, 1}};
         auto m = std::make_shared<net::Msg0478>();
-        for (auto [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{20100, 2}, {20140, 1}, {20500, 0}}) {
+        m->instanceValue1 = 3;
+        m->instanceValue2 = 5;
+        for (const Record& record : records) {
             auto r = std::make_unique<net::Msg1086>();
-            r->mapId = id;
-            r->remaining = remaining;
-            r->stars = 3;
-            r->cleared = 1;
+            r->mapId = record.mapId;
+            r->remaining = record.remaining;
+            r->stars = record.stars;
+            r->cleared = record.cleared;
             r->listed = 1;
-            r->purchasable = 2;
+            r->purchasable = record.purchasable;
             m->records.push_back(std::move(r));
         }
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));

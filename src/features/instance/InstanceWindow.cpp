@@ -283,7 +283,9 @@ void InstanceWindow::Build() {
     extraMarker = UIFactory::AddChildAt(root, 0, 0, 0);
     extraMarker->SetName("InstanceExtra");
     extraMarker->SetActive(false);
-    grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, "InstanceList", 0, -154, 928, 460);
+    // The list stands on the window's own object, as the backdrop does: its
+    // clip lies on the backdrop, the header's height above the content root.
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, "InstanceList", 0, -154, 928, 460);
     grid->SetupCells<InstanceEntryCell>(152, 923, 1, 1, 0, 0.0f);
     grid->SetLayout(500, -177, -1);
     grid->SetScrollBarVisible(false);
@@ -815,7 +817,8 @@ void InstanceWindow::SwitchTab(const std::string& name) {
         }
         auto& slot = sidePanels[size_t(panel - 1)];
         if (!slot) {
-            slot = UIFactory::AddChildComponent<InstanceSidePanel>(contentRoot.get(), 499, -291, 0);
+            // On the window's object, where the list and its backdrop stand.
+            slot = UIFactory::AddChildComponent<InstanceSidePanel>(gameObject(), 499, -291, 0);
             slot->kind = panel;
         }
     } else {

@@ -648,7 +648,9 @@ inline constexpr const char* kHubStageRewardTouchSprite = "dev_backdrop";
 inline constexpr const char* kStageStarButtonSprite = "stage_star_button";
 inline constexpr const char* kStageStarEmptySprite = "stage_star_empty";
 inline constexpr const char* kStageStarLitSprite = "stage_star_lit";
-inline constexpr const char* kStageStarFrameSprite = "dev_button_selected";
+// The selection frame is a hollow edge: the chosen icon's stars and texts
+// show through it.
+inline constexpr const char* kStageStarFrameSprite = "dev_select_frame";
 inline constexpr const char* kStageStarCategorySprite = "stage_star_category";
 inline constexpr const char* kStageStarUnmetSuffix = "_off";
 inline constexpr const char* kStageStarCategoryKey = "hub.star.category";
