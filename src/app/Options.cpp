@@ -130,7 +130,10 @@ const std::vector<OptionSpec>& Table() {
              out.display.renderer = std::string(v);
              return {};
          }},
-        {"--input", "FILE", "replay the input script FILE from the first frame on (its lines: README)",
+        {"--input", "FILE",
+         "replay the input script FILE from the first frame on (its lines: README); its X Y are pixels from "
+         "the BOTTOM-left corner, y up: a point read off a screenshot (or a layout file), from the top-left, "
+         "is tapped at X, (height - Y)",
          Text(&ClientOptions::inputScript, "--input needs a script file")},
         {"--microphone", "FILE",
          "record the chat's voice messages from the WAV file FILE (mono, 8000 Hz, at most 20 s; default: no "

@@ -1054,6 +1054,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             own.job = role->job;
             own.power = world_->PowerOf(*role);
             own.freeRevives = world_->FreeRevivesLeft(*role);
+            own.age = world_->AgeOf(*role);
         } else if (!world_) {
             if (auto name = roleOf(s->account)) own.name = *name;
         }
@@ -1122,7 +1123,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
                 if (TakeOwnRole(values, ownRole(), &why) && TakeClock(values, ScriptClock::Now(), &why) &&
-                    TakeFromRequest(values, frameId, request, &why) &&
+                    TakeFromRequest(values, frameId, request, &why) && TakeOrder(values, &why) &&
                     BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.

@@ -261,10 +261,12 @@ bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std:
                 value = std::to_string(own.power);
             } else if (which == "FreeRevives") {
                 value = std::to_string(own.freeRevives);
+            } else if (which == "Age") {
+                value = std::to_string(own.age);
             } else {
                 if (error)
                     *error = "'" + a + "': $own" + which +
-                             " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower, $ownFreeRevives";
+                             " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower, $ownFreeRevives, $ownAge";
                 return false;
             }
             out.append(at, (*it)[0].first);
@@ -399,6 +401,33 @@ bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, 
     return true;
 }
 
+bool TakeOrder(std::vector<std::string>& assignments, std::string* error) {
+    for (std::string& a : assignments) {
+        const auto eq = a.find('=');
+        const auto mark = a.rfind("]~");
+        if (eq == std::string::npos || mark == std::string::npos || mark < eq || a.compare(eq + 1, 1, "[") != 0)
+            continue;
+        const std::string key = a.substr(mark + 2);
+        const bool word = !key.empty() && std::all_of(key.begin(), key.end(),
+                                                      [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+        if (!word) continue;
+        auto fail = [&](const std::string& why) {
+            if (error) *error = "'" + a + "': " + why;
+            return false;
+        };
+        Json rows =
+            Json::parse(a.begin() + std::ptrdiff_t(eq + 1), a.begin() + std::ptrdiff_t(mark + 1), nullptr, false);
+        if (rows.is_discarded() || !rows.is_array()) return fail("the rows to put in order are no JSON list");
+        for (const Json& row : rows)
+            if (!row.is_object() || !row.contains(key) || !row[key].is_number())
+                return fail("a row without a number " + key + " to put it in order by");
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const Json& x, const Json& y) { return x[key].get<double>() < y[key].get<double>(); });
+        a = a.substr(0, eq + 1) + rows.dump();
+    }
+    return true;
+}
+
 bool CheckModuleAction(const std::string& className, const std::vector<std::string>& given, bool reply,
                        const std::string& requestClass, std::string* error) {
     auto fail = [&](const std::string& why) {
@@ -451,6 +480,8 @@ bool CheckModuleAction(const std::string& className, const std::vector<std::stri
         if (cls != schema.end() && !cls->second.count(a.substr(0, eq)))
             return fail(className + " has no field " + a.substr(0, eq));
     }
+    // The rows put in order as they are when the request comes.
+    if (!TakeOrder(fixed, error)) return false;
     int32_t id = 0;
     std::vector<uint8_t> payload;
     if (!BuildReply(className, fixed, id, payload, error)) return false;

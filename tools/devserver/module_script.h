@@ -41,6 +41,15 @@
 //   on message 583
 //     reply Msg0584 0 ownRank=6 entries=[{"rank":6,"memberId":$ownId,"name":"$ownName"}]
 //
+// $ownAge is the seconds since the role was made, for a record of its
+// joining. A repeated value written with ~KEY after its list holds its rows
+// in the order of their field KEY, smallest first, as they stand once the
+// $own, clock and request values are in (a record of the own role's
+// joining among fixed ones, newest first):
+//
+//   on message 168
+//     reply Msg0183 0 entries=[{"1":1200,"2":"a"},{"1":$ownAge,"2":"$ownName"}]~1
+//
 // The server's clock gives $now (its Unix seconds) and $today (the start of
 // its day in the server's zone), each with whole seconds added or taken
 // ($now-600, $today+86400), in a plain value or a nested one, so that an
@@ -76,10 +85,13 @@ struct OwnRole {
     int32_t job = 1;
     int32_t power = 360;
     int32_t freeRevives = 2;
+    // The seconds since the role was made (it joined the guild then); the
+    // development character's ten hours.
+    int64_t age = 36000;
 };
 
 // The assignments with every $own value replaced by the role's; false with
-// a reason ($own with a name that is none of the six).
+// a reason ($own with a name that is none of the seven).
 bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std::string* error);
 
 // The instants a script's $now and $today stand for.
@@ -95,6 +107,11 @@ struct ScriptClock {
 // reason (another word after the $, a sum that is no whole number of
 // seconds, a session or a day that is none).
 bool TakeClock(std::vector<std::string>& assignments, const ScriptClock& clock, std::string* error);
+
+// The assignments with every repeated value written [...]~KEY replaced by
+// its rows in the order of their field KEY (smallest first); false with a
+// reason (no JSON list, a row without a number KEY).
+bool TakeOrder(std::vector<std::string>& assignments, std::string* error);
 
 // The whole-number constant of that name in the feature names files
 // (src/features/*/*Names.h), read on first use: scripts may

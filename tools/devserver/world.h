@@ -271,6 +271,10 @@ public:
     void SetWalkClockOffset(int64_t ms) { walkClockOffsetMs_ = ms; }
     // The role's free revivals in place not used yet.
     int32_t FreeRevivesLeft(const WorldRole& role);
+    // The seconds since the role was made, by the server's clock; a role of
+    // a world made before the roles' times were kept counts from the first
+    // time it is asked.
+    int64_t AgeOf(const WorldRole& role);
     // The chat login: the link chats as the role of the character id when
     // that role is signed in on a game link whose account (text 13) and chat
     // ticket (text 20, which the game link's chat endpoint gave) it brings;

@@ -2,6 +2,9 @@
 // only with the ticket of that account's sign-in), the role it has, one
 // game link an account (a second sign-in replaces the first), and role
 // creation with the start of world.json.
+#include <algorithm>
+#include <optional>
+
 #include "boot/login/LoginNames.h"
 #include "boot/start/StartNames.h"
 #include "net/messages/Msg0007.h"
@@ -101,6 +104,14 @@ bool World::NameTaken(const std::string& name) {
     return store_.NameTaken(name);
 }
 
+int64_t World::AgeOf(const WorldRole& role) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const int64_t now = wall_clock::NowSeconds();
+    const std::optional<int64_t> made = store_.MadeAt(role.id);
+    if (!made) store_.SetMadeAt(role.id, now);
+    return std::max<int64_t>(0, now - made.value_or(now));
+}
+
 int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (link.gameAccount == 0) return login::kCodeBadName;
@@ -125,6 +136,7 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
         [&] {
             made = store_.CreateRole(role, kFirstRoleId);
             if (!made) return;
+            store_.SetMadeAt(made->id, wall_clock::NowSeconds());
             for (const auto& [slot, item, amount, star] : data_.start.bag)
                 store_.PutItem(made->id, {kBag, slot, item, amount, star, true});
             for (const auto& [part, item, star] : data_.start.WornOf(job))

@@ -32,6 +32,8 @@ constexpr const char* kSchema =
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));"
     "CREATE TABLE IF NOT EXISTS revives(role INTEGER PRIMARY KEY, used INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS role_maps(role INTEGER PRIMARY KEY, map INTEGER NOT NULL);"
+    // When each role was made (Unix seconds of the server's clock).
+    "CREATE TABLE IF NOT EXISTS role_made(role INTEGER PRIMARY KEY, made INTEGER NOT NULL);"
     // The map's field: whether it was laid out, its monsters and objects, its drops.
     "CREATE TABLE IF NOT EXISTS field_state(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS field_entities(id INTEGER PRIMARY KEY, health INTEGER NOT NULL,"
@@ -377,6 +379,20 @@ int32_t WorldStore::RevivesUsed(int64_t roleId) {
 
 void WorldStore::SetRevivesUsed(int64_t roleId, int32_t used) {
     SetRoleNumber("INSERT OR REPLACE INTO revives(role, used) VALUES(?, ?)", roleId, used);
+}
+
+std::optional<int64_t> WorldStore::MadeAt(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT made FROM role_made WHERE role = ?");
+    if (s.Bind(roleId).Step()) return s.Int(0);
+    Check(s);
+    return std::nullopt;
+}
+
+void WorldStore::SetMadeAt(int64_t roleId, int64_t unixSeconds) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO role_made(role, made) VALUES(?, ?)");
+    Write(s.Bind(roleId).Bind(unixSeconds));
 }
 
 int32_t WorldStore::RoleNumber(const char* select, int64_t roleId) {

@@ -150,6 +150,10 @@ public:
     void SetMapOf(int64_t roleId, int32_t mapId);
 
     // How many of its free revivals the role has used.
+    // When the role was made (Unix seconds); none for a role of a store
+    // made before the roles' times were kept.
+    std::optional<int64_t> MadeAt(int64_t roleId);
+    void SetMadeAt(int64_t roleId, int64_t unixSeconds);
     int32_t RevivesUsed(int64_t roleId);
     void SetRevivesUsed(int64_t roleId, int32_t used);
 

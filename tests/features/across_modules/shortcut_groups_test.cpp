@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FeaturesTestSupport.h"
 #include "features/items/ItemGridWindow.h"
 #include "features/module100/Module100Names.h"
 #include "features/module21/Module21Names.h"
@@ -26,6 +27,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -80,6 +82,26 @@ TEST(ShortcutGroups, EveryWindowFindsItsOwnButton) {
         for (const auto& [label, window] : (*WindowShortcutBar::groups)[std::size_t(group)])
             EXPECT_TRUE(std::find(registered.begin(), registered.end(), window) != registered.end())
                 << window << " of group " << group << " is no registered window";
+    WindowShortcutBar::ResetStatics();
+}
+
+// In the development data every button of the plain bars (the character
+// window's and the friends window's among them) is a feature the tip table
+// knows: open (no tip), or closed with the tip a tap shows. A window the
+// table leaves out is closed, and its tap did nothing and said nothing; only
+// the two windows the server's messages open (Module31's and Module85's) are
+// left to them.
+TEST(ShortcutGroups, ThePlainBarsButtonsAreOpenOrSayWhyInTheDevelopmentData) {
+    ui::GameGlobals::StaticInit();
+    WindowShortcutBar::BuildTable();
+    const framework::JsonValue tips = framework::Json::Deserialize(
+        features::test::DevConfigText(std::string(ui::globals_names::kTipTableName) + ".json.gz"));
+    ASSERT_TRUE(tips.IsObject());
+    for (int32_t group : {6, 9, 10, 15, 16, 17})
+        for (const auto& [label, window] : (*WindowShortcutBar::groups)[std::size_t(group)])
+            if (window != n::kModule30WindowName && window != n::kModule85OpenedFeature)
+                EXPECT_TRUE(tips.AsObject().Contains(window))
+                    << window << " of group " << group << " is no feature of the tip table";
     WindowShortcutBar::ResetStatics();
 }
 

@@ -315,6 +315,40 @@ TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
 // The guild window's rows agree with the role and with each other: its own
 // information is the role's, in the guild (所属) whose members' rows list it
 // under its number and whose records tell it joined, and which the
+// The guild's record of the role's joining tells the time since the role
+// was made, by the server's clock, also after a restart of the server; the
+// records stand newest first around it.
+TEST_F(WorldSocial, TheGuildsRecordOfTheRolesJoiningIsAsOldAsTheRole) {
+    const int64_t made = 1900000000;
+    auto joinedAgo = [&](int64_t at, int64_t& seconds, bool& ordered) {
+        WorldServer server(folder_, WORLD_DIR, {"--clock-at", std::to_string(at)});
+        Player p(server.port());
+        auto session = at == made ? Enter(p, "account-a", "青云剑客", 1) : Return(p, "account-a");
+        ASSERT_TRUE(session);
+        net::Msg0168 records;
+        records.value = 1;
+        p.Send(records);
+        auto told = p.Next<net::Msg0183>();
+        ASSERT_TRUE(told);
+        seconds = -1;
+        ordered = true;
+        for (size_t i = 0; i < told->entries.size(); ++i) {
+            if (told->entries[i]->name.rfind(session->name + "加入了", 0) == 0) seconds = told->entries[i]->seconds;
+            if (i > 0) ordered = ordered && told->entries[i - 1]->seconds <= told->entries[i]->seconds;
+        }
+    };
+    for (const int64_t later : {int64_t{0}, int64_t{36000}, int64_t{3 * 86400}}) {
+        SCOPED_TRACE(later);
+        int64_t seconds = -1;
+        bool ordered = false;
+        joinedAgo(made + later, seconds, ordered);
+        // The test's own run takes a few seconds of the server's clock.
+        EXPECT_GE(seconds, later);
+        EXPECT_LE(seconds, later + 30);
+        EXPECT_TRUE(ordered) << "the records stand newest first";
+    }
+}
+
 // character window names too.
 TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
     WorldServer server(folder_, WORLD_DIR);

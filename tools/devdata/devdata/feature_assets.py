@@ -216,8 +216,11 @@ def module01_window_sprites(names):
             sprite(names["kModule01SpritePlate"], "frame", 120, 40, dark, (30, 24, 20, 235), gold, radius=18),
             sprite(names["kModule01SpriteMarker"], "frame", 78, 52, (0, 0, 0, 0), (0, 0, 0, 0), (255, 230, 120, 255),
                    radius=10, thickness=3),
-            sprite(names["kModule01SpriteLink"], "button", 56, 56, (90, 130, 190, 255), (50, 80, 130, 255), gold,
-                   radius=28),
+            # The link to where the window's gold comes from: a gold coin with
+            # a plus, beside the gold's amount.
+            sprite(names["kModule01SpriteLink"], "button", 56, 56, (236, 190, 70, 255), (190, 130, 30, 255),
+                   (255, 236, 160, 255), radius=28, thickness=3, caption="+", caption_size=40,
+                   ink=[120, 60, 10, 255]),
             sprite(names["kModule01SpriteOrnament"], "frame", 260, 24, (150, 110, 50, 255), (100, 70, 30, 255), gold,
                    radius=12)]
     chapters = ((70, 150, 70), (200, 170, 90), (170, 210, 240), (220, 90, 50), (50, 110, 200), (230, 210, 120),
