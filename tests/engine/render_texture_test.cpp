@@ -243,7 +243,7 @@ TEST(Texture2D, JpegDecodesCloseToTheOriginal) {
 // Inputs the image fuzzer found: each is refused with a reason, not decoded.
 TEST(Texture2D, FuzzerFindingsAreRefused) {
     test::LogCapture log;
-    for (const char* name : {"jpeg-huffman-counts-over-256"}) {
+    for (const char* name : {"jpeg-huffman-counts-over-256", "jpeg-huffman-counts-cut-by-the-end"}) {
         SCOPED_TRACE(name);
         std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/fuzz_regressions/image/" + name, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -406,4 +406,199 @@ TEST(Texture2D, TexturesOfTheSameImageShareTheirPixelsUntilOneIsWritten) {
     auto fourth = Texture2D::FromImageBytes(png, "fourth");
     EXPECT_TRUE(fourth->pixelsDropped());
     EXPECT_TRUE(SameWithin(fourth->GetPixels32()[5], decoded[5]));
+}
+
+namespace {
+
+// A PNG of 8-bit RGB or RGBA rows (top first), each row filtered by the
+// filter `filterOf(row)` names (0-4; another value is written as it is),
+// its zlib stream cut into `pieces` IDAT chunks with a text chunk between
+// the first two; `mend` edits the inflated rows or the file before they
+// are packed / returned (for broken files).
+struct PngSpec {
+    int width = 1, height = 1, channels = 4;
+    std::vector<uint8_t> rows;  // width * channels bytes a row
+    std::function<int(int)> filterOf = [](int) { return 0; };
+    int pieces = 1;
+    size_t keepStreamBytes = SIZE_MAX;  // cut the zlib stream short
+    std::vector<uint8_t> afterStream;   // bytes packed after the stream, in the last IDAT
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> beforeData;  // chunks before the first IDAT
+    bool end = true;                                                       // an IEND chunk
+    int colourType = -1;                                                   // the header's, when not the channels'
+};
+
+std::vector<uint8_t> BuildPng(const PngSpec& s) {
+    const size_t line = size_t(s.width) * size_t(s.channels), bpp = size_t(s.channels);
+    std::vector<uint8_t> raw;
+    std::vector<uint8_t> prior(line, 0);
+    for (int y = 0; y < s.height; ++y) {
+        const uint8_t* row = s.rows.data() + size_t(y) * line;
+        const int f = s.filterOf(y);
+        raw.push_back(uint8_t(f));
+        for (size_t i = 0; i < line; ++i) {
+            const int a = i >= bpp ? row[i - bpp] : 0, b = prior[i], c = i >= bpp ? prior[i - bpp] : 0;
+            int predictor = 0;
+            if (f == 1) predictor = a;
+            if (f == 2) predictor = b;
+            if (f == 3) predictor = (a + b) / 2;
+            if (f == 4) {
+                const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+            }
+            raw.push_back(uint8_t(row[i] - predictor));
+        }
+        std::memcpy(prior.data(), row, line);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    EXPECT_EQ(compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 6), Z_OK);
+    packed.resize(std::min<size_t>(packedSize, s.keepStreamBytes));
+    packed.insert(packed.end(), s.afterStream.begin(), s.afterStream.end());
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&out](const std::string& type, const uint8_t* data, size_t size) {
+        Put32(out, uint32_t(size));
+        const size_t start = out.size();
+        out.insert(out.end(), type.begin(), type.end());
+        out.insert(out.end(), data, data + size);
+        Put32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    std::vector<uint8_t> header;
+    Put32(header, uint32_t(s.width));
+    Put32(header, uint32_t(s.height));
+    const int colour = s.colourType >= 0 ? s.colourType : s.channels == 4 ? 6 : 2;
+    header.insert(header.end(), {8, uint8_t(colour), 0, 0, 0});
+    chunk("IHDR", header.data(), header.size());
+    for (const auto& [type, data] : s.beforeData) chunk(type, data.data(), data.size());
+    const size_t piece = (packed.size() + size_t(s.pieces) - 1) / size_t(s.pieces);
+    for (size_t at = 0, k = 0; at < packed.size(); at += piece, ++k) {
+        chunk("IDAT", packed.data() + at, std::min(piece, packed.size() - at));
+        if (k == 0 && s.pieces > 1) chunk("tEXt", reinterpret_cast<const uint8_t*>("Comment\0x"), 9);
+    }
+    if (s.end) chunk("IEND", nullptr, 0);
+    return out;
+}
+
+// Rows of a pattern every filter changes: gradients, noise and alpha.
+std::vector<uint8_t> PatternRows(int width, int height, int channels) {
+    std::vector<uint8_t> rows;
+    uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                rows.push_back(uint8_t(c == 3 ? 255 - 9 * x : (x * 7 + y * 13 + c * 50) ^ (seed >> 28)));
+            }
+    return rows;
+}
+
+void ExpectPixels(const image::Decoded& d, const PngSpec& s) {
+    ASSERT_EQ(d.width, s.width);
+    ASSERT_EQ(d.height, s.height);
+    ASSERT_EQ(d.pixels.size(), size_t(s.width) * size_t(s.height));
+    EXPECT_EQ(d.hasAlpha, s.channels == 4);
+    for (size_t i = 0; i < d.pixels.size(); ++i) {
+        const uint8_t* p = s.rows.data() + i * size_t(s.channels);
+        const Color32 want(p[0], p[1], p[2], s.channels == 4 ? p[3] : 255);
+        ASSERT_TRUE(SameWithin(d.pixels[i], want)) << "pixel " << i;
+    }
+}
+
+}  // namespace
+
+// Every row filter, RGB and RGBA, narrow and wide rows, the data in one or
+// several chunks with others between: the pixels come back exactly.
+TEST(PngDecode, EveryFilterAndChunkingGivesThePixelsBack) {
+    for (int channels : {3, 4})
+        for (int width : {1, 2, 37})
+            for (int filter = 0; filter <= 5; ++filter)  // 5: the five in turn, row by row
+                for (int pieces : {1, 3}) {
+                    PngSpec s;
+                    s.width = width;
+                    s.height = 7;
+                    s.channels = channels;
+                    s.rows = PatternRows(width, 7, channels);
+                    s.filterOf = [filter](int y) { return filter == 5 ? y % 5 : filter; };
+                    s.pieces = pieces;
+                    SCOPED_TRACE(testing::Message() << channels << " channels, width " << width << ", filter " << filter
+                                                    << ", " << pieces << " pieces");
+                    image::Decoded d;
+                    std::string error;
+                    ASSERT_TRUE(image::Decode(BuildPng(s), d, error)) << error;
+                    ExpectPixels(d, s);
+                }
+}
+
+// Files off the common path: what the reader takes, what it refuses with a
+// reason, and the kinds the general reader decodes (transparency keys, a
+// palette) decoded as before.
+TEST(PngDecode, UnusualAndBrokenFilesAreDecodedOrRefusedAsBefore) {
+    auto base = [] {
+        PngSpec s;
+        s.width = 5;
+        s.height = 4;
+        s.channels = 3;
+        s.rows = PatternRows(5, 4, 3);
+        s.filterOf = [](int y) { return y % 5; };
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PngSpec&)> edit;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"bytes after the image data's stream",
+         [](PngSpec& s) {
+             s.afterStream = {1, 2, 3, 4, 5};
+         },
+         true},
+        {"an unknown ancillary chunk first",
+         [](PngSpec& s) {
+             s.beforeData.push_back({"zzZz", {9, 9}});
+         },
+         true},
+        {"the stream cut short", [](PngSpec& s) { s.keepStreamBytes = 20; }, false},
+        {"a filter type past the five", [](PngSpec& s) { s.filterOf = [](int y) { return y == 2 ? 7 : 0; }; }, false},
+        {"no end chunk", [](PngSpec& s) { s.end = false; }, false},
+        {"an unknown critical chunk",
+         [](PngSpec& s) {
+             s.beforeData.push_back({"ZZZZ", {1}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PngSpec s = base();
+        c.edit(s);
+        image::Decoded d;
+        std::string error;
+        const bool ok = image::Decode(BuildPng(s), d, error);
+        EXPECT_EQ(ok, c.decodes) << error;
+        if (ok) ExpectPixels(d, s);
+        if (!ok) EXPECT_FALSE(error.empty());
+    }
+
+    // An RGB image with a transparency key: the key's pixels are clear.
+    PngSpec keyed = base();
+    const uint8_t* first = keyed.rows.data();
+    keyed.beforeData.push_back({"tRNS", {0, first[0], 0, first[1], 0, first[2]}});
+    image::Decoded d;
+    std::string error;
+    ASSERT_TRUE(image::Decode(BuildPng(keyed), d, error)) << error;
+    EXPECT_EQ(d.pixels[0].a, 0);
+    EXPECT_EQ(d.pixels[1].a, 255);
+
+    // A palette image: one index a pixel.
+    PngSpec palette;
+    palette.width = 3;
+    palette.height = 2;
+    palette.channels = 1;
+    palette.colourType = 3;
+    palette.rows = {0, 1, 2, 2, 1, 0};
+    palette.beforeData.push_back({"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}});
+    ASSERT_TRUE(image::Decode(BuildPng(palette), d, error)) << error;
+    ASSERT_EQ(d.pixels.size(), 6u);
+    EXPECT_TRUE(SameWithin(d.pixels[0], Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(SameWithin(d.pixels[3], Color32(0, 0, 255, 255)));
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/render/PngRows.h"
 
 // The image codecs: stb_image (PNG and JPEG only) and stb_image_write, kept
 // static to this file.
@@ -75,9 +76,10 @@ bool JpegHuffmanTablesFit(const uint8_t* p, size_t n) {
         if (m == 0xC4) {
             long remaining = long(length) - 2;
             size_t at = i + 4;
-            while (remaining > 0 && at + 17 <= n) {
+            // A table cut by the end of the data is read on with zeros.
+            while (remaining > 0 && at < n) {
                 size_t codes = 0;
-                for (size_t k = 1; k <= 16; ++k) codes += p[at + k];
+                for (size_t k = 1; k <= 16 && at + k < n; ++k) codes += p[at + k];
                 if (codes > 256) return false;
                 at += 17 + codes;
                 remaining -= long(17 + codes);
@@ -221,6 +223,14 @@ bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& er
                 std::to_string(Texture2D::kMaxSize) + " per side";
         return false;
     }
+    // The usual kind of PNG inflates row by row into the pixels; any other
+    // image goes to stb_image, which holds the whole inflated stream too.
+    if (PngRows::Decoded == DecodePngRows(bytes, w, h, out.pixels, out.hasAlpha)) {
+        out.width = w;
+        out.height = h;
+        return true;
+    }
+    std::vector<Color32>().swap(out.pixels);
     stbi_uc* px = stbi_load_from_memory(data, len, &w, &h, &comp, 4);
     if (px == nullptr) {
         const char* why = stbi_failure_reason();
