@@ -152,6 +152,9 @@ void BuildScrollListScene() {
     bar->rawValue = 0.0f;
     area->verticalBar = bar.get();
     area->barVisibility = uikit::ScrollBarVisibility::Always;
+    // Filled, the list goes to its rest place, which sets the bar's value
+    // and its size: the share of the list the window shows.
+    area->ResetToPivot();
 
     // The gem and its slot.
     Box(rootGo, atlas.get(), "Slot", 100, 100, 350, -100, Color(0.25f, 0.3f, 0.25f, 1), 1);

@@ -474,11 +474,13 @@ void BagGridPanel::Build() {
     frontPanel = gameObject()->AddComponent<uikit::UIRenderPanel>();
     if (!grid) {
         Dispatcher().pageCellsCreated = 0;
-        grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, "BagGrid", 51, -157, 446, 384);
-        // One page at a time: a drag snaps to the next page or back, and each
-        // page change builds the page after it.
+        // Pages side by side, a page width apart, one at a time: a sideways
+        // drag snaps to the next page or back, and each page change builds
+        // the page after it. The grid does not move up or down.
+        grid =
+            std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, "BagGrid", 51, -157, 446, 384);
         grid->SetPaged(true);
-        grid->SetupCells<BagGridPage>(448, 350, 1, 1, -145, 55);
+        grid->SetupCells<BagGridPage>(350, 448, 1, 1, -145, 55);
         grid->SetLayout(128, -2, -2);
         grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &BagGridPanel::OnPageChanged);
         grid->SetOffset(76, -338, 0, 30);

@@ -95,9 +95,11 @@ void Module36GridView::Start() {
     ownPanel = go->GetComponent<uikit::UIRenderPanel>();
     if (!ownPanel) ownPanel = go->AddComponent<uikit::UIRenderPanel>();
     if (!grid) {
-        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule36StoreGridName, 51, -157, 446,
-                                                384);
-        grid->SetupCells<ItemGridPage>(448, 350, 1, 1, -145, 55.0f);
+        // Ten pages side by side, a page width apart, turned one at a time
+        // by a sideways drag.
+        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule36StoreGridName, 51, -157,
+                                                446, 384);
+        grid->SetupCells<ItemGridPage>(350, 448, 1, 1, -145, 55.0f);
         grid->SetLayout(128, -2, -2);
         grid->SetPaged(true);
         grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module36GridView::OnPageChanged);

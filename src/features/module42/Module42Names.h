@@ -110,6 +110,11 @@ inline constexpr const char* kModule42IconFixed = "dev_icon_gem";
 inline constexpr const char* kModule42ListName = "ActivityList";
 inline constexpr const char* kModule42RewardGridName = "RewardGrid";
 inline constexpr const char* kModule42RewardCellName = "RewardCell";
+// The detail body's two bars (over the rewards, over the notes), a reward
+// row's title and the notes' title.
+inline constexpr const char* kModule42BarName = "RewardBar";
+inline constexpr const char* kModule42RewardTitleName = "RewardTitle";
+inline constexpr const char* kModule42NotesTitleName = "NotesTitle";
 // Texts: the notice of code 8, the notes title, the second button, the
 // schedule captions, the level title, the progress caption, the level line's
 // markup, the separators and the two-part thousands format.

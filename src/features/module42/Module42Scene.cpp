@@ -15,7 +15,7 @@ using scenes::OwnLevel;
 using scenes::Prepare;
 
 void BuildModule42Scene() {
-    Prepare({n::kModule42ConfigTable});
+    Prepare({n::kModule42ConfigTable, "item"});
     OwnLevel(30);
     Open(n::kModule42WindowName);
     FeatureSceneTicker::reply = [] {

@@ -269,14 +269,25 @@ void Module42EntryCell::Refresh(const engine::Value& data) {
     KeepScheduleClear();
 }
 
-float Module42EntryCell::ScheduleX(float placedX, float captionX, float captionWidth) {
-    return std::max(placedX, captionX + captionWidth + kScheduleGap);
+float Module42EntryCell::ScheduleX(float placedX, float captionRight, std::optional<float> levelRight) {
+    float x = std::max(placedX, captionRight + kScheduleGap);
+    if (levelRight) x = std::max(x, *levelRight + kScheduleGap);
+    return x;
 }
 
 void Module42EntryCell::KeepScheduleClear() {
     if (!captionLabel || !scheduleLabel) return;
     const Vector3 at = scheduleLabel->transform()->localPosition();
-    const float x = ScheduleX(at.x, captionLabel->transform()->localPosition().x, captionLabel->GetPrintedSize().x);
+    const float captionRight = captionLabel->transform()->localPosition().x + captionLabel->GetPrintedSize().x;
+    // A schedule of several lines (the daily ranges, a weekly schedule's
+    // hours under its days) reaches down to the level line: its lines stand
+    // right of the level text, not over it.
+    std::optional<float> levelRight;
+    if (levelLabel && levelLabel->gameObject()->activeSelf()) {
+        const Vector3 level = levelLabel->transform()->localPosition();
+        if (at.y - scheduleLabel->GetPrintedSize().y < level.y) levelRight = level.x + levelLabel->GetPrintedSize().x;
+    }
+    const float x = ScheduleX(at.x, captionRight, levelRight);
     if (x != at.x) scheduleLabel->transform()->SetLocalPosition(Vector3(x, at.y, at.z));
 }
 
@@ -511,16 +522,18 @@ void Module42Window::BuildBody() {
         auto header = UIFactory::CreateButton(c, n::kModule42BarSprite, 172, -99);
         header->SetDimensions(410, 37);
         header->SetDepth(0);
+        header->gameObject()->SetName(n::kModule42BarName);
         bodyObjects.emplace_back(header->gameObject());
         auto closing = UIFactory::CreateButton(c, n::kModule42BarSprite, 187, -99);
         closing->SetDimensions(410, 37);
         closing->SetDepth(0);
+        closing->gameObject()->SetName(n::kModule42BarName);
         const JsonValue* titles = ConfigPath::GetNode(row, n::kModule42KeyRewardTitles);
         const size_t rowCount = rewards->AsArray().size();
         for (size_t i = 0; i < rowCount; ++i) {
             const JsonValue* items = ConfigPath::GetNode(rewards, std::to_string(i));
             auto title = UIFactory::CreateLabel(c, "", 0, int(cursor), 100, 30, 20);
-            title->gameObject()->SetName("RewardTitle");
+            title->gameObject()->SetName(n::kModule42RewardTitleName);
             title->SetPivot(Pivot::Top);
             title->SetMultiLine(true);
             title->SetOverflowMethod(3);
@@ -565,6 +578,7 @@ void Module42Window::BuildBody() {
             cursor -= float((3 / rewardsPerRow + 1) * 55 + lineGap + 20);
         }
         auto notesTitle = UIFactory::CreateLabel(c, TextTable::GetText(n::kModule42TextNotesTitle), 0, 0, 100, 30, 20);
+        notesTitle->gameObject()->SetName(n::kModule42NotesTitleName);
         notesTitle->transform()->SetLocalPosition(Vector3(130, cursor - 22, 0));
         notesTitle->SetFontSize(24);
         closing->transform()->SetLocalPosition(Vector3(172, cursor - 20, 0));

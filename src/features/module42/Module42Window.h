@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,11 @@ public:
     // The schedule line of a row by its mode (1 daily, 2 weekly, else text).
     static std::string ScheduleText(const framework::JsonValue* row);
     // The schedule's x: its placed x, moved right of a caption that would
-    // reach under it (a long caption prefix, e.g. the weekly one).
+    // reach under it (a long caption prefix, e.g. the weekly one) and, for a
+    // schedule whose lines reach down to the level line, right of the level
+    // text's end (levelRight).
     static constexpr float kScheduleGap = 8;
-    static float ScheduleX(float placedX, float captionX, float captionWidth);
+    static float ScheduleX(float placedX, float captionRight, std::optional<float> levelRight);
     void KeepScheduleClear();
     // The progress line of an entry under a row.
     static std::string ProgressText(const Module42Entry& entry, const framework::JsonValue* row);

@@ -44,6 +44,11 @@ inline constexpr const char* kModule83PointSecondSuffix = ".title";
 // A map's picture: the download sub-folder and file prefix + picture number.
 inline constexpr const char* kModule83MapImagePrefix = "minimap_";
 inline constexpr const char* kModule83MapImageSuffix = ".png";
+// The map panel's viewport (the picture's clip, in UI units): the
+// development data draws every map's picture at this size, so that it
+// fills the viewport.
+inline constexpr int32_t kModule83ViewportWidth = 490;
+inline constexpr int32_t kModule83ViewportHeight = 426;
 inline constexpr const char* kModule83WalkGridPath = "/file/grid_";
 inline constexpr const char* kModule83WalkGridSuffix = ".bytes";
 inline constexpr const char* kModule83Map10300Shown = "Module83Map10300Shown";

@@ -118,7 +118,7 @@ struct Module83Marker {
 class Module83ListPanel : public SubView {
 public:
     static constexpr engine::Vector3 kMapRootOrigin{286, -285, 0};
-    static constexpr float kClipWidth = 490, kClipHeight = 426;
+    static constexpr float kClipWidth = names::kModule83ViewportWidth, kClipHeight = names::kModule83ViewportHeight;
     static constexpr int32_t kBlockedMap = 30201;
     static constexpr int32_t kNoticeMap = 10300;
     static constexpr int32_t kLabelTextId = 105469;

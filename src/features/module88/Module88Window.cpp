@@ -71,10 +71,12 @@ void Module88Window::RegisterType() {
 void Module88Window::OnBuilt() {
     gameObject()->SetName(kRegistryName);
     // The frame holds the bag panel (its 460-unit grid frame, the amounts
-    // and the tidy button below) with a 16-unit margin round it.
-    Init(492, 480);
+    // and the tidy button below) with a 16-unit margin at its sides and
+    // foot and 20 units at its head, so that the close button on the
+    // frame's corner stands clear of the top row's last cell.
+    Init(492, 500);
     jumpList =
-        ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 78, -40, 0);
+        ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 78, -60, 0);
     jumpList->SetDepth(GetPanelDepth() + 2);
     jumpList->CreateButton(0, false);
     jumpList->AddTitle();

@@ -73,12 +73,17 @@ inline constexpr const char* kModule97PanelChangedNote = "Module82PanelChanged";
 inline constexpr const char* kModule97PortraitName = "Module97Portrait";
 inline constexpr const char* kModule97CreateButtonName = "Module97Create";
 inline constexpr const char* kModule97LeaveButtonName = "Module97Leave";
-inline constexpr const char* kModule97BackgroundSprite = "dev_panel";
+// The panel's background stands 47 units past the screen's left edge (the
+// side panel's place): its picture starts 49 in from its left end.
+inline constexpr const char* kModule97BackgroundSprite = "module97_panel";
 inline constexpr const char* kModule97StateSprite = "module97_offline";
 inline constexpr const char* kModule97LeaderSprite = "module97_leader";
 inline constexpr const char* kModule97SelectionSprite = "dev_option";
 inline constexpr const char* kModule97PortraitPrefix = "module97_portrait_";
 inline constexpr const char* kModule97PortraitSuffix = "";
+// The portrait pictures' last rows stay clear: the name label under the
+// portrait (its middle 5 below the picture's foot) reaches into them.
+inline constexpr int32_t kModule97PortraitClearRows = 6;
 inline constexpr const char* kModule97ButtonFolder = "module97";
 inline constexpr const char* kModule97CreateImage = "create";
 inline constexpr const char* kModule97LeaveImage = "leave";

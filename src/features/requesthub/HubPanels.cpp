@@ -864,8 +864,8 @@ void HubZonePanel::OnDestroy() {
 void HubZonePanel::Start() {
     engine::GameObject* self = gameObject();
     self->SetName(n::kHubZonePanelName);
-    background = SizedSprite(self, n::kHubCardBackgroundSprite, 137, -86, 260, 245, -1);
-    titleBar = ui::UIFactory::CreateButton(self, n::kHubCardTitleSprite, 137, 80);
+    background = SizedSprite(self, n::kHubZoneBackgroundSprite, 137, -86, 260, 245, -1);
+    titleBar = ui::UIFactory::CreateButton(self, n::kHubZoneTitleSprite, 137, 80);
     titleBar->SetDimensions(260, 27);
     titleBar->SetSpriteType(1);
     titleLabel = ui::UIFactory::CreateLabel(self, HubEventPanel::MapName(), 0, 0, 100, 30, 20);

@@ -81,7 +81,7 @@ std::array<std::string, HubStatsPanel::kLines> HubStatsPanel::LineTexts(const ne
 void HubStatsPanel::Build() {
     engine::GameObject* go = gameObject();
     go->SetName(n::kHubStatsPanelName);
-    background = UIFactory::CreateButton(go, n::kHubCardBackgroundSprite, 0, 0);
+    background = UIFactory::CreateButton(go, n::kHubSideBackgroundSprite, 0, 0);
     background->SetDimensions(kBackgroundW, kBackgroundH);
     background->gameObject()->SetName(n::kHubStatsBackgroundName);
     background->transform()->SetLocalPosition(engine::Vector3(0, kBackgroundY, 0));

@@ -599,10 +599,22 @@ inline constexpr const char* kHubPictureLinkBWindow = "Module83Window";
 
 // ---------------------------------------------------------------- request hub: small panels and popups
 // The goal panel (its atlas is the countdown ring's bundle; its title is
-// the map table's name as the hub cards read it).
+// the map table's name as the hub cards read it). The main screen's side
+// panel holds it with its left end past the screen's edge (the background
+// 4 units, the title plate 7): their pictures start that much, and two
+// more, in from their left ends, the plate's drawn part as wide as the
+// background's. Its top reaches over the second line of the delay readout
+// above it (the server's clock): the background's picture starts 16 rows
+// down, the plate's 4, both at the readout's foot. The stats panel in the
+// quest list's place stands as far past the edge, lower down.
 inline constexpr const char* kHubGoalPanelName = "HubGoalPanel";
-inline constexpr const char* kHubGoalBackgroundSprite = "dev_panel";
-inline constexpr const char* kHubGoalTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubGoalBackgroundSprite = "hub_goal_back";
+inline constexpr const char* kHubSideBackgroundSprite = "hub_side_back";
+inline constexpr const char* kHubGoalTitleSprite = "hub_goal_title";
+// The zone panel stands 1 unit past the screen's left edge (its background
+// and title plate alike): their pictures start 3 in.
+inline constexpr const char* kHubZoneBackgroundSprite = "hub_zone_back";
+inline constexpr const char* kHubZoneTitleSprite = "hub_zone_title";
 inline constexpr const char* kHubGoalHelpSprite = "hub_goal_help";
 inline constexpr const char* kHubGoalHelpName = "HubGoalHelp";
 inline constexpr const char* kHubGoalWalkText = "hub.goal.walk";

@@ -23,6 +23,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0228.h"
@@ -134,7 +135,12 @@ void BuildHubGoalPanelScene() {
     }
     m->countdown = 125;
     features::HubViewState::LastMsg0856 = m;
-    auto panel = ui::UIFactory::AddChildComponent<features::HubGoalPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    // Where the main screen holds it: the side panel's root 3 units past the
+    // screen's left edge and 220 below its top, its map page 105 right and
+    // 50 down, the panel 70 below that.
+    const float x = float(-(framework::SceneMath::ScreenWidth / 2) - 3 + 105);
+    const float y = float(framework::SceneMath::ScreenHeight / 2 - 220 - 50 - 70);
+    auto panel = ui::UIFactory::AddChildComponent<features::HubGoalPanel>(ui::UIRoots::UIRoot(), x, y, 0);
     panel->BuildParts(ui::UIFactory::SharedAtlasOf(n::kHubGoalBackgroundSprite));
 }
 
@@ -329,8 +335,9 @@ void RegisterRequestHubScenes() {
                                         "the request hub's picture window over the screen with its picture");
     engine::SceneManager::RegisterScene("HubEventIntro", BuildHubEventIntroScene,
                                         "the request hub's event intro: its picture, text, seven rewards and join");
-    engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene,
-                                        "the request hub's goal panel with four goals and its countdown");
+    engine::SceneManager::RegisterScene(
+        "HubGoalPanel", BuildHubGoalPanelScene,
+        "the request hub's goal panel at its place on the main screen with four goals and its countdown");
     engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene,
                                         "the request hub's choice dialog counting down");
     engine::SceneManager::RegisterScene(

@@ -372,9 +372,11 @@ TEST_F(ItemWindows, APressThatDragsTheBagGridScrollsAndOpensNoItem) {
     // the page after it.
     ASSERT_TRUE(panel->grid);
     EXPECT_TRUE(panel->grid->IsPaged());
-    // The pages lie one under the other: a drag that lifts the content part
-    // of a page turns to the next page, one that lowers it turns back.
+    // The pages lie side by side: a drag that moves the content part of a
+    // page to the left turns to the next page, one to the right turns back.
+    // The grid drags sideways only: it never moves up or down.
     ui::ScrollGrid& grid = *panel->grid;
+    EXPECT_EQ(grid.DragPanel()->axisScale, engine::Vector3(1, 0, 0));
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             engine::test::Step(1);
@@ -385,15 +387,15 @@ TEST_F(ItemWindows, APressThatDragsTheBagGridScrollsAndOpensNoItem) {
     frames(40);
     ASSERT_EQ(grid.GetPage(), 4);
     struct Drag {
-        float dy;
+        float dx;
         int page;
-    } drags[] = {{-150, 3}, {-150, 2}, {150, 3}, {-150, 2}};
+    } drags[] = {{150, 3}, {150, 2}, {-150, 3}, {150, 2}};
     for (const Drag& d : drags) {
         engine::Transform* t = grid.PanelObject()->transform();
-        t->SetLocalPosition(t->localPosition() + engine::Vector3(0, d.dy, 0));
+        t->SetLocalPosition(t->localPosition() + engine::Vector3(d.dx, 0, 0));
         grid.OnDragFinished();
         frames(40);
-        EXPECT_EQ(grid.GetPage(), d.page) << "dragged by " << d.dy;
+        EXPECT_EQ(grid.GetPage(), d.page) << "dragged by " << d.dx;
     }
     // The pages built on a page change take presses and taps as the first.
     int later = 0;

@@ -27,6 +27,7 @@
 #include "net/messages/Msg0217.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextureCells.h"
@@ -55,7 +56,7 @@ constexpr const char* kModule41Script =
 class Module42OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {n::kModule42ConfigTable, n::kModule41WindowName, n::kModule73DataTable};
+        return {n::kModule42ConfigTable, n::kModule41WindowName, n::kModule73DataTable, "item"};
     }
     void Register() override {
         Module42Data::ResetForTests();
@@ -159,6 +160,85 @@ TEST_P(Module42OnTheServer, APictureDetailPlacesItsBodyUnderThePicture) {
     EXPECT_TRUE(window->textLabel->gameObject()->activeSelf());
     window->Close();
     engine::Application::SetPersistentDataPath("");
+}
+
+// Every development activity's text detail shows, under its description,
+// a bar with each reward row's title over its items and a bar with the
+// notes' title, the notes' text starting right under that bar; the rows'
+// schedules keep clear of their captions and level lines.
+TEST_P(Module42OnTheServer, EveryActivitysDetailShowsItsRewardsAndNotes) {
+    support::ModuleServer server(DEVSERVER_PATH, kModule42Script);
+    Connect(server);
+    Module42Window* window = OpenWindow<Module42Window>(n::kModule42WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !window->listedIds.empty(); })) << "no list";
+    Pump(40);
+    // A daily (two ranges) and a weekly (days over hours) schedule stand
+    // beside the caption and the level text, never over them.
+    struct Box {
+        float left, top, right, bottom;
+    };
+    auto box = [](uikit::UILabel* l) {
+        const engine::Vector3 at = l->transform()->localPosition();
+        const engine::Vector2 size = l->GetPrintedSize();
+        return Box{at.x, at.y, at.x + size.x, at.y - size.y};
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom >= b.top || b.bottom >= a.top;
+    };
+    int32_t schedules = 0;
+    for (const auto& cell : window->entryList->GetList()->GetComponentsInChildren<Module42EntryCell>()) {
+        if (!cell->entry || cell->scheduleLabel->GetText().find('\n') == std::string::npos) continue;
+        SCOPED_TRACE(cell->entry->id);
+        ++schedules;
+        const Box schedule = box(cell->scheduleLabel.get());
+        EXPECT_TRUE(apart(schedule, box(cell->captionLabel.get())));
+        EXPECT_TRUE(apart(schedule, box(cell->levelLabel.get())));
+        EXPECT_LE(schedule.right, 184 + 424 / 2.0f) << "past the cell's edge";
+    }
+    EXPECT_EQ(schedules, 2);
+    const framework::JsonValue* config = Module42Config::Get();
+    ASSERT_TRUE(config && config->IsObject());
+    for (const auto& [key, row] : config->AsObject()) {
+        if (!row.IsObject() || !ui::ConfigPath::GetNode(&row, n::kModule42KeyKind) ||
+            ui::ConfigPath::GetInt(&row, n::kModule42KeyDetailMode) == 1)
+            continue;
+        SCOPED_TRACE(key);
+        window->Select(std::stoi(key));
+        const framework::JsonValue* rewards = ui::ConfigPath::GetNode(&row, n::kModule42KeyRewards);
+        ASSERT_TRUE(rewards && rewards->IsArray() && !rewards->AsArray().empty()) << "no rewards listed";
+        std::vector<float> bars;
+        std::vector<std::string> titles, notesTitles;
+        for (const auto& object : window->bodyObjects) {
+            if (!object) continue;
+            if (object->name() == n::kModule42BarName) bars.push_back(object->transform()->localPosition().y);
+            if (object->name() == n::kModule42RewardTitleName)
+                titles.push_back(object->GetComponent<uikit::UILabel>()->GetText());
+            if (object->name() == n::kModule42NotesTitleName)
+                notesTitles.push_back(object->GetComponent<uikit::UILabel>()->GetText());
+        }
+        ASSERT_EQ(titles.size(), rewards->AsArray().size());
+        for (const std::string& t : titles) EXPECT_FALSE(t.empty());
+        ASSERT_EQ(window->rewardGrids.size(), titles.size());
+        for (const auto& grid : window->rewardGrids)
+            EXPECT_FALSE(grid->GetList()->items.empty()) << "a reward row of no item";
+        EXPECT_EQ(notesTitles, std::vector<std::string>{"活动说明"});
+        ASSERT_EQ(bars.size(), 2u);
+        // The notes' first line of text: the label's top less its leading
+        // blank lines, each a line's pitch.
+        uikit::UILabel* notes = window->notesLabel.get();
+        ASSERT_TRUE(notes->gameObject()->activeSelf());
+        std::u16string wrapped;
+        notes->Wrap(notes->GetText16(), wrapped);
+        const size_t blank = wrapped.find_first_not_of(u'\n');
+        ASSERT_NE(blank, std::u16string::npos) << "no notes";
+        const float lines = float(std::count(wrapped.begin(), wrapped.end(), u'\n') + 1);
+        const float pitch = (notes->GetPrintedSize().y + float(notes->GetSpacingY())) / lines;
+        const float firstTop = notes->transform()->localPosition().y - float(blank) * pitch;
+        const float barBottom = std::min(bars[0], bars[1]) - 37 / 2.0f;
+        EXPECT_LE(firstTop, barBottom) << "notes under the bar";
+        EXPECT_GT(firstTop, barBottom - pitch) << "a blank line between the bar and the notes";
+    }
 }
 
 TEST_P(Module42OnTheServer, AFailedListChangesNothing) {

@@ -247,9 +247,13 @@ TEST_F(Module42Test, CellTexts) {
     // its hours under its days: one line would run past the cell's edge.
     EXPECT_EQ(Module42EntryCell::ScheduleText(limited), "12:00-13:00\n20:30-21:30\n");
     EXPECT_EQ(Module42EntryCell::ScheduleText(unlimited), "周日、周三\n19:00-21:00");
-    // The schedule keeps its place unless the caption reaches under it.
-    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 60), 187);
-    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 100), 100 + 100 + Module42EntryCell::kScheduleGap);
+    // The schedule keeps its place unless the caption reaches under it or,
+    // for one that reaches down to the level line, the level text does.
+    const float gap = Module42EntryCell::kScheduleGap;
+    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 160, std::nullopt), 187);
+    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 200, std::nullopt), 200 + gap);
+    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 200, 248), 248 + gap);
+    EXPECT_EQ(Module42EntryCell::ScheduleX(300, 200, 248), 300);
     EXPECT_EQ(Module42Data::DayName(7), Module42Data::DayName(0));
     EXPECT_EQ(Module42Data::DayName(1), "周一");
     const std::string level = n::kModule42BandLevel, rank = n::kModule42BandOther, other = "x";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/FacadeRecorders.h"
+#include "../support/FeaturesTestSupport.h"
 #include "../support/ModuleWindowFixture.h"
 #include "engine/core/Service.h"
 #include "features/module01/Module01Names.h"
@@ -30,6 +31,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -164,6 +166,29 @@ TEST_P(Module65Parts, TheHudShownAgainKeepsOneSetOfEntries) {
     Own().Level = 10;
     hud->UpdateInfo();
     EXPECT_EQ(hud->LevelLabel->GetText(), "等级 10（已满级）");
+}
+
+// The development table's entries all stand on the page's panel: four to a
+// row, rows 135 apart, an entry's icon 120 units square 50 right of and 37
+// below the entry's place. A third row would hang below the panel's foot.
+TEST_P(Module65Parts, TheDevelopmentTablesEntriesStandOnTheHudsPanel) {
+    const std::string table = features::test::DevConfigText(std::string(n::kModule65WindowName) + ".json.gz");
+    ASSERT_FALSE(table.empty()) << "no development table";
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule65WindowName, framework::Json::Deserialize(table));
+    auto hud = Page<Module65Hud>();
+    hud->Show();
+    ASSERT_TRUE(hud->Built);
+    ASSERT_FALSE(hud->Items.empty());
+    ASSERT_TRUE(hud->Background);
+    const engine::Vector3 centre = hud->Background->transform()->localPosition();
+    const float halfW = float(hud->Background->width) / 2, halfH = float(hud->Background->height) / 2;
+    for (const auto& entry : hud->Items) {
+        const engine::Vector3 icon = entry->transform()->localPosition() + engine::Vector3(50, -37, 0);
+        EXPECT_GE(icon.x - 60, centre.x - halfW) << entry->name();
+        EXPECT_LE(icon.x + 60, centre.x + halfW) << entry->name();
+        EXPECT_LE(icon.y + 60, centre.y + halfH) << entry->name();
+        EXPECT_GE(icon.y - 60, centre.y - halfH) << entry->name() << " hangs below the panel";
+    }
 }
 
 TEST_P(Module65Parts, TheHudWithoutItsTableBuildsNoEntries) {

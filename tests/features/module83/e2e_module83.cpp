@@ -271,10 +271,11 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_EQ(uikit::UIRenderPanel::Find(panel->prompt->transform())->GetDepth(), window->GetPanelDepth() + 3);
     ASSERT_TRUE(panel->ownMarker) << "made at the build";
     EXPECT_FALSE(panel->ownMarker->gameObject()->activeSelf()) << "hidden until the picture is in";
-    // The map's picture, from the download folder, at its own size.
+    // The map's picture, from the download folder, at its own size (the
+    // development pictures are the viewport's).
     ASSERT_TRUE(RunUntil(DevResources::Loading([&] { return panel->imageLoaded; })));
-    EXPECT_EQ(panel->PictureSize().x, 480);
-    EXPECT_EQ(panel->PictureSize().y, 480);
+    EXPECT_EQ(panel->PictureSize().x, 490);
+    EXPECT_EQ(panel->PictureSize().y, 426);
     EXPECT_TRUE(panel->ownMarker->gameObject()->activeSelf());
     EXPECT_EQ(panel->ownMarker->normalSprite,
               n::kModule83PlayerSpritePrefix + std::to_string(framework::DataManager::Instance().LocalPlayer->Kind));
@@ -316,7 +317,7 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_EQ(shown, 2);
     const Module83Marker& labelled = panel->markers[2];
     EXPECT_EQ(labelled.label->GetText(), "守卫(城门" + framework::TextTable::GetTextById(105469) + ")");
-    // The second exit, at (1980, 1024) of 2048 x 2048 on the 480 x 480 picture, without a label.
+    // The second exit, at (1980, 1024) of 2048 x 2048 on the 490 x 426 picture, without a label.
     EXPECT_EQ(panel->markers[3].target.mapId, 40007);
     const Module83Marker& exit = panel->markers[4];
     EXPECT_EQ(exit.target.mapId, 1002);
@@ -324,8 +325,8 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_EQ(exit.target.name, "主城");
     EXPECT_FALSE(exit.label);
     const engine::Vector3 at = exit.icon->transform()->localPosition();
-    EXPECT_EQ(at.x, float(int32_t(-240 + 480.0f / 2048 * 1980)));
-    EXPECT_EQ(at.y, float(-int32_t(480.0f / 2048 * 1024 - 240)));
+    EXPECT_EQ(at.x, float(int32_t(-245 + 490.0f / 2048 * 1980)));
+    EXPECT_EQ(at.y, float(-int32_t(426.0f / 2048 * 1024 - 213)));
     EXPECT_TRUE(panel->playerMarkers.count("88"));
     // The exit tab lists the exit.
     panel->ShowCategory(n::kModule83ExitTab);

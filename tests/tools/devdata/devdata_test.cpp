@@ -75,6 +75,7 @@
 #include "features/module75/Module75Names.h"
 #include "features/module82/Module82FeatureMenu.h"
 #include "features/module82/Module82Names.h"
+#include "features/module83/Module83Names.h"
 #include "features/module87/Module87Names.h"
 #include "features/module89/Module89Names.h"
 #include "features/module90/Module90Names.h"
@@ -84,6 +85,7 @@
 #include "features/module94/Module94Names.h"
 #include "features/module95/Module95Names.h"
 #include "features/module96/Module96Names.h"
+#include "features/module97/Module97Names.h"
 #include "features/module98/Module98Names.h"
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
@@ -1272,6 +1274,29 @@ TEST_F(DevData, StagedHubMapHasAGridPerStage) {
     }
 }
 
+// Every map's picture in the map panel fills the panel's viewport, the
+// long maps' too (the hub's goal map is 22 tiles wide and 3 high): drawn to
+// the map's proportions it was a strip across the viewport's top.
+TEST_F(DevData, EveryMapsPictureFillsTheMapPanelsViewport) {
+    namespace n = features::names;
+    const nlohmann::json maps = Table("map");
+    const nlohmann::json ids = Table("idmap");
+    ASSERT_TRUE(maps.contains(std::to_string(n::kHubGoalMapId)));
+    for (const auto& [key, row] : maps.items()) {
+        if (row.value("width", 0) <= 0 || row.value("height", 0) <= 0) continue;
+        int number = ids.contains(key) ? ids[key].value("resId", 0) : 0;
+        if (number == 0) number = std::stoi(key);
+        const std::string picture = n::kModule83MapImagePrefix + std::to_string(number);
+        const std::vector<uint8_t> bytes = ReadFile(kRes / std::string(framework::AssetPaths::SubFolderRoot).substr(1) /
+                                                    picture / (picture + n::kModule83MapImageSuffix));
+        ASSERT_FALSE(bytes.empty()) << "map " << key << " has no picture";
+        engine::Texture2D texture(2, 2);
+        ASSERT_TRUE(texture.LoadImage(bytes)) << "map " << key;
+        EXPECT_EQ(texture.width(), n::kModule83ViewportWidth) << "map " << key;
+        EXPECT_EQ(texture.height(), n::kModule83ViewportHeight) << "map " << key;
+    }
+}
+
 // The development panel behind most windows' texts holds both kinds of
 // text the windows put on it readable: the labels' default white (with its
 // black shadow) and the dark colours some windows give their labels. The
@@ -1294,6 +1319,93 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
         const float text = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
         EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
+    }
+}
+
+// The main screen's side panel stands with its left end past the screen's
+// edge (its root 3 units, and its parts by their own places): the hub's
+// goal panel's background 4 units (and the hub's stats panel's), its title
+// plate 7, the hub's zone panel 1, the party panel's background 47. Each picture's drawn part
+// starts on the screen, a little in from its edge (its left border shows),
+// and the plate's drawn part is as wide as the background's. The goal
+// panel's top (154 below the screen's top, the plate's 166.5) reaches over
+// the delay readout's second line (the server's clock, 151 to 169): the
+// drawn parts of both start at the readout's foot.
+TEST_F(DevData, TheSidePanelsFramesStartOnTheScreen) {
+    namespace n = features::names;
+    struct Case {
+        const char* sprite;
+        int pastTheEdge;
+    } cases[] = {{n::kHubGoalBackgroundSprite, 4}, {n::kHubSideBackgroundSprite, 4},
+                 {n::kHubGoalTitleSprite, 7},      {n::kHubZoneBackgroundSprite, 1},
+                 {n::kHubZoneTitleSprite, 1},      {n::kModule97BackgroundSprite, 47}};
+    struct Clear {
+        int left = 0, right = 0, top = 0;
+    };
+    std::map<std::string, Clear> clear;
+    for (const Case& c : cases) {
+        SkinSprite skin;
+        ASSERT_TRUE(LoadSkinSprite(c.sprite, skin)) << c.sprite;
+        const int x0 = skin.sprite["x"].get<int>(), w = skin.sprite["width"].get<int>();
+        const int y0 = skin.sprite["y"].get<int>(), h = skin.sprite["height"].get<int>();
+        auto drawn = [&](int x, int y) {
+            return skin.texture->GetPixel(x0 + x, skin.texture->height() - 1 - (y0 + y)).a > 0;
+        };
+        auto clearColumn = [&](int x) {
+            for (int y = 0; y < h; ++y)
+                if (drawn(x, y)) return false;
+            return true;
+        };
+        auto clearRow = [&](int y) {
+            for (int x = 0; x < w; ++x)
+                if (drawn(x, y)) return false;
+            return true;
+        };
+        Clear& k = clear[c.sprite];
+        while (k.left < w && clearColumn(k.left)) ++k.left;
+        while (k.right < w && clearColumn(w - 1 - k.right)) ++k.right;
+        while (k.top < h && clearRow(k.top)) ++k.top;
+        // Sliced: the clear columns and rows lie in the borders, drawn 1 : 1
+        // (border order: left, bottom, right, top).
+        EXPECT_LE(k.left, skin.sprite["border"][0].get<int>()) << c.sprite;
+        EXPECT_LE(k.top, skin.sprite["border"][3].get<int>()) << c.sprite;
+        EXPECT_GE(k.left - c.pastTheEdge, 1) << c.sprite << ": its left border is off the screen";
+        EXPECT_LE(k.left - c.pastTheEdge, 4) << c.sprite << ": it stands away from the screen's edge";
+    }
+    // Background 200 x 304 at (-6, 34), plate 216 x 31 at (-1, 158): their
+    // drawn parts share both ends and the top.
+    const Clear back = clear[n::kHubGoalBackgroundSprite], plate = clear[n::kHubGoalTitleSprite];
+    EXPECT_EQ(-6 - 100 + back.left, -1 - 108 + plate.left);
+    EXPECT_EQ(-6 + 100 - back.right, -1 + 108 - plate.right);
+    EXPECT_GE(154 + back.top, 169) << "the background covers the clock";
+    EXPECT_GE(166.5 + plate.top, 169) << "the plate covers the clock";
+    EXPECT_NEAR(154 + back.top, 166.5 + plate.top, 1.0);
+}
+
+// A party cell's name (20 high, its middle at -75) stands under the
+// portrait (50 high, its middle at -45): its top, at -65, reaches 5 units
+// into the portrait's foot, at -70. The portraits leave those rows, and
+// one more, clear, so the name does not run over the picture.
+TEST_F(DevData, ThePartyPortraitsLeaveTheirFootClearForTheName) {
+    namespace n = features::names;
+    const std::string folder = std::string(framework::AssetPaths::FileFolder).substr(1);
+    const int nameTop = -75 + 20 / 2, portraitFoot = -45 - 50 / 2;
+    ASSERT_GE(n::kModule97PortraitClearRows, nameTop - portraitFoot + 1);
+    for (int key = 1; key <= 5; ++key) {
+        const std::string name = n::kModule97PortraitPrefix + std::to_string(key) + n::kModule97PortraitSuffix;
+        const std::vector<uint8_t> bytes = ReadFile(kRes / folder / name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        engine::Texture2D texture(2, 2);
+        ASSERT_TRUE(texture.LoadImage(bytes)) << name;
+        ASSERT_EQ(texture.height(), 50) << name;
+        // Texture rows count from the bottom.
+        auto rowClear = [&](int y) {
+            for (int x = 0; x < texture.width(); ++x)
+                if (texture.GetPixel(x, y).a > 0) return false;
+            return true;
+        };
+        for (int y = 0; y < n::kModule97PortraitClearRows; ++y) EXPECT_TRUE(rowClear(y)) << name << " row " << y;
+        EXPECT_FALSE(rowClear(n::kModule97PortraitClearRows)) << name << ": more of it is clear";
     }
 }
 

@@ -109,11 +109,12 @@ TEST(DevserverScriptClock, AReplysInstantsFollowTheServersClock) {
     EXPECT_LE(clock->code, noon + ran);
 }
 
-// The development world's calendar and activity list at two instants of
-// its clock (a Friday at 12:30, the Saturday after at 22:30): a daily,
-// weekly or weekend activity is open by its hours and days, and a row's
-// countdown is the seconds left until the instant of the world's day it
-// counts to (none once that has passed).
+// The development world's calendar and activity list at instants of its
+// clock (a Friday at 12:30, the Saturday after at 19:30 and 22:30, the
+// Monday after at 22:00): a daily, weekly or weekend activity is open,
+// soon, done for the day or not held that day by its hours and days, and a
+// row's countdown is the seconds left until the instant of the world's day
+// it counts to (none once that has passed).
 TEST(DevserverScriptClock, TheWorldsActivityRowsFollowItsClock) {
     struct Case {
         int64_t at;
@@ -129,6 +130,9 @@ TEST(DevserverScriptClock, TheWorldsActivityRowsFollowItsClock) {
          {{100000001, 3}, {100000002, 3}, {100000003, 3}, {100000005, 2}},
          {{10, 0}, {14, saturday + 23 * 3600}, {11, saturday + 86400}}},
         {LocalTime(19, 30, 16), {{100000001, 1}, {100000002, 2}, {100000005, 2}}, {}},
+        // The Monday after at 22:00: the day's sessions are over, the weekly
+        // and the weekend activities are not held on that day.
+        {LocalTime(22, 0, 18), {{100000001, 3}, {100000002, 0}, {100000003, 3}, {100000005, 0}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);

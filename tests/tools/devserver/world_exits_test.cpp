@@ -148,7 +148,8 @@ TEST_F(WorldExits, AnArrivalAScriptAnswersMovesTheRoleInTheWorldToo) {
 // Every arrival on the hub's goal map (秘境寻宝, 40007) gets the map's word
 // once the client has entered it: the own-path mode off (which gives the
 // main screen its map tab back) and the map's goals; through the
-// development map's exit and at a sign-in on the kept map alike.
+// development map's exit and at a sign-in on the kept map alike. Its own
+// exit leads back to the village.
 TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord) {
     const std::vector<std::string> walked{"--walk-clock-offset", "60000"};
     auto expectWord = [](Player& p, const char* how) {
@@ -181,6 +182,15 @@ TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord)
     ASSERT_TRUE(session);
     EXPECT_EQ(session->mapId, 40007);
     expectWord(a, "at the sign-in");
+    // The goal map's own exit leads back to the village, with its field.
+    a.x = session->mapX;
+    a.y = session->mapY;
+    a.Forget();
+    WalkTo(a, 150, 640);
+    auto home = a.Next<net::Msg0233>();
+    ASSERT_TRUE(home) << "no way back from the goal map";
+    EXPECT_EQ(home->mapId, 1001);
+    EXPECT_TRUE(a.Next<net::Msg0142>()) << "no field on coming back";
 }
 
 }  // namespace

@@ -1414,10 +1414,11 @@ def build_feature_assets(out, bundletool, src):
                           {"width": 200, "height": 260, "fill": "gradient", "color": top, "color2": bottom}))
     # Module97's party cells: a member's portrait by its portrait key, the
     # class (jobs 1-5) of the world's roles and development players: a face
-    # over the class's robe before a backdrop of its own shade.
+    # over the class's robe before a backdrop of its own shade. The cell's
+    # name label reaches into the picture's last rows, which stay clear.
     for key in range(1, 6):
         files.append((names["kModule97PortraitPrefix"] + str(key) + names["kModule97PortraitSuffix"],
-                      class_face(key, 50)))
+                      dict(class_face(key, 50), clear_bottom=names["kModule97PortraitClearRows"])))
     for name, recipe in files:
         if mine():
             write(os.path.join(out, "res", "file", name), png(recipe))

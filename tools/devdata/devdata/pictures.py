@@ -83,7 +83,8 @@ def png(recipe):
     border of "border" pixels in the second colour round the first), with
     optional "shapes" over it (picture_shape_covers), an optional caption
     ("label": rows of alpha digits 0-f, centred, in the "ink" colour, white
-    by default) and further "texts" at their own places."""
+    by default) and further "texts" at their own places; "clear_bottom"
+    rows at the foot stay clear."""
     recipe = with_caption(recipe)
     w, h = int(recipe["width"]), int(recipe["height"])
     a = recipe.get("color", [255, 255, 255, 255])
@@ -131,6 +132,10 @@ def png(recipe):
                 if 0 <= y - ty < len(glyphs) and 0 <= x - tx < len(glyphs[0]):
                     t = int(glyphs[y - ty][x - tx], 16) / 15
                     c = [int(round(c[i] + (tink[i] - c[i]) * t)) for i in range(3)] + [c[3]]
+            # "clear_bottom": that many bottom rows stay clear (a portrait
+            # whose caption is laid over its picture's foot).
+            if y >= h - int(recipe.get("clear_bottom", 0)):
+                c = [0, 0, 0, 0]
             rows += bytes(c)
 
     def chunk(tag, data):

@@ -79,6 +79,11 @@ def skin(recipe):
                     # (a window frame whose drawn part ends short of the
                     # window's width).
                     fw -= int(spec.get("clear_right", 0))
+                    # "clear_left": as many left columns stay clear (a side
+                    # panel's frame whose left end lies past the screen's
+                    # edge: its drawn part starts on the screen).
+                    fx -= int(spec.get("clear_left", 0))
+                    fw -= int(spec.get("clear_left", 0))
                     # "plate": the frame fills only that many top rows; the
                     # rows below stay clear (a title plate over the window's
                     # top edge whose picture's middle lies lower).

@@ -658,9 +658,10 @@ def build_module83_assets(src, out, bundletool, names):
     small numbers and the player entity kinds 256-271 of the player data -
     the point cells' background, the five region buttons by map id with
     their selected look and the travel prompt's ring and button), and for
-    every map of the map table with a size its minimap picture (the
-    download sub-folder OUT/res/sub/PREFIXN/PREFIXN.SUFFIX, N the map's
-    picture number: the resource id of the id table or the map id) and its
+    every map of the map table with a size its minimap picture at the size
+    of the map panel's viewport (the download sub-folder
+    OUT/res/sub/PREFIXN/PREFIXN.SUFFIX, N the map's picture number: the
+    resource id of the id table or the map id) and its
     walk grid (OUT/res/file/grid_ID.bytes, the map file's form). Returns the
     bundle count."""
     def marker(name, colour):
@@ -699,7 +700,11 @@ def build_module83_assets(src, out, bundletool, names):
         if width <= 0 or height <= 0:
             continue
         number = int(ids.get(key, {}).get("resId", 0)) or int(key)
-        w, h = 480 * width // max(width, height), 480 * height // max(width, height)
+        # The picture fills the map panel's viewport whatever the map's
+        # shape (the panel scales each axis to the map on its own): a long
+        # map's picture drawn to its proportions was a strip across the
+        # viewport's top, the rest of it empty.
+        w, h = names["kModule83ViewportWidth"], names["kModule83ViewportHeight"]
         shade = int(key) % 5 * 12
         write(os.path.join(out, "res", m.group(1), prefix + str(number), prefix + str(number) + suffix),
               png({"width": w, "height": h, "fill": "checker", "cell": 40, "color": [80 + shade, 120, 76, 255],
