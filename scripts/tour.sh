@@ -24,7 +24,9 @@
 # placed an element on another UI layer than its panel, is covered by
 # another window, shows a screenshot mostly one colour, or shows a text too
 # faint on what lies behind it, an element past its frame or cut by the
-# screen's edge, texts over each other, a plate of words left blank (a title
+# screen's edge, texts over each other (the words drawn into its pictures
+# too, from the sample's words.tsv; on the main screen too, at the main
+# scene's step and in a view of a map), a plate of words left blank (a title
 # bar, a plain button's caption), a close button apart from its window,
 # covered or stacked on another, a button cut by the screen's edge or a
 # text over its plate's edge
@@ -107,8 +109,10 @@ for run in $(seq 1 "$runs"); do
   logs=${logs:+$logs:}$dir/client.log
 done
 stop_dev_servers
-python3 scripts/tour/tour.py report scripts/tour/windows.txt "$out/registered.txt" "$logs" "$out" "$part" ||
-  status=1
+# The words the sample's pictures carry (the builder's words.tsv): the
+# checks find texts over them.
+python3 scripts/tour/tour.py report scripts/tour/windows.txt "$out/registered.txt" "$logs" "$out" "$part" \
+  "$data_root/words.tsv" || status=1
 mapfile -t shots < "$out/shots.txt"
 if [ ${#shots[@]} -gt 0 ]; then
   "$bin/contactsheet" "$out/contact.png" 6 240 "${shots[@]}" || status=1

@@ -6,7 +6,10 @@ top-left corner) and from its screenshot:
     under 3 : 1 between the text's colour and the pixels behind its glyphs);
   - an element or text that reaches past its window's frame (one standing
     mostly inside it, not across its edge), or that the screen's edge cuts;
-  - two texts drawn over each other;
+  - two texts drawn over each other: the window's texts and the words
+    drawn into its pictures (the development sample's words list: a tag
+    over another tag, a state text over the caption of an icon), a text
+    over the rest of a picture being fine;
   - a plate whose picture carries words (a title, header, caption, banner
     or heading sprite of a feature's names file) shown with no words on
     it: no text over it and no letters drawn in its picture;
@@ -153,6 +156,16 @@ def read_layout(path):
                              text="\t".join(w[9:]).replace("\\n", "\n"))
                 elif w[0] == "sprite" and len(w) >= 7:
                     e["sprite"] = w[6]
+                    # Its whole box before the clipping, where its picture's
+                    # parts stand (the clipped box when it is not given), and
+                    # where its picture lies in its atlas (the texture's size,
+                    # the picture's place in it), which tells the pictures of
+                    # one name in several atlases apart.
+                    e["whole"] = tuple(int(v) for v in w[7:11]) if len(w) >= 11 else e["box"]
+                    if len(w) >= 15 and all(v.lstrip("-").isdigit() for v in w[11:15]):
+                        e["packed"] = tuple(int(v) for v in w[11:15])
+                    if len(w) >= 16 and w[15].lstrip("-").isdigit():
+                        e["depth"] = int(w[15])
                 elif w[0] != "element":
                     continue
                 elements.append(e)
@@ -310,16 +323,124 @@ def out_of_place(screen, frame, elements):
     return out
 
 
-def texts_over_texts(elements):
-    texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
+def read_words(path):
+    """The words the sprites carry in their pictures (the development
+    sample's words.tsv): (sprite name, where it is packed: texture width,
+    height, x, y) -> [(width, height, border (left, bottom, right, top), box
+    (left, top, right, bottom))], in the picture's pixels from its top-left
+    corner."""
+    words = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            w = line.rstrip("\n").split("\t")
+            if len(w) != 15:
+                raise ValueError("%s:%d: a sprite, where it is packed, its size, its border and the box of its words"
+                                 % (path, number))
+            v = [int(x) for x in w[1:]]
+            words.setdefault((w[0],) + tuple(v[0:4]), []).append((v[4], v[5], tuple(v[6:10]), tuple(v[10:14])))
+    return words
+
+
+def sliced(at, size, low, high, drawn_from, drawn_to):
+    """Where a picture's coordinate lands in the drawn box: the borders keep
+    their pixels, the middle stretches (a picture without borders scales)."""
+    length = drawn_to - drawn_from
+    if low + high <= 0 or low + high >= size or low + high >= length:
+        return drawn_from + at * length / max(1, size)
+    if at <= low:
+        return drawn_from + at
+    if at >= size - high:
+        return drawn_to - (size - at)
+    return drawn_from + low + (at - low) * (length - low - high) / (size - low - high)
+
+
+def picture_words(elements, pictures):
+    """The words drawn into the pictures of the sprites shown, as texts:
+    each box of a sprite's words placed in its whole drawn box and cut to
+    what the clipping leaves of it."""
     out = []
+    for n, e in enumerate(elements):
+        if e["kind"] != "sprite":
+            continue
+        whole = e.get("whole", e["box"])
+        if "packed" not in e:
+            continue
+        for w, h, border, box in pictures.get((e.get("sprite"),) + e["packed"], ()):
+            left, bottom, right, top = border
+            placed = (sliced(box[0], w, left, right, whole[0], whole[2]),
+                      sliced(box[1], h, top, bottom, whole[1], whole[3]),
+                      sliced(box[2], w, left, right, whole[0], whole[2]),
+                      sliced(box[3], h, top, bottom, whole[1], whole[3]))
+            cut = tuple(int(round(v)) for v in intersect(placed, e["box"]))
+            if area(cut) and not hidden(cut, e, elements):
+                out.append({"kind": "words", "path": e["path"], "box": cut, "owner": n, "sprite": e,
+                            "text": "the words of its picture %s" % e["sprite"]})
+    return out
+
+
+def words_under_pictures(words):
+    """A picture with words drawn over part of another picture's words (a
+    tag over another tag): the words under it are cut. Wholly covered words
+    are hidden (picture_words); a picture under the words is their plate."""
+    def over(a, b):
+        pa, pb = a["sprite"], b["sprite"]
+        return "depth" in pa and "depth" in pb and pb["depth"] >= pa["depth"] and \
+            area(intersect(pb["box"], a["box"])) >= OVERLAP_SHARE * area(a["box"])
+    out = []
+    for i, a in enumerate(words):
+        for b in words[i + 1:]:
+            # Words over words are named as texts over each other.
+            if a["owner"] == b["owner"] or overlap(a["box"], b["box"]):
+                continue
+            for under, top in ((a, b), (b, a)):
+                if over(under, top):
+                    out.append("the picture %s %s is drawn over %s" % (top["sprite"]["sprite"], top["path"],
+                                                                       named(under)))
+                    break
+    return out
+
+
+def hidden(box, sprite, elements):
+    """Whether a picture's words lie wholly under another picture drawn over
+    it (a lock over a locked row's name plate): the player does not see
+    them."""
+    if "depth" not in sprite:
+        return False
+    return any(o is not sprite and o["kind"] == "sprite" and o.get("depth", -1) > sprite["depth"] and
+               area(intersect(o["box"], box)) == area(box) for o in elements)
+
+
+def texts_over_texts(elements, pictures=None):
+    """Two texts drawn over each other: the labels, and the words drawn into
+    the pictures shown (pictures: read_words), a picture's own words not
+    against each other; and a picture with words drawn over part of
+    another's words."""
+    texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
+    words = picture_words(elements, pictures or {})
+    texts += words
+    out = words_under_pictures(words)
     for i, a in enumerate(texts):
         for b in texts[i + 1:]:
-            common = area(intersect(a["box"], b["box"]))
-            if common and common >= OVERLAP_SHARE * min(area(a["box"]), area(b["box"])):
-                out.append("texts %s ('%s') and %s ('%s') are drawn over each other" % (
-                    a["path"], short(a["text"]), b["path"], short(b["text"])))
-    return out
+            if "owner" in a and a.get("owner") == b.get("owner"):
+                continue
+            if overlap(a["box"], b["box"]):
+                out.append("%s and %s are drawn over each other" % (named(a), named(b)))
+    return list(dict.fromkeys(out))
+
+
+def overlap(a, b):
+    """Whether two texts' boxes lie over each other: the share of the
+    smaller one under the other (touching lines share a row or two)."""
+    common = area(intersect(a, b))
+    return common > 0 and common >= OVERLAP_SHARE * min(area(a), area(b))
+
+
+def named(t):
+    if t["kind"] == "words":
+        return "%s %s" % (t["text"], t["path"])
+    return "text %s ('%s')" % (t["path"], short(t["text"]))
 
 
 WORDED_CONSTANT = re.compile(r"inline constexpr const char\* (k\w*(?:Title|Header|Caption|Banner|Heading)\w*)"
@@ -505,17 +626,26 @@ def texts_over_edges(elements):
     return out
 
 
-def faults(layout_path, png_path, worded=frozenset()):
+def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     screen, frame, elements, marks = read_layout(layout_path)
     if screen is None:
         return ["the layout %s names no screen" % layout_path]
     width, height, rows = read_png(png_path)
     out = faint_texts(elements, rows, width, height)
     out += out_of_place(screen, frame, elements)
-    out += texts_over_texts(elements)
+    out += texts_over_texts(elements, pictures)
     out += empty_plates(elements, worded, rows, width, height)
     out += worded_without_words(elements, marks, rows, width, height)
     out += close_buttons(screen, frame, elements, marks)
     out += buttons_cut(screen, marks)
     out += texts_over_edges(elements)
     return out
+
+
+def screen_faults(layout_path, pictures=None):
+    """What a player sees wrong on the main screen (its layout: everything
+    its root shows, no window's frame): texts over each other."""
+    screen, _, elements, _ = read_layout(layout_path)
+    if screen is None:
+        return ["the layout %s names no screen" % layout_path]
+    return texts_over_texts(elements, pictures)

@@ -15,7 +15,7 @@
       begins there), the taps of its path by object name, a wait for the
       window, its rows, what lies over it and its screenshot; prints the
       frames the run may take.
-  tour.py report WINDOWS REGISTERED LOG OUT_DIR PART
+  tour.py report WINDOWS REGISTERED LOG OUT_DIR PART [WORDS]
       reads the client's log (LOG; the logs of the part's runs in their order,
       separated by ':', when it takes more than one) and the registered window
       names (REGISTERED,
@@ -32,7 +32,11 @@
       behind it, an element past the window's frame or cut by the
       screen's edge, texts over each other, a plate of words left blank,
       a close button apart, covered or stacked, a button cut by the
-      screen's edge, a text over its plate's edge); a window closed again before its screenshot, and a
+      screen's edge, a text over its plate's edge; texts over the words
+      drawn into the pictures it shows, from WORDS, the development
+      sample's words.tsv; and on the main screen, at the main scene's step
+      and in a view of a map, texts over each other, from the layout of
+      the main screen's root); a window closed again before its screenshot, and a
       close button of its path that never came (the window stays over the
       next ones). Exit status 1 when there is any.
 
@@ -89,7 +93,8 @@ The table, one window a line ('#' starts a comment):
                      after its taps the tour waits for an element of that
                      name (or for the element CHILD below it, for a view
                      whose root draws nothing a press could reach), shoots
-                     it (no layout, rows or cover check) and
+                     it with the layout of the main screen's root (no
+                     window's layout, rows or cover check) and
                      closes only the windows its path opened; no module
                      registers it, and it ends its run (an ends-run line)
   main-job WINDOW...  windows whose path needs what the main job's whole run
@@ -427,6 +432,7 @@ def power_change_lines(lines, frame, out_dir):
     lines.append("%d tap-on CloseButton" % (frame + 15))
     frame += 15 + POWER_CHANGE_FRAMES
     lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
+    lines.append("%d layout %s %s" % (frame, screen_root(), layout(out_dir, "power-change")))
     return frame + 1
 
 
@@ -451,6 +457,8 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         m = STEP_MARK.match(line)
         if m and first_part:
             lines.append("%s screenshot %s" % (m.group(1), shot(out_dir, m.group(2))))
+            if m.group(2) == MAIN_SCENE_STEP:
+                lines.append("%s layout %s %s" % (m.group(1), screen_root(), layout(out_dir, m.group(2))))
     # After the main job's end (its fight, once it had closed the bag): the
     # bag opened again from its entry, then closed (shot in the main job's
     # run alone: the runs after it would write over its screenshot).
@@ -491,6 +499,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
             lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_OPEN, w["wait"]))
             frame += FRAMES_TO_SETTLE
             lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
+            lines.append("%d layout %s %s" % (frame + 1, screen_root(), layout(out_dir, w["name"])))
         else:
             lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
             frame += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
@@ -632,17 +641,45 @@ def worded_sprites():
     return looks.worded_sprites(texts)
 
 
-def looks_wrong(out_dir, name, worded):
-    """What a player sees wrong in the window's screenshot and layout."""
+def looks_wrong(out_dir, name, worded, pictures=None):
+    """What a player sees wrong in the window's screenshot and layout
+    (pictures: the words the sprites' pictures carry, looks.read_words)."""
     png, plan = shot(out_dir, name), layout(out_dir, name)
     if not os.path.exists(png):
         return []
     if not os.path.exists(plan):
         return ["no layout of its screenshot"]
     try:
-        return looks.faults(plan, png, worded)
+        return looks.faults(plan, png, worded, pictures)
     except (OSError, ValueError, looks.zlib.error) as e:
         return ["its screenshot cannot be read (%s)" % e]
+
+
+def screen_wrong(out_dir, name, pictures=None):
+    """What a player sees wrong on the main screen in a screenshot (the
+    main scene's step, a view of a map): its layout of the main screen's
+    root (looks.screen_faults)."""
+    if not os.path.exists(shot(out_dir, name)):
+        return []
+    plan = layout(out_dir, name)
+    if not os.path.exists(plan):
+        return ["no layout of the main screen in its screenshot"]
+    try:
+        return looks.screen_faults(plan, pictures)
+    except (OSError, ValueError) as e:
+        return ["its layout cannot be read (%s)" % e]
+
+
+def screen_root():
+    """The main screen's root object (kModule82RootName of the features'
+    shared names): the main screen's layouts are of what it shows."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.join(here, "..", "..", "src", "features", "names", "FeatureNames.h")
+    with open(path, encoding="utf-8") as f:
+        m = re.search(r'kModule82RootName\s*=\s*"([^"]+)"', f.read())
+    if not m:
+        raise TableError("%s names no kModule82RootName" % path)
+    return m.group(1)
 
 
 def read_log(path):
@@ -669,7 +706,7 @@ def read_known_looks(path):
 
 
 def report(windows, left_out, registered, log_paths, out_dir, part, background=(), worded=frozenset(),
-           known_looks=None):
+           known_looks=None, pictures=None):
     failures = []
     known_looks = known_looks or {}
     still_wrong = []
@@ -708,7 +745,10 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
                 failures.append("main job: no screenshot of the step %s" % step)
             failures += ["main job: " + f for f in one_colour(main_lines, png, "the step %s's screenshot" % step)]
             if step == "bag" and have:
-                failures += ["main job: the bag: " + f for f in looks_wrong(out_dir, step, worded)]
+                failures += ["main job: the bag: " + f for f in looks_wrong(out_dir, step, worded, pictures)]
+            if step in (MAIN_SCENE_STEP, "power-change") and have:
+                failures += ["main job: the main screen at the step %s: " % step + f
+                             for f in screen_wrong(out_dir, step, pictures)]
         md.append("")
     md += ["## The feature windows (part %s)" % part, "",
            "| window | opened by | requests sent | replies received | rows shown | result |",
@@ -739,8 +779,9 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
         if opened:
             problems += faults(lines, name, shot(out_dir, name))
             problems += unclosed(lines, w)
-            # A view has no window whose layout the client writes.
-            looks = [] if w["view"] else looks_wrong(out_dir, name, worded)
+            # A view is of the main screen: its layout is the main screen's.
+            looks = screen_wrong(out_dir, name, pictures) if w["view"] else looks_wrong(out_dir, name, worded,
+                                                                                          pictures)
             if name in known_looks or "*" in known_looks:
                 # Listed as still looking wrong: shown and counted, not failed.
                 still_wrong += ["%s: %s" % (name, f) for f in looks]
@@ -802,15 +843,16 @@ def main(argv):
             frames = write_input(toured, argv[2], argv[3], is_first_part(part) and run == 1, name)
             print(frames)
             return 0
-        if len(argv) == 6 and argv[0] == "report":
+        if len(argv) in (6, 7) and argv[0] == "report":
             background = set()
             windows, left_out = read_table(argv[1], background)
             with open(argv[2], encoding="utf-8") as f:
                 registered = [l.strip() for l in f if l.strip()]
             logs = argv[3].split(":")
             known = read_known_looks(os.path.join(os.path.dirname(os.path.abspath(argv[1])), "looks_known.txt"))
+            pictures = looks.read_words(argv[6]) if len(argv) == 7 else None
             return 1 if report(windows, left_out, registered, logs, argv[4], argv[5], background,
-                               worded_sprites(), known) else 0
+                               worded_sprites(), known, pictures) else 0
     except TableError as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2
@@ -818,7 +860,7 @@ def main(argv):
         print("tour: %s" % e, file=sys.stderr)
         return 2
     print("usage: tour.py runs WINDOWS PART | input WINDOWS MAIN_INPUT OUT_DIR PART [RUN] | report WINDOWS REGISTERED LOG OUT_DIR PART"
-          " (PART: K/N or WINDOW,WINDOW...)",
+          " [WORDS] (PART: K/N or WINDOW,WINDOW...; WORDS: the sample's words.tsv)",
           file=sys.stderr)
     return 2
 

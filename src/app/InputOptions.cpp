@@ -14,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
@@ -29,6 +30,7 @@
 #include "uikit/UIAnchoredRect.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
@@ -461,6 +463,17 @@ bool UnderBackdrop(uikit::UIElement* e, const Box& box) {
     return DrawOrder(panel) > DrawOrder(e->panel.get());
 }
 
+// Where a sprite's picture lies in its atlas: the texture's width and
+// height, the picture's x and y in it ("-" four times without one).
+std::string PackedAt(uikit::UIAtlasSprite* sprite) {
+    uikit::UISpriteAtlas* atlas = sprite->GetAtlas();
+    engine::Texture* texture = atlas ? atlas->GetTexture() : nullptr;
+    const auto record = sprite->GetSpriteRecord();
+    if (!texture || !record) return "-\t-\t-\t-";
+    return std::to_string(texture->width()) + "\t" + std::to_string(texture->height()) + "\t" +
+           std::to_string(record->x) + "\t" + std::to_string(record->y);
+}
+
 // The style of a button that shows its words in its caption: the plain
 // button and the tabs.
 bool IsCaptionStyle(const std::string& style) {
@@ -477,7 +490,15 @@ bool IsCaptionStyle(const std::string& style) {
 //                                     a label's printed glyphs, the colour
 //                                     most are drawn in, its effect (none,
 //                                     shadow, outline) and the effect's colour
-//   sprite PATH X0 Y0 X1 Y1 NAME      an atlas sprite
+//   sprite PATH X0 Y0 X1 Y1 NAME FX0 FY0 FX1 FY1 TW TH SX SY DEPTH
+//                                     an atlas sprite, its whole box before
+//                                     the clipping (where the parts of its
+//                                     picture stand), where its picture
+//                                     lies in the atlas: the texture's
+//                                     width and height, the picture's x and
+//                                     y in it (- - - - without a picture),
+//                                     and its draw depth (its panel's
+//                                     first: a deeper one is drawn over)
 //   element PATH X0 Y0 X1 Y1          any other element drawn
 //   button PATH X0 Y0 X1 Y1           what a press reaches: an enabled
 //                                     collider with an element drawn on or
@@ -498,8 +519,14 @@ bool IsCaptionStyle(const std::string& style) {
 // (its title bar, title and close button) come after the window's own,
 // their paths under NAME[frame] (the frame object, named for the window).
 // The fields are separated by tabs; a text's line breaks are written \n.
+// A NAME that no window is registered under names an object instead (the
+// main screen's root: what the main screen shows), the first active one.
 bool WriteLayout(const std::string& name, const std::string& file, std::string* why) {
     engine::GameObject* root = OpenWindow(name);
+    if (!root && !ui::ComponentRegistry::Instance().Contains(name)) {
+        const std::vector<engine::GameObject*> named = ElementsNamed(name);
+        if (!named.empty()) root = named.front();
+    }
     if (!root) {
         if (why) *why = "it is not open";
         return false;
@@ -554,7 +581,8 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
             const Box b = drawn->Intersect(clip);
             if (b.empty()) continue;
             if (auto* sprite = dynamic_cast<uikit::UIAtlasSprite*>(e.get()))
-                out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\n";
+                out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\t"
+                    << box(*drawn) << "\t" << PackedAt(sprite) << "\t" << e->GetRaycastDepth() << "\n";
             else
                 out << "element\t" << path << "\t" << box(b) << "\n";
         }

@@ -21,7 +21,8 @@ inline constexpr const char* kPreviewStageChannel = "Main";
 inline constexpr const char* kMapFileFolder = "/map/";
 inline constexpr const char* kMapFileExtension = ".bytes";
 
-// Ground tiles: the folder is kTilePrefix + tile set id, a tile's file
+// Ground tiles: the folder is kTilePrefix + tile set id (under the download
+// sub-folder root, AssetPaths::SubFolderPath), a tile's file
 // kTilePrefix + tile set id + "_" + row + "_" + column + kTileExtension.
 // The separator and the prefix together are two characters: the streamer
 // reads the tile set id from the two characters after the path's last

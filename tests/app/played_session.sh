@@ -508,8 +508,8 @@ if [ "$mode" = --items ]; then
   sed -e '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
   last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
   # The shop: its batch button, the two check boxes, 确认出售; the bag: a
-  # drag to the left to its second page (the press on a cell shows that item's
-  # detail, closed by a tap beside it), the gem; the item window: the 熔炼
+  # press held on a cell shows that item's detail (closed by a tap beside
+  # it), a drag to the left turns to its second page, the gem; the item window: the 熔炼
   # window's bar's 道具, the worn part 4, 卸下.
   from_frame "${last%% *}" >> "$work/a.input" <<EOF
 120 wait-for 900 GroupTwoEntry
@@ -529,9 +529,11 @@ if [ "$mode" = --items ]; then
 10 tap-on CloseButton
 30 tap 900 600
 1 wait-window 300 Module88Window
-40 drag 780 300 420 300 10
+40 press 700 200
+10 release
 1 wait-for 300 ChatLinkButton
 20 tap 100 100
+20 drag 780 300 420 300 10
 20 wait-for 300 BagSlot32
 10 tap-on BagSlot32
 1 wait-window 300 Module58Window

@@ -4,6 +4,7 @@
 // and out as the view moves.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -168,8 +169,14 @@ TEST_F(TileStreamerTest, DevelopmentMapStreamsAroundTheMovingView) {
     EXPECT_EQ(visible.size(), 8u);
     EXPECT_EQ(streamer->totalInRange, 8);
 
-    // One request a tick.
+    // One request a tick, in the tile folder under the download sub-folder.
     scene::test::StepScene(2);
+    const std::string folder = "/sub/m" + std::to_string(scene::names::kDevMapId) + "/";
+    std::vector<std::string> asked;
+    for (const auto& request : framework::ResourceLoader::Instance().loading()) asked.push_back(request->path());
+    for (const auto& [path, request] : framework::ResourceLoader::Instance().queued()) asked.push_back(path);
+    ASSERT_FALSE(asked.empty());
+    for (const auto& path : asked) EXPECT_NE(path.find(folder), std::string::npos) << path;
     const std::size_t waiting = streamer->loadQueue.size();
     EXPECT_LT(waiting, 15u);
     scene::test::StepScene(1);

@@ -68,13 +68,13 @@ class Looks(unittest.TestCase):
         self.dir = tempfile.TemporaryDirectory()
         self.addCleanup(self.dir.cleanup)
 
-    def check(self, rows, layout, worded=frozenset()):
+    def check(self, rows, layout, worded=frozenset(), pictures=None):
         png, plan = os.path.join(self.dir.name, "w.png"), os.path.join(self.dir.name, "w.layout")
         with open(png, "wb") as f:
             f.write(encode_png(rows, [0]))
         with open(plan, "w", encoding="utf-8") as f:
             f.write("screen\t%d\t%d\n" % (len(rows[0]), len(rows)) + "".join("\t".join(str(v) for v in l) + "\n" for l in layout))
-        return looks.faults(plan, png, worded)
+        return looks.faults(plan, png, worded, pictures)
 
     def test_the_rows_read_the_same_under_every_filter(self):
         rows = picture((10, 200, 30), [(5, 5, 20, 30, (250, 4, 128))] + glyphs(30, 2, 58, 38, (0, 0, 255)))
@@ -227,6 +227,63 @@ class Looks(unittest.TestCase):
         self.assertEqual(len(got), 1, got)
         self.assertIn("Root/A", got[0])
         self.assertIn("Root/B", got[0])
+
+    def test_texts_over_the_words_of_pictures(self):
+        # Words drawn into pictures (the sample's words list) are texts: a
+        # tag over another tag, a state text over an icon's caption. A text
+        # over the rest of a picture, or a picture's words beside another's,
+        # is fine.
+        # The words list keys a picture by its name and where it is packed
+        # (the texture's size, its place in it).
+        rows = picture((0, 0, 0))
+        pictures = {("leader", 128, 64, 2, 2): [(40, 22, (6, 0, 6, 0), (8, 5, 32, 17))],
+                    ("offline", 128, 64, 44, 2): [(40, 22, (6, 0, 6, 0), (8, 5, 32, 17))],
+                    ("entry", 128, 64, 2, 26): [(48, 48, (0, 0, 0, 0), (10, 34, 38, 46))]}
+        leader = ("sprite", "Card/Leader", 30, 2, 50, 13, "leader", 30, 2, 50, 13, 128, 64, 2, 2)
+        offline = ("sprite", "Card/State", 28, 0, 48, 11, "offline", 28, 0, 48, 11, 128, 64, 44, 2)
+        got = self.check(rows, [leader, offline], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("the words of its picture leader Card/Leader", got[0])
+        self.assertIn("the words of its picture offline Card/State", got[0])
+        # A tag drawn over half the other's words hides them in part, its
+        # own words beside them.
+        half = ("sprite", "Card/State", 20, 0, 40, 11, "offline", 20, 0, 40, 11, 128, 64, 44, 2, 7)
+        got = self.check(rows, [leader + (7,), half], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("the picture offline Card/State is drawn over the words of its picture leader Card/Leader",
+                      got[0])
+        apart = ("sprite", "Card/State", 5, 0, 25, 11, "offline", 5, 0, 25, 11, 128, 64, 44, 2)
+        self.assertEqual(self.check(rows, [leader, apart], pictures=pictures), [])
+        # A picture of the same name from another atlas carries other words
+        # (none here: a frame named as the icon it holds).
+        other = ("sprite", "Card/State", 28, 0, 48, 11, "offline", 28, 0, 48, 11, 256, 64, 44, 2)
+        self.assertEqual(self.check(rows, [leader, other], pictures=pictures), [])
+        # An entry drawn 24 x 24: its caption stands in its lowest quarter.
+        entry = ("sprite", "Menu/Entry", 10, 10, 34, 34, "entry", 10, 10, 34, 34, 128, 64, 2, 26)
+        middle = ("text", "Menu/Entry/Label", 12, 18, 32, 26, "#FF9B00FF", "outline", "#000000FF", "进行中")
+        low = ("text", "Menu/Entry/Label", 12, 27, 32, 33, "#FF9B00FF", "outline", "#000000FF", "进行中")
+        self.assertEqual(self.check(rows, [entry, middle], pictures=pictures), [])
+        got = self.check(rows, [entry, low], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("text Menu/Entry/Label ('进行中') and the words of its picture entry Menu/Entry", got[0])
+        # Clipped to its upper half, the picture shows no words there.
+        clipped = ("sprite", "Menu/Entry", 10, 10, 34, 22, "entry", 10, 10, 34, 34, 128, 64, 2, 26)
+        self.assertEqual(self.check(rows, [clipped, low], pictures=pictures), [])
+        # A sliced picture keeps its borders' pixels: stretched to 80 wide,
+        # its words begin 11 pixels in (6 of its border, then the middle
+        # stretched), not 16 in, as a scaled picture's would.
+        wide = ("sprite", "Card/Leader", 0, 20, 80, 31, "leader", 0, 20, 80, 31, 128, 64, 2, 2)
+        over = ("text", "Card/Name", 9, 21, 15, 30, "#FFFFFFFF", "none", "#000000FF", "队")
+        got = self.check(picture((0, 0, 0), w=100), [wide, over], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        # Words wholly under a picture drawn over them (a lock over a
+        # locked row's name plate) are hidden; under it, they show.
+        plate = ("sprite", "Row/Plate", 30, 2, 50, 13, "leader", 30, 2, 50, 13, 128, 64, 2, 2, 4)
+        lock = ("sprite", "Row/Lock", 20, 0, 60, 16, "offline", 20, 0, 60, 16, 128, 64, 44, 2)
+        self.assertEqual(self.check(rows, [plate, lock + (5,)], pictures=pictures), [])
+        self.assertEqual(len(self.check(rows, [plate, lock + (3,)], pictures=pictures)), 1)
+        # Without the words list, pictures are only pictures.
+        self.assertEqual(self.check(rows, [leader, offline]), [])
 
     def test_a_plate_of_words_left_blank(self):
         plate = ("sprite", "Root/TitlePlate", 10, 5, 50, 20, "dev_title_plate")

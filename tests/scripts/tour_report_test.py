@@ -159,6 +159,9 @@ class Report(unittest.TestCase):
             for i, s in enumerate(steps[1:]):
                 at = lines.index("%d mark step %s" % (30 + i, s))
                 self.assertEqual(lines[at + 1], "%d screenshot %s" % (30 + i, os.path.join(d, s + ".png")))
+            # The main scene's step has the layout of the main screen's root.
+            at = lines.index("33 mark step main-scene")
+            self.assertEqual(lines[at + 2], "33 layout Module82Root " + os.path.join(d, "main-scene.layout"))
             self.assertGreater(int(r.stdout), 4 * 150)
             with open(os.path.join(d, "tour.input")) as f:
                 script = f.read()
@@ -506,9 +509,10 @@ class Report(unittest.TestCase):
 
     def test_a_view_of_another_map_is_shot_once_shown_and_ends_its_run(self):
         # A map's panel of the main screen, reached by a travel from a
-        # window: the tour waits for its element and shoots it (no layout
-        # or rows), closes the window its path opened and ends the run; no
-        # module registers it. A view that does not end its run is refused.
+        # window: the tour waits for its element and shoots it with the
+        # main screen's layout (no rows), closes the window its path opened
+        # and ends the run; no module registers it. A view that does not end
+        # its run is refused.
         with tempfile.TemporaryDirectory() as d:
             for name, text in (("windows.txt", "Panel A>MapWindow,Go - -\nOne C 3 -\nview Panel\nends-run Panel\n"),
                                ("bad.txt", "Panel A - -\nview Panel\n"), ("main.input", "20 tap 1 1\n"),
@@ -525,7 +529,8 @@ class Report(unittest.TestCase):
             mine = script[at:]
             self.assertIn("wait-for 150 Panel", mine)
             self.assertIn("screenshot " + os.path.join(d, "Panel.png"), mine)
-            self.assertFalse(any(l.split()[0] in ("layout", "rows", "on-top") for l in mine), mine)
+            self.assertFalse(any(l.split()[0] in ("rows", "on-top") for l in mine), mine)
+            self.assertIn("layout Module82Root " + os.path.join(d, "Panel.layout"), mine)
             self.assertEqual([l.split()[1] for l in mine if l.startswith("tap-on")], ["A", "Go", "CloseButton"])
             # Shown: ok without a registration; not shown: named.
             for shown, result in ((True, "ok"), (False, "did not open")):
@@ -539,6 +544,18 @@ class Report(unittest.TestCase):
                     row = next(l for l in f if l.startswith("| Panel") or l.startswith("| [Panel]"))
                 self.assertTrue(row.rstrip().endswith("| %s |" % result), row)
                 self.assertNotIn("no module registers it", r.stdout)
+            # Two texts of the main screen over each other are named.
+            with open(os.path.join(d, "Panel.png"), "wb") as f:
+                f.write(b"")
+            with open(os.path.join(d, "Panel.layout"), "w") as f:
+                f.write("screen\t60\t40\ntext\tModule82Root/A\t10\t10\t40\t20\t#FFFFFFFF\tnone\t#000000FF\t进行中\n"
+                        "text\tModule82Root/B\t12\t11\t38\t19\t#FFFFFFFF\tnone\t#000000FF\t巡逻\n")
+            with open(os.path.join(d, "client.log"), "w") as f:
+                f.write("input script: frame 1000: mark window Panel\ninput script: frame 1001: tap-on A\n")
+            r = run("report", os.path.join(d, "windows.txt"), os.path.join(d, "registered.txt"),
+                    os.path.join(d, "client.log"), d, "Panel")
+            self.assertIn("Panel: text Module82Root/A ('进行中') and text Module82Root/B ('巡逻') are drawn over each other",
+                          r.stdout)
             r = run("runs", os.path.join(d, "bad.txt"), "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("view: Panel is shown on another map", r.stderr)

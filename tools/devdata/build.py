@@ -16,8 +16,10 @@ iPhone bundle extension):
     OUT/res/FOLDER/BUNDLE.iphone.assetbundle
                                  one per folder src/res/FOLDER/BUNDLE/ (sound, ui, icon ...)
     OUT/res/file/X               the loose pictures the client loads by name
-    OUT/res/map/, OUT/res/mID/   the development maps and their tiles
+    OUT/res/map/, OUT/res/sub/mID/  the development maps and their tiles
     OUT/res/update/              the resource update's version and list
+    OUT/words.tsv                the words drawn into the sprites' pictures (not
+                                 served: the window tour's checks read it)
 
 and the bundles and pictures made in code (the player sample, the
 scenes', the client's own, the login's, the feature modules' and
@@ -42,7 +44,7 @@ import shutil
 import sys
 import traceback
 
-from devdata import captions, common
+from devdata import captions, common, skins
 from devdata.client import build_client_bundles
 from devdata.common import fail
 from devdata.feature_assets import build_feature_assets
@@ -87,6 +89,9 @@ PARTS = (
     ("guide tiles", None, lambda src, out, tool: build_guide_tiles(out)),
 )
 
+# Where each part's run writes the words its pictures carry (write_words).
+WORDS_STAGE = ".words"
+
 # The parts that take the longest: started first.
 COSTLY = {"sources", "feature assets", "files", "windows"}
 
@@ -100,9 +105,15 @@ def run_part(index, shard, src, out, bundletool, captiontool, jobs=1):
     ended when it returns. In one process (jobs 1) a part runs whole."""
     captions.CAPTION_TOOL = captiontool
     common.set_shard(shard, shards(PARTS[index]) if jobs > 1 else 1)
+    skins.take_words()
     try:
         count = PARTS[index][2](src, out, bundletool)
         common.finish_tools()
+        # The words its pictures carry, for the words list (write_words).
+        lines = skins.take_words()
+        if lines:
+            common.write(os.path.join(out, WORDS_STAGE, "%02d-%d.tsv" % (index, shard)),
+                         "".join(l + "\n" for l in lines).encode("utf-8"))
         return count
     except BaseException:
         common.finish_tools(failed=True)
@@ -125,6 +136,27 @@ def run_worker(index, shard, src, out, bundletool, captiontool, jobs):
         return None, "%s(exit %s)" % (said.getvalue(), e.code)
     except BaseException:
         return None, said.getvalue() + traceback.format_exc()
+
+
+def write_words(out):
+    """OUT/words.tsv: the words the sample's sprites carry in their
+    pictures, one box a line (sprite name; where it is packed: its atlas
+    texture's width and height, its x and y in it; its width and height, its
+    border left, bottom, right, top, and the box round the glyphs: left,
+    top, right, bottom, in the picture's pixels from its top-left corner),
+    from what the parts noted. Beside the served tree, not in it: the window tour reads it
+    to tell words drawn over words (scripts/tour/looks.py)."""
+    stage = os.path.join(out, WORDS_STAGE)
+    lines = set()
+    if os.path.isdir(stage):
+        for name in sorted(os.listdir(stage)):
+            with open(os.path.join(stage, name), encoding="utf-8") as f:
+                lines.update(l for l in f.read().splitlines() if l)
+        shutil.rmtree(stage)
+    head = ("# sprite\ttexture width, height\tx, y in it\twidth\theight\tborder left, bottom, right, top\t"
+            "words left, top, right, bottom\n")
+    common.write(os.path.join(out, "words.tsv"), (head + "".join(l + "\n" for l in sorted(lines))).encode("utf-8"))
+    return len(lines)
 
 
 def move_tree(staged, res_out):
@@ -173,6 +205,9 @@ def run_parts(src, out, bundletool, captiontool, jobs):
             staged = os.path.join(outs[run], "res")
             if os.path.isdir(staged):
                 move_tree(staged, res_out)
+            words = os.path.join(outs[run], WORDS_STAGE)
+            if os.path.isdir(words):
+                move_tree(words, os.path.join(out, WORDS_STAGE))
         return counts
     finally:
         shutil.rmtree(stage, ignore_errors=True)
@@ -194,9 +229,11 @@ def main():
     res_out = os.path.join(a.out, "res")
     if os.path.isdir(res_out):
         shutil.rmtree(res_out)
+    shutil.rmtree(os.path.join(a.out, WORDS_STAGE), ignore_errors=True)
     try:
         counts = run_parts(a.src, a.out, a.bundletool, a.captiontool, a.jobs)
         listed = build_update(a.out)
+        write_words(a.out)
     except BaseException:
         # No half-written sample: a failed build leaves none.
         shutil.rmtree(res_out, ignore_errors=True)

@@ -16,6 +16,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
+#include "scene/entity/SceneRoot.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/map/MapBounds.h"
 #include "scene/state/SceneState.h"
@@ -74,6 +75,9 @@ void Module46Data::BeginCameraPan() {
         player->UpdateCamera();
     }
     scene::SceneState::InputBlocked = true;
+    // The pan looks away from the own character: the objects the view's
+    // culling hid are woken, now and on three steps after.
+    scene::SceneRoot::ActivateAll();
     Main()->AddListener(10, 3, framework::ChannelListener(&Module46Data::OnPanStep));
     engine::GameObject* rig = RigObject();
     cameraRig = engine::Handle<engine::GameObject>(rig);
@@ -92,10 +96,7 @@ void Module46Data::BeginCameraPan() {
     Main()->AddListener(90, -1, framework::ChannelListener(&Module46Data::OnPanDone));
 }
 
-void Module46Data::OnPanStep() {
-    // The scene's objects near the moving view are shown by the scene's own
-    // visibility pass; nothing else needs waking here.
-}
+void Module46Data::OnPanStep() { scene::SceneRoot::ActivateAll(); }
 
 void Module46Data::OnPanDone() {
     Main()->RemoveListener(framework::ChannelListener(&Module46Data::OnPanStep));

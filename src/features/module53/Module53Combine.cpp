@@ -67,11 +67,19 @@ std::optional<int64_t> IntOfText(const std::string& text) {
     }
 }
 
-engine::Handle<uikit::UILabel> Caption(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
+// A centred label of the panel set, with the label's shadow.
+engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                            int depth) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->SetPivot(Pivot::Center);
-    l->SetEffectStyle(0);
     l->SetDepth(depth);
+    return l;
+}
+
+// The combine window's fixed captions: centred, without the shadow.
+engine::Handle<uikit::UILabel> Caption(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
+    auto l = CentredLabel(parent, text, x, y, depth);
+    l->SetEffectStyle(0);
     return l;
 }
 
@@ -333,8 +341,8 @@ void Module53CombineListCell::Build() {
     // Drags on the picture scroll the list.
     cell->gameObject()->AddComponent<uikit::UILegacyDragContents>();
     rowBackground = SizedSprite(gameObject(), n::kModule53ListRowSprite, 0, 0, 287, 92, 1);
-    nameLabel = Caption(gameObject(), "", 44, 15, 5);
-    noteLabel = Caption(gameObject(), "", 44, -15, 5);
+    nameLabel = CentredLabel(gameObject(), "", 44, 15, 5);
+    noteLabel = CentredLabel(gameObject(), "", 44, -15, 5);
 }
 
 void Module53CombineListCell::HookB(const engine::Value& data) {
@@ -392,7 +400,8 @@ void Module53CombineWindow::OnBuilt() {
         SizedSprite(w, n::kModule53TitleBarSprite, 328, -372, 331, 40, 3)};
     for (size_t i = 0; i < std::size(frames); ++i)
         if (frames[i]) frames[i]->gameObject()->SetName(n::kModule53FramePrefix + std::to_string(i));
-    nameLabel = Caption(w, "", 334, -236, 4);
+    nameLabel = UIFactory::CreateLabel(w, "", 334, -236, 100, 30, 20);
+    nameLabel->SetPivot(Pivot::Center);
     tierLabel = UIFactory::CreateLabel(w, "", 411, -290, 100, 30, 20);
     tierLabel->SetDepth(4);
     targetCell = ItemCell(w, 334, -170, 12);
@@ -578,7 +587,7 @@ void Module53CombineTargetWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53PanelSprite, 0, -33, 519, 370, 1);
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
-    Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
+    CentredLabel(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
     scrollArea = Module53RowLayout::MakeScrollArea(
         content.get(), GetPanelDepth() + 2,
         uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows));

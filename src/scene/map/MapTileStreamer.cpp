@@ -92,9 +92,10 @@ std::string MapTileStreamer::TileFileName(int32_t x, int32_t y) const {
 
 std::string MapTileStreamer::TileFolder() const { return prefix + std::to_string(tileSetId); }
 
+// Tiles and the whole-map picture are downloaded files: they lie in the
+// tile folder under the download sub-folder root.
 std::string MapTileStreamer::TilePath(const std::string& folder, const std::string& file) {
-    return framework::AssetPaths::LocatePath(std::string(names::kTileSeparator) + folder + names::kTileSeparator +
-                                             file);
+    return framework::AssetPaths::SubFolderPath(folder, file);
 }
 
 std::optional<std::string> MapTileStreamer::KeyOfPath(const std::string& path) const {

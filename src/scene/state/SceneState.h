@@ -18,7 +18,8 @@
 //   HubValue1/2      the request hub's two values (the guide reads them as stage and step)
 //   InstanceValue1/2, InstanceFlag  the scene-instance views' own values
 //   HubCounter       the request hub's counter
-//   Module46Joined   Module46's flag
+//   Module46Joined   Module46's flag: set once the player sent a value; neither
+//                    Reset nor a map entry clears it
 //   SeventyBandFlag  set on maps 70100-70299 and 70301 (callers' SpecialMapFlag)
 //   Map30101Flag     set on maps 30101 and 30102
 // Main thread only.

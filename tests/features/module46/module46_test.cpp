@@ -25,6 +25,7 @@
 #include "net/messages/Msg0472.h"
 #include "net/messages/Msg0479.h"
 #include "net/messages/Msg1085.h"
+#include "scene/entity/ActorEntity.h"
 #include "scene/map/MapBounds.h"
 #include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
@@ -32,6 +33,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
@@ -249,6 +251,31 @@ TEST_P(Module46Views, TheStartSplashReturnsTheCameraExceptOnTheSeventyMaps) {
     Module46Data::BeginCameraPan();
     Pump(91);
     EXPECT_FALSE(Module46StartSplash::instance) << "no splash off the contest maps";
+}
+
+// The pan wakes the objects the view's culling hid: at its start and on each
+// of its three steps, and no more after them.
+TEST_P(Module46Views, ThePanWakesTheHiddenSceneObjectsOnItsThreeSteps) {
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = 501;
+    actor->SetEntityData(data);
+    actor->rootObject = engine::GameObject::Create("culled");
+    actor->rootObject->SetActive(false);
+    ui::EntityRegistry::Add(actor);
+    engine::Handle<engine::GameObject> culled = actor->rootObject;
+
+    Module46Data::BeginCameraPan();
+    EXPECT_TRUE(culled->activeSelf()) << "woken at the start";
+    for (int step = 1; step <= 3; ++step) {
+        culled->SetActive(false);
+        Pump(11);
+        EXPECT_TRUE(culled->activeSelf()) << "woken on step " << step;
+    }
+    culled->SetActive(false);
+    Pump(40);
+    EXPECT_FALSE(culled->activeSelf()) << "three steps only";
+    ui::EntityRegistry::Clear();
 }
 
 TEST_P(Module46Views, TheActionButtonWaitsForGuideCooldownAndCost) {

@@ -29,6 +29,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
 using namespace features;
@@ -151,6 +152,7 @@ TEST_P(Module53PanelsOnTheServer, TheCombineWindowSendsTheTargetAndMaterialsOnce
     EXPECT_EQ(m.OpenSlots(), 6);
     ASSERT_EQ(w->listRecords.size(), 3u);
     EXPECT_FALSE(w->listDraggable) << "three candidates";
+    EXPECT_EQ(w->nameLabel->GetEffectStyle(), uikit::UILabel::Effect::Shadow) << "the target's name is shadowed";
     m.Choose("200002");
     m.Choose("200003");
     Pump(features::test::ListBuildFrames(10));

@@ -10,7 +10,7 @@ import unittest
 
 from devdata_fixture import Scratch
 import build
-from devdata import common
+from devdata import common, skins
 
 
 def pictures(src, out, tool):
@@ -18,6 +18,7 @@ def pictures(src, out, tool):
     for n in range(7):
         if common.mine():
             common.write(os.path.join(out, "res", "pic", "%d" % n), b"picture %d" % n)
+            skins.note_words("pic%d" % n, (64, 64, 2, 2), 20, 10, (0, 0, 0, 0), (2, 2, 18, 8))
     common.write(os.path.join(out, "res", "shared"), b"pictures' own")
     return 7
 
@@ -59,12 +60,17 @@ class ParallelParts(Scratch):
         many = self.run_with(PARTS, "many", 4)
         self.assertEqual(one, many)
         self.assertEqual(many, [7, 1])
+        # The words its pictures carry, each unit's once, in one list beside
+        # the served tree.
+        for out in ("one", "many"):
+            self.assertEqual(build.write_words(os.path.join(self.dir, out)), 7)
         self.assertEqual(tree(os.path.join(self.dir, "one")), tree(os.path.join(self.dir, "many")))
         written = tree(os.path.join(self.dir, "many"))
         self.assertEqual(written[os.path.join("res", "shared")], b"the later part's")
         self.assertEqual(written[os.path.join("res", "pic", "3")], b"redrawn")
         self.assertEqual(written[os.path.join("res", "pic", "6")], b"picture 6")
-        self.assertEqual(os.listdir(os.path.join(self.dir, "many")), ["res"])
+        self.assertIn(b"pic6\t64\t64\t2\t2\t20\t10\t0\t0\t0\t0\t2\t2\t18\t8\n", written["words.tsv"])
+        self.assertEqual(sorted(os.listdir(os.path.join(self.dir, "many"))), ["res", "words.tsv"])
 
     def test_a_failed_part_fails_the_run_with_its_message(self):
         err = io.StringIO()

@@ -60,7 +60,7 @@ class MapsBuild(Scratch):
                          for s in range(1, maps.STAGES + 1)]
                 self.assertEqual([os.path.exists(os.path.join(self.dir, g)) for g in grids],
                                  [key in maps.STAGED_MAPS] * maps.STAGES)
-                tiles = "out/res/%s%d/" % (prefix, map_id)
+                tiles = "out/res/%s/%s%d/" % (maps.sub_folder_root(), prefix, map_id)
                 for row in range(rows):
                     for col in range(columns):
                         tile = "%s%d_%d_%d%s" % (prefix, map_id, row, col, names["kTileExtension"])

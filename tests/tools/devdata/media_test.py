@@ -73,6 +73,27 @@ class SkinPacking(unittest.TestCase):
                 self.assertFalse(x < ox + ow and ox < x + sw and y < oy + oh and oy < y + sh, s)
             boxes.append((x, y, sw, sh))
 
+    def test_the_words_drawn_into_pictures_are_noted_with_their_box(self):
+        # A tag's label in its middle, a name plate's (a part) at the
+        # picture's foot; a picture without words notes none.
+        label = ["0f0", "fff"]
+        rows = [{"name": "tag", "kind": "frame", "width": 20, "height": 10, "color": [90, 90, 90, 255],
+                 "border": [4, 0, 4, 0], "label": label},
+                {"name": "entry", "kind": "icon", "width": 24, "height": 24, "color": [200, 80, 80, 255],
+                 "parts": [{"kind": "frame", "x": 2, "y": 16, "width": 20, "height": 8, "color": [9, 9, 9, 255],
+                            "label": label}]},
+                {"name": "plain", "kind": "icon", "width": 24, "height": 24, "color": [200, 80, 80, 255]}]
+        skins.take_words()
+        _, placed = skins.skin({"width": 64, "height": 64, "sprites": rows})
+        at = {p["name"]: "64\t64\t%d\t%d" % (p["x"], p["y"]) for p in placed}
+        words = skins.take_words()
+        # Under the place each is packed at (a name may stand in several
+        # atlases); centred: the glyphs and their shadow a pixel down and
+        # right.
+        self.assertEqual(words, ["entry\t%s\t24\t24\t0\t0\t0\t0\t10\t19\t14\t22" % at["entry"],
+                                 "tag\t%s\t20\t10\t4\t0\t4\t0\t8\t4\t12\t7" % at["tag"]])
+        self.assertEqual(skins.take_words(), [])
+
     def test_a_skin_too_small_for_its_sprites_fails(self):
         with self.assertRaises(SystemExit):
             skins.skin({"width": 16, "height": 16, "sprites": [

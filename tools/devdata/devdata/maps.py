@@ -2,9 +2,10 @@
 names files): for each map id, OUT/res/map/ID.bytes (header, walk cells,
 triangles), the same file at OUT/res/map/ID/ID.bytes where the main scene
 reads it, a staged map's grids ID/ID_vN.bytes (stages 1 to 5), the ground
-tiles OUT/res/mID/mID_ROW_COL.png (272 x 423.81 map units each, less the
-excluded ones) and the whole-map picture mID_all.png; and the story's
-swapped tiles under the sub-folder root (AssetPaths::SubFolderRoot)."""
+tiles under the sub-folder root (AssetPaths::SubFolderRoot, where the tile
+streamer asks for them) OUT/res/sub/mID/mID_ROW_COL.png (272 x 423.81 map
+units each, less the excluded ones) and the whole-map picture mID_all.png;
+and the story's swapped tiles under the same root."""
 import json
 import os
 import re
@@ -72,6 +73,14 @@ def map_file(width, height, cell=30, pond_shift=0):
     return out
 
 
+def sub_folder_root():
+    """AssetPaths::SubFolderRoot without its leading separator."""
+    m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
+    if not m:
+        fail("%s names no SubFolderRoot" % ASSET_PATHS)
+    return m.group(1)
+
+
 def build_maps(src, out):
     names = scene_names()
     res = os.path.join(out, "res")
@@ -92,7 +101,7 @@ def build_maps(src, out):
                 write(os.path.join(res, folder, "%d" % map_id,
                                    "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage, names["kMapFileExtension"])),
                       map_file(width, height, pond_shift=stage))
-        tiles = os.path.join(res, "%s%d" % (prefix, map_id))
+        tiles = os.path.join(res, sub_folder_root(), "%s%d" % (prefix, map_id))
         # The tiles the exclusion table names are never requested, and not served.
         excluded = set(exclusions.get("%s%d" % (prefix, map_id), []))
         for row in range(rows):
@@ -116,11 +125,7 @@ def build_guide_tiles(out):
     5, rows 0 to 3, each in its first state (a: green) and its second (b:
     scorched), so the swap can be seen. The client decodes them by content."""
     names = feature_names()
-    m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
-    if not m:
-        fail("%s names no SubFolderRoot" % ASSET_PATHS)
-    root = m.group(1)
-    folder = os.path.join(out, "res", root, names["kGuideTileFolder"])
+    folder = os.path.join(out, "res", sub_folder_root(), names["kGuideTileFolder"])
     count = 0
     for col in (3, 4, 5):
         for row in range(4):

@@ -146,12 +146,14 @@ def skin(recipe):
                 elif kind == "icon":
                     # "margin": the disc stands that many pixels in from the
                     # picture's edge, which stays clear (an entry icon whose
-                    # drawn part is smaller than the button it fills).
+                    # drawn part is smaller than the button it fills);
+                    # "dot": false leaves out the dot in its middle (an
+                    # entry whose state text stands there).
                     d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
                     rim = w / 2 - 1 - int(spec.get("margin", 0))
                     if d <= rim:
                         c = edge if d > rim - t else a
-                        if d < w / 6 and not label:
+                        if d < w / 6 and not label and spec.get("dot", True):
                             c = b
                         if label:
                             c = labelled(c, px, py, w, h, label, b)
@@ -279,11 +281,19 @@ def skin(recipe):
         spec = with_caption(spec)
         w, h = int(spec["width"]), int(spec["height"])
         img = draw(spec["kind"], w, h, spec)
+        boxes = [b for b in [words_box(spec, w, h)] if b]
         # Parts drawn over it (each a sprite drawing of its own at its
         # top-left x, y), blended by their alpha.
         for part in spec.get("parts", []):
             pw, ph = int(part["width"]), int(part["height"])
-            sub = draw(part["kind"], pw, ph, with_caption(part))
+            part = with_caption(part)
+            sub = draw(part["kind"], pw, ph, part)
+            box = words_box(part, pw, ph)
+            if box:
+                px0, py0 = int(part["x"]), int(part["y"])
+                box = (max(0, box[0] + px0), max(0, box[1] + py0), min(w, box[2] + px0), min(h, box[3] + py0))
+                if box[0] < box[2] and box[1] < box[3]:
+                    boxes.append(box)
             for py in range(ph):
                 for px in range(pw):
                     tx, ty = int(part["x"]) + px, int(part["y"]) + py
@@ -307,11 +317,13 @@ def skin(recipe):
                 padding = [left, h - 1 - bottom, w - 1 - right, top]
                 img = [line[left:right + 1] for line in img[top:bottom + 1]]
                 w, h = right - left + 1, bottom - top + 1
-        drawn.append((spec, img, w, h, padding))
+        # The words of its picture in the untrimmed picture's pixels.
+        words = [(int(spec["width"]), int(spec["height"]), box) for box in boxes]
+        drawn.append((spec, img, w, h, padding, words))
     # Packed in rows, the tallest first, so that each row wastes little
     # height: the atlas keeps its power-of-two size, which samples the same
     # on every renderer.
-    for spec, img, w, h, padding in sorted(drawn, key=lambda d: -d[3]):
+    for spec, img, w, h, padding, words in sorted(drawn, key=lambda d: -d[3]):
         if x + w + pad > tw:
             x, y, row = pad, y + row + pad, 0
         if y + h + pad > th or w + 2 * pad > tw:
@@ -325,6 +337,11 @@ def skin(recipe):
         sprites.append({"name": spec["name"], "x": x, "y": y, "width": w, "height": h, "border": border})
         if padding and any(padding):
             sprites[-1]["padding"] = padding
+        # The words of its picture, for the words list (build.py), under
+        # the place it is packed at: sprites of one name in several atlases
+        # carry other words.
+        for pw, ph, box in words:
+            note_words(spec["name"], (tw, th, x, y), pw, ph, border, box)
         x += w + pad
         row = max(row, h)
     rows = bytearray()
@@ -339,6 +356,44 @@ def skin(recipe):
     image = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", tw, th, 8, 6, 0, 0, 0)) +
              chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
     return image, sprites
+
+
+# The kinds whose drawing carries a "label" (the words of the picture).
+WORDED_KINDS = ("solid", "frame", "button", "icon", "digit")
+# The words drawn into the sprites since the last take_words(): (sprite
+# name, where it is packed: the texture's width and height, the sprite's x
+# and y in it) -> {(width, height, border, box)}, the box (left, top, right,
+# bottom, in the untrimmed picture's pixels from its top-left corner) round
+# the glyphs of its label and their shadow.
+WORDS = {}
+
+
+def words_box(spec, w, h):
+    """The box round the glyphs a drawing's label puts into its picture (and
+    their shadow a pixel down and right), or None when it draws none."""
+    label = spec.get("label")
+    if not label or spec.get("kind") not in WORDED_KINDS:
+        return None
+    cols = [x for row in label for x, v in enumerate(row) if v != "0"]
+    rows = [y for y, row in enumerate(label) if any(v != "0" for v in row)]
+    if not cols:
+        return None
+    lx, ly = (w - len(label[0])) // 2, (h - len(label)) // 2
+    box = (max(0, lx + min(cols)), max(0, ly + min(rows)), min(w, lx + max(cols) + 2), min(h, ly + max(rows) + 2))
+    return box if box[0] < box[2] and box[1] < box[3] else None
+
+
+def note_words(name, packed, w, h, border, box):
+    WORDS.setdefault((name, tuple(packed)), set()).add((w, h, tuple(int(v) for v in border), tuple(box)))
+
+
+def take_words():
+    """The words noted since the last call, as lines of a words list
+    (build.write_words), and forgets them."""
+    lines = sorted("\t".join([name] + [str(v) for v in packed + (w, h) + border + box])
+                   for (name, packed), found in WORDS.items() for w, h, border, box in found)
+    WORDS.clear()
+    return lines
 
 
 def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **more):
