@@ -344,8 +344,10 @@ inline constexpr const char* kQuestKindModel = "5";
 inline constexpr const char* kQuestKindStoryA = "6";
 inline constexpr const char* kQuestKindStoryB = "7";
 inline constexpr const char* kQuestKindStoryC = "8";
-inline constexpr const char* kQuestKindIconPrefix = "dev_kind_";
-inline constexpr const char* kQuestStoryKindIcon = "dev_kind_1";
+// The kind icon names the kind by a word on its disc (谈 talk, 寻 by id, 战
+// counted targets, 往 a place, 护 a model, 剧 a story).
+inline constexpr const char* kQuestKindIconPrefix = "quest_kind_";
+inline constexpr const char* kQuestStoryKindIcon = "quest_kind_6";
 // The tracker's target pictures: sprites of one atlas bundle in the icon
 // folder (the default, two fixed pictures, the prefix with a target kind or
 // an automatic value and the suffix, and a target id in decimal).
@@ -355,7 +357,7 @@ inline constexpr const char* kQuestTargetImagePrefix = "target_";
 inline constexpr const char* kQuestTargetImageSuffix = "";
 inline constexpr const char* kQuestTrackerFrameSprite = "dev_panel";
 inline constexpr const char* kQuestTrackerSecondSprite = "dev_header_strip";
-inline constexpr const char* kQuestTrackerKindSprite = "dev_kind_1";
+inline constexpr const char* kQuestTrackerKindSprite = "quest_kind_1";
 inline constexpr const char* kQuestTrackerDefaultImage = "target_none";
 inline constexpr const char* kQuestTrackerImageA = "target_place";
 inline constexpr const char* kQuestTrackerImageB = "target_talk";

@@ -258,6 +258,11 @@ void SkillCaster::Interact(const CastTarget& target) {
     if (entity->keyText.empty() || !end || *end != '\0') return;
     const int64_t code = parsed;
     if (code - 505000021 >= 0 && code - 505000021 <= 3) {
+        // The open request is no skill's: the last request built names no
+        // skill now. (A basic attack left from a fight before would
+        // otherwise hold the route when the server's opening bar ends, and
+        // the object would never be asked for again.)
+        ClearLastSkill();
         Sender().SendOpen(entity->id);
         return;
     }

@@ -41,6 +41,21 @@ TEST(DevelopmentTables, TheItemsTheScenesAndTheServerNameHaveNamesAndIcons) {
     framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
 }
 
+// An item's name is drawn in its quality's colour (the drop's plate on the
+// map, the cells' names): quality 0's colour is black, which reads on none
+// of them, so every item of the table has a quality from 1 to 6.
+TEST(DevelopmentTables, EveryItemHasAQualityWhoseColourReads) {
+    const framework::JsonValue rows = framework::Json::Deserialize(features::test::DevConfigText("item.json.gz"));
+    ASSERT_TRUE(rows.IsObject());
+    int32_t checked = 0;
+    for (const auto& [id, row] : rows.AsObject()) {
+        const int32_t quality = ui::ConfigPath::GetInt(&row, ui::ItemUtil::Keys::Quality);
+        EXPECT_TRUE(quality >= 1 && quality <= 6) << id << " has quality " << quality;
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST(DevelopmentTables, TheQuestTrackerAndItemDetailKeysAreInTheTextTable) {
     framework::TextTable::ResetForTests();
     framework::TextTable::Load(features::test::DevConfigText("texts.gz"));

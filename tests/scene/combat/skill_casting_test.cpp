@@ -212,6 +212,18 @@ TEST_F(Interaction, ObjectsOpenedAtOnceSendTheOpenRequestOnly) {
     EXPECT_FALSE(ActionProgressBar::Instance().IsRunning());
 }
 
+// After a fight the last request was a basic attack's; the open request is
+// no skill's, so the last skill id goes: the route that resumes when the
+// server's opening bar ends (held while a basic attack is pending) asks
+// for the object again.
+TEST_F(Interaction, TheOpenRequestAfterAFightLeavesNoBasicAttackPending) {
+    ASSERT_EQ(AttackAt(100.0), 1);
+    ASSERT_EQ(caster.LastSkillId(), kBasic);
+    caster.Interact(CastTarget::Entity(AddObject(60, "505000021")));
+    EXPECT_EQ(sender.log.back(), "0863:60");
+    EXPECT_EQ(caster.LastSkillId(), 0);
+}
+
 TEST_F(Interaction, ADialogObjectDoesNothingWhileTheModelIsBlocked) {
     world.own.modelState = SkillCaster::kBlockedModelState;
     caster.Interact(CastTarget::Entity(AddObject(61, "505000033")));

@@ -1061,6 +1061,13 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (auto& [row, activity] : activities.items())
         if (activity.is_object() && activity.contains("kind") && activity["kind"].is_number())
             wanted.push_back(n::kModule82ButtonSpritePrefix + std::to_string(activity["kind"].get<int64_t>()));
+    // The quest tracker's kind icon of every target kind (a word on its
+    // disc: a bare disc reads as a coin).
+    for (const char* kind : {n::kQuestKindTalk, n::kQuestKindById, n::kQuestKindCollect, n::kQuestKindImage,
+                             n::kQuestKindModel, n::kQuestKindStoryA, n::kQuestKindStoryB, n::kQuestKindStoryC})
+        wanted.push_back(std::string(n::kQuestKindIconPrefix) + kind);
+    wanted.push_back(n::kQuestStoryKindIcon);
+    wanted.push_back(n::kQuestTrackerKindSprite);
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 

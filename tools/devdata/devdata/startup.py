@@ -94,10 +94,10 @@ def rating_sprites():
     names = header_names(RATING_NAMES, ("kRatingSprite", "kRatingEmptySprite"), members=True)
     return [{"name": names["kRatingSprite"], "kind": "icon", "width": 44, "height": 44, "thickness": 3,
              "color": [150, 40, 40, 255], "color2": [240, 200, 80, 255], "edge": [250, 220, 120, 255]},
-            # The empty badge of level 0 is the badge's outline alone, as tall
-            # as the player frame draws it (44 x 60): a slot with no level.
-            {"name": names["kRatingEmptySprite"], "kind": "frame", "hollow": True, "width": 44, "height": 60,
-             "radius": 14, "thickness": 3, "edge": [200, 190, 150, 170]}]
+            # The empty badge of level 0 is the same badge unlit: grey, with
+            # no digits on it (a bare outline read as an empty frame).
+            {"name": names["kRatingEmptySprite"], "kind": "icon", "width": 44, "height": 44, "thickness": 3,
+             "color": [96, 96, 104, 220], "color2": [150, 150, 158, 230], "edge": [176, 176, 184, 230]}]
 
 
 # The words of the development players' titles (their title pictures).

@@ -65,14 +65,16 @@ def item_table(recipe):
     for n in range(int(recipe["count"])):
         item_id = int(recipe["first_id"]) + n
         kind = kinds[n % len(kinds)]
-        quality = (n * 7) % len(qualities)
+        # Qualities 1 to 5 (white to orange names): quality 0's colour is
+        # black, which no name shows on the map's dark plates.
+        quality = 1 + (n * 7) % len(qualities)
         name = parts[n % len(parts)] + parts[(n // len(parts)) % len(parts)] + kind["name"]
         table[str(item_id)] = {
             "id": item_id,
             "name": name,
             "kind": kind["id"],
             "quality": quality,
-            "qualityName": qualities[quality],
+            "qualityName": qualities[quality - 1],
             "level": 1 + (n * 13) % 80,
             "price": 10 * (1 + (n * 37) % 500),
             # The price's currency kind (the cost check's: 1 the third of the
@@ -116,9 +118,9 @@ def item_table(recipe):
             "name": row["name"],
             "kind": kind["id"],
             "quality": quality,
-            # A listed item may be of a quality past the generated ones'
-            # (it names its quality itself).
-            "qualityName": row.get("qualityName") or qualities[quality],
+            # The names run from quality 1 (a listed item of quality 0 takes
+            # the first); a listed item may name its quality itself.
+            "qualityName": row.get("qualityName") or qualities[max(0, quality - 1)],
             "level": int(row["level"]),
             "price": 10,
             # The price's currency kind: 1 (the third of the bag's amounts)
