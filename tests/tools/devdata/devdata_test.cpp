@@ -661,16 +661,18 @@ TEST_F(DevData, TheTablesReadByNameAgreeWithWhatTheyName) {
     }
     EXPECT_GT(next, highest) << "every level has its text";
 
+    // A map's tiles lie in its folder under the download sub-folder root.
+    const fs::path tiles = kRes / std::string(framework::AssetPaths::SubFolderRoot).substr(1);
     const nlohmann::json excluded = Table(scene::names::kTileExclusionTable);
     ASSERT_FALSE(excluded.empty());
     for (const auto& [folder, files] : excluded.items()) {
-        ASSERT_TRUE(fs::is_directory(kRes / folder)) << folder << " is a map's tile folder";
+        ASSERT_TRUE(fs::is_directory(tiles / folder)) << folder << " is a map's tile folder";
         for (const auto& file : files) {
             const std::string name = file.get<std::string>();
             EXPECT_EQ(name.rfind(folder + "_", 0), 0u) << name;
-            EXPECT_FALSE(fs::exists(kRes / folder / name)) << name << " is excluded and not served";
+            EXPECT_FALSE(fs::exists(tiles / folder / name)) << name << " is excluded and not served";
         }
-        EXPECT_TRUE(fs::exists(kRes / folder / (folder + "_0_3" + scene::names::kTileExtension)))
+        EXPECT_TRUE(fs::exists(tiles / folder / (folder + "_0_3" + scene::names::kTileExtension)))
             << "the tiles beside them are served";
     }
 }
