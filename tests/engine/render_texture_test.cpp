@@ -415,7 +415,7 @@ namespace {
 // its zlib stream cut into `pieces` IDAT chunks with a text chunk between
 // the first two; `mend` edits the inflated rows or the file before they
 // are packed / returned (for broken files).
-struct PngSpec {
+struct PngRecipe {
     int width = 1, height = 1, channels = 4;
     std::vector<uint8_t> rows;  // width * channels bytes a row
     std::function<int(int)> filterOf = [](int) { return 0; };
@@ -427,7 +427,7 @@ struct PngSpec {
     int colourType = -1;                                                   // the header's, when not the channels'
 };
 
-std::vector<uint8_t> BuildPng(const PngSpec& s) {
+std::vector<uint8_t> BuildPng(const PngRecipe& s) {
     const size_t line = size_t(s.width) * size_t(s.channels), bpp = size_t(s.channels);
     std::vector<uint8_t> raw;
     std::vector<uint8_t> prior(line, 0);
@@ -492,7 +492,7 @@ std::vector<uint8_t> PatternRows(int width, int height, int channels) {
     return rows;
 }
 
-void ExpectPixels(const image::Decoded& d, const PngSpec& s) {
+void ExpectPixels(const image::Decoded& d, const PngRecipe& s) {
     ASSERT_EQ(d.width, s.width);
     ASSERT_EQ(d.height, s.height);
     ASSERT_EQ(d.pixels.size(), size_t(s.width) * size_t(s.height));
@@ -513,7 +513,7 @@ TEST(PngDecode, EveryFilterAndChunkingGivesThePixelsBack) {
         for (int width : {1, 2, 37})
             for (int filter = 0; filter <= 5; ++filter)  // 5: the five in turn, row by row
                 for (int pieces : {1, 3}) {
-                    PngSpec s;
+                    PngRecipe s;
                     s.width = width;
                     s.height = 7;
                     s.channels = channels;
@@ -534,7 +534,7 @@ TEST(PngDecode, EveryFilterAndChunkingGivesThePixelsBack) {
 // palette) decoded as before.
 TEST(PngDecode, UnusualAndBrokenFilesAreDecodedOrRefusedAsBefore) {
     auto base = [] {
-        PngSpec s;
+        PngRecipe s;
         s.width = 5;
         s.height = 4;
         s.channels = 3;
@@ -544,32 +544,32 @@ TEST(PngDecode, UnusualAndBrokenFilesAreDecodedOrRefusedAsBefore) {
     };
     struct Case {
         const char* what;
-        std::function<void(PngSpec&)> edit;
+        std::function<void(PngRecipe&)> edit;
         bool decodes;
     };
     const Case cases[] = {
         {"bytes after the image data's stream",
-         [](PngSpec& s) {
+         [](PngRecipe& s) {
              s.afterStream = {1, 2, 3, 4, 5};
          },
          true},
         {"an unknown ancillary chunk first",
-         [](PngSpec& s) {
+         [](PngRecipe& s) {
              s.beforeData.push_back({"zzZz", {9, 9}});
          },
          true},
-        {"the stream cut short", [](PngSpec& s) { s.keepStreamBytes = 20; }, false},
-        {"a filter type past the five", [](PngSpec& s) { s.filterOf = [](int y) { return y == 2 ? 7 : 0; }; }, false},
-        {"no end chunk", [](PngSpec& s) { s.end = false; }, false},
+        {"the stream cut short", [](PngRecipe& s) { s.keepStreamBytes = 20; }, false},
+        {"a filter type past the five", [](PngRecipe& s) { s.filterOf = [](int y) { return y == 2 ? 7 : 0; }; }, false},
+        {"no end chunk", [](PngRecipe& s) { s.end = false; }, false},
         {"an unknown critical chunk",
-         [](PngSpec& s) {
+         [](PngRecipe& s) {
              s.beforeData.push_back({"ZZZZ", {1}});
          },
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PngSpec s = base();
+        PngRecipe s = base();
         c.edit(s);
         image::Decoded d;
         std::string error;
@@ -580,7 +580,7 @@ TEST(PngDecode, UnusualAndBrokenFilesAreDecodedOrRefusedAsBefore) {
     }
 
     // An RGB image with a transparency key: the key's pixels are clear.
-    PngSpec keyed = base();
+    PngRecipe keyed = base();
     const uint8_t* first = keyed.rows.data();
     keyed.beforeData.push_back({"tRNS", {0, first[0], 0, first[1], 0, first[2]}});
     image::Decoded d;
@@ -590,7 +590,7 @@ TEST(PngDecode, UnusualAndBrokenFilesAreDecodedOrRefusedAsBefore) {
     EXPECT_EQ(d.pixels[1].a, 255);
 
     // A palette image: one index a pixel.
-    PngSpec palette;
+    PngRecipe palette;
     palette.width = 3;
     palette.height = 2;
     palette.channels = 1;
