@@ -479,6 +479,11 @@ void Module69ShortcutCell::SetCaption(const std::string& text) {
         CaptionLabel->SetDepth(Depth(gameObject()));
         CaptionLabel->gameObject()->SetName(n::kModule69ShortcutCaptionName);
         CaptionLabel->transform()->SetLocalPosition(Vector3(7, -119, 0));
+        // The caption keeps its 100-wide box and centres its words in it, so
+        // they stand under the icon rather than from the box's left end.
+        CaptionLabel->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
+        CaptionLabel->SetAlignment(2);
+        CaptionLabel->SetDimensions(100, 30);
     }
     CaptionLabel->SetText(text);
 }

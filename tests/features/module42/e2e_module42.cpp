@@ -147,17 +147,21 @@ TEST_P(Module42OnTheServer, APictureDetailPlacesItsBodyUnderThePicture) {
     ASSERT_TRUE(RunUntil([&] { return !window->rewardGrids.empty(); })) << "no body after the picture";
     EXPECT_TRUE(window->picture->gameObject()->activeSelf());
     EXPECT_FALSE(window->textLabel->gameObject()->activeSelf());
-    EXPECT_EQ(window->picture->width, 400);
-    EXPECT_EQ(window->picture->height, 150);
-    EXPECT_EQ(window->picture->transform()->localPosition(), engine::Vector3(205, -80, 0));
+    EXPECT_EQ(window->picture->width, 340);
+    EXPECT_EQ(window->picture->height, 97);
+    EXPECT_EQ(window->picture->transform()->localPosition(), engine::Vector3(175, -53, 0));
     // The notes follow the reward row: under the picture, never over it.
-    EXPECT_LT(window->notesLabel->transform()->localPosition().y, -156.0f);
+    const float pictureNotesY = window->notesLabel->transform()->localPosition().y;
+    EXPECT_LT(pictureNotesY, -180.0f);
     // Selected again, the loaded picture builds the body at once, once.
     window->Select(100000005);
     EXPECT_EQ(window->rewardGrids.size(), 1u);
     window->Select(100000001);
     EXPECT_FALSE(window->picture->gameObject()->activeSelf());
     EXPECT_TRUE(window->textLabel->gameObject()->activeSelf());
+    // The banner is as tall as a text detail's box, so its one reward row
+    // and notes land where a text detail's do, under the fixed header bar.
+    EXPECT_EQ(window->notesLabel->transform()->localPosition().y, pictureNotesY);
     window->Close();
     engine::Application::SetPersistentDataPath("");
 }

@@ -630,6 +630,12 @@ TEST_P(Module69Views, AShortcutsCaptionLiesOverItsPicture) {
     ASSERT_TRUE(cell->CaptionLabel);
     EXPECT_EQ(cell->CaptionLabel->GetText(), "商店");
     EXPECT_GT(cell->CaptionLabel->GetDepth(), cell->IconButton->depth);
+    // Its words are centred in its 100-wide box from x 7, under the icon
+    // at x 50, however long the caption is.
+    cell->SetCaption("排行榜奖励");
+    EXPECT_EQ(cell->CaptionLabel->GetWidth(), 100);
+    EXPECT_EQ(cell->CaptionLabel->GetAlignment(), 2);
+    EXPECT_EQ(cell->CaptionLabel->GetOverflowMethod(), uikit::UILabel::Overflow::ClampContent);
 }
 
 TEST_P(Module69Views, TheStateToggleRowSwitchesItsRecord) {

@@ -94,6 +94,33 @@ class SkinPacking(unittest.TestCase):
                                  "tag\t%s\t20\t10\t4\t0\t4\t0\t8\t4\t12\t7" % at["tag"]])
         self.assertEqual(skins.take_words(), [])
 
+    def test_an_icons_disc_keeps_its_margin_and_moves_by_its_offset(self):
+        # A 32-pixel icon with margin 6 has a disc of radius 9; moved 3 right
+        # and 4 down, it covers (19, 20) and reaches 4 rows lower than the
+        # centred one, which leaves its top rows clear.
+        a, edge = [200, 80, 80, 255], [20, 20, 20, 255]
+        base = {"kind": "icon", "width": 32, "height": 32, "margin": 6, "thickness": 2, "color": a, "edge": edge,
+                "dot": False}
+        rows = [dict(base, name="centred"), dict(base, name="moved", offset=[3, 4])]
+        image, placed = skins.skin({"width": 80, "height": 40, "sprites": rows})
+        _, _, pixels = read_png(image)
+        at = {p["name"]: (p["x"], p["y"]) for p in placed}
+
+        def drawn_rows(name):
+            x0, y0 = at[name]
+            return [y for y in range(32) if any(pixels[y0 + y][x0 + x][3] for x in range(32))]
+
+        def drawn_cols(name):
+            x0, y0 = at[name]
+            return [x for x in range(32) if any(pixels[y0 + y][x0 + x][3] for y in range(32))]
+
+        centred, moved = drawn_rows("centred"), drawn_rows("moved")
+        self.assertEqual((centred[0], centred[-1]), (7, 24))
+        self.assertEqual((moved[0], moved[-1]), (11, 28))
+        self.assertEqual(drawn_cols("moved")[0] - drawn_cols("centred")[0], 3)
+        x0, y0 = at["moved"]
+        self.assertEqual(list(pixels[y0 + 20][x0 + 19]), a)
+
     def test_a_skin_too_small_for_its_sprites_fails(self):
         with self.assertRaises(SystemExit):
             skins.skin({"width": 16, "height": 16, "sprites": [

@@ -148,8 +148,12 @@ def skin(recipe):
                     # picture's edge, which stays clear (an entry icon whose
                     # drawn part is smaller than the button it fills);
                     # "dot": false leaves out the dot in its middle (an
-                    # entry whose state text stands there).
-                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    # entry whose state text stands there); "offset": [dx,
+                    # dy] moves the disc that many pixels right and down
+                    # inside its picture (an icon whose caption stands close
+                    # under the button's lower edge).
+                    dx, dy = spec.get("offset", (0, 0))
+                    d = ((px - dx - w / 2 + 0.5) ** 2 + (py - dy - h / 2 + 0.5) ** 2) ** 0.5
                     rim = w / 2 - 1 - int(spec.get("margin", 0))
                     if d <= rim:
                         c = edge if d > rim - t else a
