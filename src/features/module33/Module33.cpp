@@ -502,6 +502,10 @@ void Module33SummaryCell::BuildParts() {
     if (auto* font = ui::UIAssets::GetFont()) numberLabel->SetBitmapFont(font);
     numberLabel->SetFontSize(28);
     numberLabel->SetPivot(0);
+    // The number's top left corner stands at its place, under the name bar:
+    // the pivot change alone would keep the centred box and lift the digits
+    // into the bar.
+    numberLabel->transform()->SetLocalPosition(Vector3(-180, -45, 0));
     numberLabel->SetEffectStyle(0);
     emblem = ArtSprite(go, ArtPath(n::kModule33EmblemAsset), 100, -140, 0, 158, 158, 2);
     joinButton = widget(kTextJoin, 100, -265);
