@@ -4,6 +4,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,7 +16,7 @@ using scenes::OwnLevel;
 using scenes::Prepare;
 
 void BuildModule42Scene() {
-    Prepare({n::kModule42ConfigTable, "item"});
+    Prepare({n::kModule42ConfigTable, ui::ItemUtil::kItemTable});
     OwnLevel(30);
     Open(n::kModule42WindowName);
     FeatureSceneTicker::reply = [] {
