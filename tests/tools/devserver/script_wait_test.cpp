@@ -68,11 +68,13 @@ TEST(DevserverScriptWait, AWaitAfterAnArrivalKeepsToTheRealClockAtAnyRate) {
     support::Player p(server.port());
     ASSERT_TRUE(p.connected());
     net::Msg0567 request;
+    // Timed from the request's sending, which comes before the server starts
+    // the section: the client's own delay in reading 1001 cannot shorten it.
+    const auto sent = std::chrono::steady_clock::now();
     p.Send(request);
     ASSERT_TRUE(p.WaitFor(1001));
-    const auto arrived = std::chrono::steady_clock::now();
     ASSERT_TRUE(p.WaitFor(1002));
-    EXPECT_GE(std::chrono::steady_clock::now() - arrived, std::chrono::milliseconds(1600));
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1600));
 }
 
 }  // namespace
