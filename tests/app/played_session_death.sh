@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A played session of a fight the character loses, its death and its
 # revivals: one client against the development world.
-#   played_session_death.sh DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+#   played_session_death.sh [--signed-in-dead] DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # The player signs in as a guest (the main job's sign-in, MAIN_INPUT up to
 # the map entry), walks from the village entry south-west to the king of
 # the mountain spirits (山魈王, aggressive, far stronger than the role),
@@ -20,9 +20,19 @@
 # Screenshots in SHOT_DIR: the fall with the popup (death.png), the second
 # fall with the popup's one free revival left (death-again.png) and the
 # character standing at the entry afterwards (revived.png).
+# --signed-in-dead: struck down once, the client ends; the same saved
+# guest signs in again (no role creation) and enters the map still dead:
+# the revive popup names the killer again and offers 回城复活, which brings
+# the character back at the village entry with its whole health (shot:
+# signed-in-dead.png, the popup over the map).
 # Bounded by frames: the client stops after its frame limit, or 45 frames
 # after its script's last command.
 set -uo pipefail
+mode=${1:-}
+case "$mode" in
+  --signed-in-dead) shift ;;
+  *) mode= ;;
+esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
 # The client's frames and the game server's timers run on a clock twice as
 # fast as the real one (--clock-rate), as in played_session.sh.
@@ -48,6 +58,52 @@ from_frame() { awk -v f="$1" '/^[[:space:]]*(#|$)/ {next} {f += $1; $1 = f; prin
 sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
 grep -q 'main scene: entered map$' "$work/a.input" || fail "the main job's script has no map entry"
 last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+
+if [ "$mode" = --signed-in-dead ]; then
+  rm -f "$shots/signed-in-dead.png"
+  from_frame "${last%% *}" >> "$work/a.input" <<EOF
+60 tap 300 190
+120 tap 1095 295
+20 tap 1056 92
+1 wait-log 900 own character: struck down
+1 wait-log 300 revive popup:
+EOF
+  run_client() {  # INPUT
+    "$client" --renderer gl --clock-rate "$clock_rate" --frames 5000 --data "$work/a" \
+              --resources "http://127.0.0.1:$res_port/res" --update --account "http://127.0.0.1:$acc_port" \
+              --server "$lists" --input "$1" > "$work/a.out" 2> "$work/a.err"
+  }
+  run_client "$work/a.input"
+  rc=$?
+  [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
+  grep -q 'input script line' "$work/a.err" && fail "the client's script failed: $(grep 'input script line' "$work/a.err")"
+  # The saved guest again, up to its 进入游戏 (the role is there: no role
+  # creation), then the map: the popup of the death it still lies in.
+  sed '/ tap 568 110$/q' "$main_input" > "$work/b.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/b.input" | tail -n 1)
+  from_frame "${last%% *}" >> "$work/b.input" <<EOF
+1 wait-log 3000 main scene: entered map
+1 wait-for 600 RevivePoint
+20 screenshot $shots/signed-in-dead.png
+1 tap-on RevivePoint
+1 wait-log 300 own character: revived at (400, 800)
+EOF
+  mv "$work/a.err" "$work/a-first.err"
+  run_client "$work/b.input"
+  rc=$?
+  [ "$rc" = 0 ] || fail "the second sign-in's client exit status $rc, expected 0"
+  grep -q 'input script line' "$work/a.err" &&
+    fail "the second sign-in's script failed: $(grep 'input script line' "$work/a.err")"
+  id=$(sed -n "s/^world: role \([0-9]*\) '.*' made.*/\1/p" "$work/game.log" | head -n 1)
+  [ -n "$id" ] || fail "the world made no role"
+  [ "$(grep -c "^world: role $id entered the map$" "$work/game.log")" = 2 ] || fail "the role did not enter twice"
+  grep -q 'own character: struck down' "$work/a.err" || fail "the second sign-in did not find the character dead"
+  grep -q "^world: role $id revives at the revive point: health 3600$" "$work/game.log" ||
+    fail "no revival at the revive point after the second sign-in"
+  [ -s "$shots/signed-in-dead.png" ] || fail "no screenshot $shots/signed-in-dead.png"
+  echo "played session: signed in again still dead; the popup named 山魈王 and 回城复活 brought the character back"
+  exit 0
+fi
 # On the map: a tap on the ground at the bottom left walks the character
 # from the entry (400, 800) to about (320, 1080), in the monster's reach; the red
 # button selects the nearest monster, the attack button fights it. Each

@@ -499,6 +499,10 @@ private:
     void Revive(Link& link, WorldRole& role, bool atRevivePoint);
     // The role's health record as a revival, to its link alone.
     void SendRevival(Link& link, const WorldRole& role);
+    // To a dead role's link: who struck it down (its revive popup names the
+    // killer and offers the revive point), before its health; nothing for
+    // the living.
+    void SendKillerOfDead(Link& link, const WorldRole& role);
 
     // ---- the map's objects (world_objects.cpp)
     void SendObject(Link& link, const Object& o);

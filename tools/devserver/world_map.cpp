@@ -64,6 +64,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);
+    SendKillerOfDead(link, *role);
     SendPools(link, *role);
     if (!link.inMap) {
         // On another map: no field and none of the development map's others.

@@ -1,5 +1,6 @@
 // A role's death and its revival: a role struck to 0 health dies (the
-// monsters forget it), and the revive popup's requests bring it back: at
+// monsters forget it; its killer is kept, and named again when it signs in
+// still dead), and the revive popup's requests bring it back: at
 // the revive point for nothing (revive kind 1, the countdown's own request
 // too), in place with the revive item or one of the role's free revivals
 // (kind 2 with the item), or in place for the paid revive's price (444,
@@ -16,6 +17,7 @@
 #include "net/messages/Msg0442.h"
 #include "net/messages/Msg0443.h"
 #include "net/messages/Msg0444.h"
+#include "net/messages/Msg0621.h"
 #include "scene/main/MainSceneNames.h"
 #include "ui/popup/PopupNames.h"
 #include "world.h"
@@ -72,6 +74,9 @@ void World::RoleDies(Link&, WorldRole& role, const Monster& killer) {
     // The monsters forget the dead: none strikes it again.
     for (auto& [id, m] : field_.monsters)
         m.foes.erase(std::remove(m.foes.begin(), m.foes.end(), role.id), m.foes.end());
+    // Who struck it down stays with the dead: a sign-in while it lies there
+    // names the killer again, as the fall did.
+    store_.SetKillerOf(role.id, WorldKiller{killer.spawn.entityId, data_.monsters[killer.spawn.monster].name});
     Log("role " + std::to_string(role.id) + " killed by monster " + std::to_string(killer.spawn.entityId) + " (" +
         data_.monsters[killer.spawn.monster].name + ")");
 }
@@ -149,9 +154,20 @@ void World::PaidRevive(Link& link, const Bytes& payload) {
     Revive(link, *role, false);
 }
 
+void World::SendKillerOfDead(Link& link, const WorldRole& role) {
+    if (role.health > 0) return;
+    const std::optional<WorldKiller> killer = store_.KillerOf(role.id);
+    if (!killer) return;
+    net::Msg0621 m;
+    m.killerId = killer->id;
+    m.name = killer->name;
+    Send(link, FrameOf(m));
+}
+
 void World::Revive(Link& link, WorldRole& role, bool atRevivePoint) {
     role.health = MaxHealth(role);
     store_.SaveRole(role);
+    store_.ForgetKillerOf(role.id);
     if (atRevivePoint) {
         // It stands at the map's entry: its own place there, and the others
         // see it leave where it fell and stand there.

@@ -31,6 +31,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));"
     "CREATE TABLE IF NOT EXISTS revives(role INTEGER PRIMARY KEY, used INTEGER NOT NULL);"
+    // Who struck each dead role down (the monster's entity id and name).
+    "CREATE TABLE IF NOT EXISTS role_killers(role INTEGER PRIMARY KEY, killer INTEGER NOT NULL, name TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS role_maps(role INTEGER PRIMARY KEY, map INTEGER NOT NULL);"
     // When each role was made (Unix seconds of the server's clock).
     "CREATE TABLE IF NOT EXISTS role_made(role INTEGER PRIMARY KEY, made INTEGER NOT NULL);"
@@ -379,6 +381,26 @@ int32_t WorldStore::RevivesUsed(int64_t roleId) {
 
 void WorldStore::SetRevivesUsed(int64_t roleId, int32_t used) {
     SetRoleNumber("INSERT OR REPLACE INTO revives(role, used) VALUES(?, ?)", roleId, used);
+}
+
+std::optional<WorldKiller> WorldStore::KillerOf(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT killer, name FROM role_killers WHERE role = ?");
+    if (s.Bind(roleId).Step()) return WorldKiller{s.Int(0), s.Text(1)};
+    Check(s);
+    return std::nullopt;
+}
+
+void WorldStore::SetKillerOf(int64_t roleId, const WorldKiller& killer) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO role_killers(role, killer, name) VALUES(?, ?, ?)");
+    Write(s.Bind(roleId).Bind(killer.id).Bind(killer.name));
+}
+
+void WorldStore::ForgetKillerOf(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "DELETE FROM role_killers WHERE role = ?");
+    Write(s.Bind(roleId));
 }
 
 std::optional<int64_t> WorldStore::MadeAt(int64_t roleId) {

@@ -40,6 +40,12 @@ struct WorldRole {
     std::array<int64_t, kWalletKinds> wallet{};
 };
 
+// The monster that struck a role down: its entity id and name.
+struct WorldKiller {
+    int64_t id = 0;
+    std::string name;
+};
+
 // The role's variant in its own and others' records (1 or 2): its sex, the
 // one of the random name it took; a role made without asking for one is the
 // first.
@@ -156,6 +162,10 @@ public:
     void SetMadeAt(int64_t roleId, int64_t unixSeconds);
     int32_t RevivesUsed(int64_t roleId);
     void SetRevivesUsed(int64_t roleId, int32_t used);
+    // Who struck the role down, kept while it lies dead (none once revived).
+    std::optional<WorldKiller> KillerOf(int64_t roleId);
+    void SetKillerOf(int64_t roleId, const WorldKiller& killer);
+    void ForgetKillerOf(int64_t roleId);
 
     // The map's field: its monsters' and objects' states and its drops. A
     // new store has none until the field is laid out from the data, once.

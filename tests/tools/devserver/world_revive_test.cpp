@@ -145,8 +145,9 @@ TEST_F(WorldRevive, TheEntrysRecordCountsTheFreeRevivalsTheRoleHasLeft) {
     EXPECT_EQ(freeOnEntry(again), 0);
 }
 
-// The dead stays dead over a restart, and drinks no potion, until it asks
-// to revive.
+// The dead stays dead over a restart, its killer named again with its
+// entry (the revive popup offers the revive point for it), and drinks no
+// potion, until it asks to revive; then an entry names no killer.
 TEST_F(WorldRevive, DeathOutlivesARestart) {
     int64_t id = 0;
     {
@@ -167,6 +168,10 @@ TEST_F(WorldRevive, DeathOutlivesARestart) {
         p.Next<net::Msg0058>([&](const net::Msg0058& m) { return m.entityId == id && m.change->changeKind == 1; });
     ASSERT_TRUE(health);
     EXPECT_EQ(health->change->newValue, 0) << "still dead";
+    auto killer = p.Next<net::Msg0621>();
+    ASSERT_TRUE(killer) << "the entry names who struck it down";
+    EXPECT_EQ(killer->killerId, kBoss);
+    EXPECT_EQ(killer->name, "山魈王");
     // A potion (the bag's slot 2) does not stand the dead up.
     net::Msg0032 drink;
     drink.container = 2;
@@ -180,6 +185,17 @@ TEST_F(WorldRevive, DeathOutlivesARestart) {
     auto back = Revival(p, id);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->change->newValue, 3600);
+
+    Player again(server.port());
+    ASSERT_TRUE(Login(again, "account-r"));
+    again.SendRaw(kRoleQuery, {});
+    ASSERT_TRUE(again.Next<net::Msg0005>());
+    again.SendRaw(kSceneReady, {});
+    auto standing =
+        again.Next<net::Msg0058>([&](const net::Msg0058& m) { return m.entityId == id && m.change->changeKind == 1; });
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->change->newValue, 3600);
+    EXPECT_FALSE(again.Kept(net::Msg0621::kMessageId)) << "the living are named no killer";
 }
 
 }  // namespace
