@@ -312,9 +312,6 @@ TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
     }
 }
 
-// The guild window's rows agree with the role and with each other: its own
-// information is the role's, in the guild (所属) whose members' rows list it
-// under its number and whose records tell it joined, and which the
 // The guild's record of the role's joining tells the time since the role
 // was made, by the server's clock, also after a restart of the server; the
 // records stand newest first around it.
@@ -349,6 +346,9 @@ TEST_F(WorldSocial, TheGuildsRecordOfTheRolesJoiningIsAsOldAsTheRole) {
     }
 }
 
+// The guild window's rows agree with the role and with each other: its own
+// information is the role's, in the guild (所属) whose members' rows list it
+// under its number and whose records tell it joined, and which the
 // character window names too.
 TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
     WorldServer server(folder_, WORLD_DIR);
@@ -389,13 +389,28 @@ TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
         if (at != std::string::npos) EXPECT_EQ(r->name.substr(at + std::string("加入了").size()), guild) << r->name;
     }
     EXPECT_TRUE(joined) << "no record of the role joining " << guild;
-    net::Msg0157 list;
-    list.first = 1;
-    p.Send(list);
-    auto rows = p.Next<net::Msg0162>();
-    ASSERT_TRUE(rows);
-    ASSERT_FALSE(rows->rows.empty());
-    for (const auto& r : rows->rows) EXPECT_EQ(r->groupName, guild) << r->name;
+    // The members list, page by page: the guild's members, the role among
+    // them as its own information gives it.
+    int ownRows = 0;
+    for (int32_t pageNumber : {1, 2}) {
+        net::Msg0157 list;
+        list.first = pageNumber;
+        p.Send(list);
+        auto rows = p.Next<net::Msg0162>();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->page, pageNumber);
+        ASSERT_FALSE(rows->rows.empty());
+        for (const auto& r : rows->rows) {
+            EXPECT_EQ(r->groupName, guild) << r->name;
+            if (r->id != session->entityId) continue;
+            ++ownRows;
+            EXPECT_EQ(r->name, session->name);
+            EXPECT_EQ(r->number, own->number);
+            EXPECT_EQ(r->level, own->level);
+            EXPECT_EQ(r->points, own->points);
+        }
+    }
+    EXPECT_EQ(ownRows, 1) << "the role is one of the members listed";
     // The character window's guild is the same one.
     p.SendRaw(fn::kModule78InfoCommand, {});
     auto character = p.Next<net::Msg0232>();
