@@ -40,6 +40,7 @@
 #include "net/messages/Msg0584.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
+#include "net/messages/Msg0828.h"
 #include "net/messages/Msg1020.h"
 #include "net/messages/Msg1038.h"
 #include "net/messages/Msg1039.h"
@@ -240,6 +241,31 @@ TEST_F(WorldSocial, AnInvitationAndItsAnswerFormAPartyBetweenTwoPlayers) {
     EXPECT_TRUE(a.WaitFor(fn::kModule97NoticeCReplyId));
     EXPECT_EQ(std::count(c.arrived().begin(), c.arrived().end(), net::Msg0197::kMessageId), 0)
         << "C was never in a party";
+}
+
+// The party-request entry (组队) holds only the requests the world keeps:
+// the map's entry brings none of the scripts' canned ones (a party's
+// application, a team's invitation), so a role that joins a party through
+// a real invitation has nothing else waiting there.
+TEST_F(WorldSocial, TheMapsEntryBringsNoCannedPartyRequest) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    // The entry's answers come before the list's.
+    ASSERT_TRUE(List(a, 1));
+    EXPECT_FALSE(a.Kept(net::Msg0828::kMessageId)) << "a scripted team invitation";
+    EXPECT_FALSE(a.Kept(net::Msg0198::kMessageId)) << "a scripted party request";
+    Invite(b, sessionA->entityId);
+    auto request = a.Next<net::Msg0198>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->requesterId, sessionB->entityId);
+    Answer<net::Msg0196>(a, 1, sessionB->entityId);
+    ASSERT_TRUE(a.Next<net::Msg0197>());
+    ASSERT_TRUE(List(a, 1));
+    EXPECT_FALSE(a.Kept(net::Msg0828::kMessageId) || a.Kept(net::Msg0198::kMessageId))
+        << "nothing else waits for the role in its party";
 }
 
 // A member who leaves the game leaves the party; a new leader leads the
