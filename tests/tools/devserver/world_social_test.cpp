@@ -5,10 +5,13 @@
 #include <iterator>
 
 #include "WorldFixture.h"
+#include "features/module09/Module09Names.h"
 #include "features/module103/Module103DevEntities.h"
 #include "features/module65/Module65Names.h"
 #include "features/module75/Module75Names.h"
 #include "features/module97/Module97Names.h"
+#include "net/messages/Msg0017.h"
+#include "net/messages/Msg0020.h"
 #include "net/messages/Msg0062.h"
 #include "net/messages/Msg0063.h"
 #include "net/messages/Msg0064.h"
@@ -40,6 +43,7 @@
 #include "net/messages/Msg0584.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
+#include "net/messages/Msg0757.h"
 #include "net/messages/Msg0828.h"
 #include "net/messages/Msg1020.h"
 #include "net/messages/Msg1038.h"
@@ -369,6 +373,45 @@ TEST_F(WorldSocial, TheGuildsRecordOfTheRolesJoiningIsAsOldAsTheRole) {
         EXPECT_GE(seconds, later);
         EXPECT_LE(seconds, later + 30);
         EXPECT_TRUE(ordered) << "the records stand newest first";
+    }
+}
+
+// The scripts' other records of the role's own are no older than the role:
+// the chest's log has its trade of 20 minutes ago only once the role is
+// that old (before, it is as old as the role), and an item shared in the
+// chat is said now.
+TEST_F(WorldSocial, TheRolesOwnRecordsAreNoOlderThanTheRole) {
+    const int64_t made = 1900000000;
+    for (const int64_t later : {int64_t{0}, int64_t{600}, int64_t{3 * 86400}}) {
+        SCOPED_TRACE(later);
+        const int64_t now = made + later;
+        WorldServer server(folder_, WORLD_DIR, {"--clock-at", std::to_string(now)});
+        Player p(server.port());
+        auto session = later == 0 ? Enter(p, "account-a", "青云剑客", 1) : Return(p, "account-a");
+        ASSERT_TRUE(session);
+        // The test's own run takes a few seconds of the server's clock.
+        auto ago = [&](int64_t at) { return now + 30 - at; };
+        p.SendRaw(fn::kModule09RecordsCommand, {});
+        auto log = p.Next<net::Msg0757>();
+        ASSERT_TRUE(log);
+        int own = 0;
+        for (const auto& r : log->records)
+            if (r->firstName == session->name) {
+                ++own;
+                EXPECT_GE(r->time, made) << "a trade from before the role was made";
+                EXPECT_LE(ago(r->time), std::min<int64_t>(later, 1200) + 30);
+                EXPECT_GE(ago(r->time), std::min<int64_t>(later, 1200));
+            }
+        EXPECT_EQ(own, 1);
+        net::Msg0017 share;
+        share.itemId = 200003;
+        share.channel = 5;
+        p.Send(share);
+        auto said = p.Next<net::Msg0020>(
+            [&](const net::Msg0020& m) { return !m.lines.empty() && m.lines[0]->senderId == session->entityId; });
+        ASSERT_TRUE(said);
+        EXPECT_GE(int64_t(said->lines[0]->sendTime), now) << "the share is said now";
+        EXPECT_LE(int64_t(said->lines[0]->sendTime), now + 30);
     }
 }
 
