@@ -79,8 +79,9 @@
 # Checked: the world relayed the line to A's chat link; A's client got it
 # in B's conversation; A's client got B's invitation (a request of kind 1
 # from B); both clients got the party of the two, led by B. Screenshots:
-# the private line on A's client (social-private.png) and the invitation
-# on A's client (social-invitation.png).
+# the private line on A's client (social-private.png), the invitation
+# on A's client (social-invitation.png) and A in the party
+# (social-joined.png).
 #
 #   played_session.sh --second-sign-in DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # One account signed in twice: A enters the map; a second client on a copy
@@ -251,7 +252,7 @@ if [ "$mode" = --quests ]; then
 fi
 
 if [ "$mode" = --social ]; then
-  rm -f "$shots/social-private.png" "$shots/social-invitation.png"
+  rm -f "$shots/social-private.png" "$shots/social-invitation.png" "$shots/social-joined.png"
   said="有人组队吗" line="晚上一起打狼"
   # B enters first: its role is the world's first, A's the second.
   b_id=10001 a_id=10002
@@ -281,7 +282,8 @@ EOF
   # A: its line on the world channel; B's private line, then its private
   # tab and B's conversation (the third contact tab, below the two of the
   # world's waiting lines); the chat closed, the party-request entry and the
-  # popup's 同意 (its right button, "1").
+  # popup's 同意 (its right button, "1"); A in B's party (social-joined.png:
+  # no request waits on the entry row).
   cat >> "$work/a.input" <<EOF
 500 tap 550 20
 540 tap 860 507
@@ -302,6 +304,7 @@ EOF
 830 screenshot $shots/social-invitation.png
 840 tap-on ConfirmDialog/1
 860 wait-log 600 party: 2 members, led by $b_id
+900 screenshot $shots/social-joined.png
 EOF
   play_b_then_a 9000 6000
   b_name=$(sed -n "s/^world: role $b_id '\([^']*\)' made.*/\1/p" "$work/game.log")
@@ -318,7 +321,7 @@ EOF
   for who in a b; do
     grep -q "party: 2 members, led by $b_id" "$work/$who.err" || fail "client $who got no party of two led by B"
   done
-  for shot in social-private social-invitation; do
+  for shot in social-private social-invitation social-joined; do
     [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
   done
   echo "played session: $b_name wrote A privately and invited A; A joined $b_name's party"

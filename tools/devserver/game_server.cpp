@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -140,6 +141,15 @@ std::string QueryUserId(const std::string& query) {
     const std::string id = QueryValue(query, "userId");
     const bool plain = id.size() <= 64 && id.find('.') == std::string::npos;
     return plain ? id : std::string();
+}
+
+// The role information's answer: the role's creation time (Unix seconds)
+// under the path the client reads it at.
+std::string RoleInfo(int64_t createdAt) {
+    const std::string created(framework::DataManager::kCreatedTimePath);  // "outer.inner"
+    const size_t dot = created.find('.');
+    return "{\"" + created.substr(0, dot) + "\": {\"" + created.substr(dot + 1) + "\": " + std::to_string(createdAt) +
+           "}}\n";
 }
 
 // The server list for a user: every server hands it the session texts 19
@@ -682,15 +692,14 @@ bool GameServer::Start(std::string* error) {
         std::ofstream(lists_->folder / std::string(names::kServerListPath).substr(1)) << list;
         std::ofstream(lists_->folder / std::string(names::kNoticePath).substr(1))
             << "{\"" << names::kNoticeKey << "\": \"欢迎来到开发服务器。\\n今日维护已完成，祝您游戏愉快！\"}\n";
-        // The role information the client asks for after entering: one
-        // answer for every server and role (the query is not looked at).
+        // The role information the client asks for after entering: its
+        // creation time; the development role's for every server and role
+        // (with the world: for a role it does not know).
         const std::string rolePath(framework::DataManager::kRoleInfoPath);
-        const std::filesystem::path roleFile = lists_->folder / rolePath.substr(1, rolePath.find('?') - 1);
+        const std::string roleInfoPath = rolePath.substr(0, rolePath.find('?'));
+        const std::filesystem::path roleFile = lists_->folder / roleInfoPath.substr(1);
         std::filesystem::create_directories(roleFile.parent_path(), ec);
-        const std::string created(framework::DataManager::kCreatedTimePath);  // "outer.inner"
-        const size_t dot = created.find('.');
-        std::ofstream(roleFile) << "{\"" << created.substr(0, dot) << "\": {\"" << created.substr(dot + 1)
-                                << "\": " << kDevRoleCreatedTime << "}}\n";
+        std::ofstream(roleFile) << RoleInfo(kDevRoleCreatedTime);
         // The device statistics the client reports once at start: the
         // service takes the report and answers that it has it (the client
         // does not read the answer; the query is not looked at).
@@ -709,11 +718,20 @@ bool GameServer::Start(std::string* error) {
         // names the user the login query names, and hands it the login
         // ticket of its sign-in when the query's access token is the account
         // server's for that user (else no ticket: its login is refused).
-        if (world_ && options_.serverListFile.empty())
-            ro.made = [port = port_, world = world_.get()](const std::string& path,
-                                                           const std::string& query) -> std::optional<std::string> {
+        // And a role's information holds the time the world made it.
+        if (world_)
+            ro.made = [port = port_, world = world_.get(), roleInfoPath, listed = options_.serverListFile.empty()](
+                          const std::string& path, const std::string& query) -> std::optional<std::string> {
+                if (path == roleInfoPath) {
+                    const std::string id = QueryValue(query, "roleid");
+                    int64_t roleId = 0;
+                    const auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), roleId);
+                    if (failed != std::errc() || end != id.data() + id.size()) return std::nullopt;
+                    const std::optional<int64_t> made = world->MadeAtOf(roleId);
+                    return made ? std::optional<std::string>(RoleInfo(*made)) : std::nullopt;
+                }
                 const std::string user = QueryUserId(query);
-                if (path != names::kServerListPath || user.empty()) return std::nullopt;
+                if (!listed || path != names::kServerListPath || user.empty()) return std::nullopt;
                 auto ticket = world->TicketFor(user, QueryValue(query, "token"));
                 if (!ticket) {
                     Log("server list: the query's token is no sign-in of user " + user + ": no login ticket");

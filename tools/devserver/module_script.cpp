@@ -232,7 +232,7 @@ bool ReplaceTaken(std::string& text, const std::function<std::optional<std::stri
 }
 
 const std::regex& OwnValue() {
-    static const std::regex pattern("\\$own([A-Za-z]*)");
+    static const std::regex pattern("\\$own([A-Za-z]*)(?:\\(([0-9]{1,12})\\))?");
     return pattern;
 }
 
@@ -262,13 +262,18 @@ bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std:
             } else if (which == "FreeRevives") {
                 value = std::to_string(own.freeRevives);
             } else if (which == "Age") {
-                value = std::to_string(own.age);
+                // $ownAge(N): N seconds, or the role's age when it is younger
+                // (a record of the role's own from before it was made).
+                const int64_t age = std::max<int64_t>(0, own.age);
+                value = std::to_string((*it)[2].matched ? std::min<int64_t>(age, std::stoll((*it)[2].str())) : age);
             } else {
                 if (error)
                     *error = "'" + a + "': $own" + which +
                              " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower, $ownFreeRevives, $ownAge";
                 return false;
             }
+            // A bracket after another name is the text's own.
+            if ((*it)[2].matched && which != "Age") value += "(" + (*it)[2].str() + ")";
             out.append(at, (*it)[0].first);
             out += value;
             at = (*it)[0].second;

@@ -42,10 +42,13 @@
 //     reply Msg0584 0 ownRank=6 entries=[{"rank":6,"memberId":$ownId,"name":"$ownName"}]
 //
 // $ownAge is the seconds since the role was made, for a record of its
-// joining. A repeated value written with ~KEY after its list holds its rows
-// in the order of their field KEY, smallest first, as they stand once the
-// $own, clock and request values are in (a record of the own role's
-// joining among fixed ones, newest first):
+// joining; $ownAge(N) is N seconds, or the role's age when it is younger,
+// for an own record of N seconds ago that a newer role cannot have (the
+// chest's log: "time":$now-$ownAge(1200)). A repeated value written with
+// ~KEY after its list holds its rows in the order of their field KEY,
+// smallest first, as they stand once the $own, clock and request values
+// are in (a record of the own role's joining among fixed ones, newest
+// first):
 //
 //   on message 168
 //     reply Msg0183 0 entries=[{"1":1200,"2":"a"},{"1":$ownAge,"2":"$ownName"}]~1

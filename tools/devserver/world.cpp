@@ -11,6 +11,7 @@
 #include "net/messages/Msg0066.h"
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0708.h"
+#include "net/messages/Msg0828.h"
 #include "scene/SceneNames.h"
 #include "world_kit.h"
 
@@ -191,10 +192,13 @@ bool World::AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& p
 bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
     // The map's entry: a role's own pair list, its own friends' list and
     // the party requests the world keeps (world_social.cpp) in place of the
-    // scripts', fixed to the development character's.
+    // scripts', fixed to the development character's. The party-request
+    // entry's queue takes both kinds of request: a party's (Msg0198) and a
+    // team's invitation (Msg0828); a scripted one would stand there for
+    // every role, in a party or not, and its answer would reach no one.
     return requestId == features::module103_dev::kSceneReadyCommand &&
            (replyId == net::Msg0708::kMessageId || replyId == net::Msg0066::kMessageId ||
-            replyId == net::Msg0198::kMessageId);
+            replyId == net::Msg0198::kMessageId || replyId == net::Msg0828::kMessageId);
 }
 
 bool World::Handle(Link& link, int32_t id, const Bytes& payload) {

@@ -275,6 +275,9 @@ public:
     // a world made before the roles' times were kept counts from the first
     // time it is asked.
     int64_t AgeOf(const WorldRole& role);
+    // When the role of that id was made (Unix seconds, the server's clock);
+    // nullopt for a role the world does not know or whose time it never kept.
+    std::optional<int64_t> MadeAtOf(int64_t roleId);
     // The chat login: the link chats as the role of the character id when
     // that role is signed in on a game link whose account (text 13) and chat
     // ticket (text 20, which the game link's chat endpoint gave) it brings;

@@ -112,6 +112,11 @@ int64_t World::AgeOf(const WorldRole& role) {
     return std::max<int64_t>(0, now - made.value_or(now));
 }
 
+std::optional<int64_t> World::MadeAtOf(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return store_.MadeAt(roleId);
+}
+
 int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (link.gameAccount == 0) return login::kCodeBadName;

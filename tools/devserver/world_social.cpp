@@ -37,7 +37,10 @@
 //                     the party without it, a new leader when it led, or no
 //                     party (Msg0197 with its no-party flag) when one is left
 // A role that leaves the game leaves its party the same way; one entering
-// the map gets its friends' list and, in a party, the party. A new role's
+// the map gets its friends' list and, in a party, the party, and none of
+// the scripts' party requests or team invitations (World::
+// RepliesInPlaceOfScript): the party-request entry holds only the requests
+// the world keeps. A new role's
 // list holds the start's friends (world.json: the map's development
 // players).
 #include <algorithm>

@@ -13,6 +13,8 @@
 #include "../../support/FacadeRecorders.h"
 #include "../../support/Golden.h"
 #include "../support/ModuleWindowFixture.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
 #include "features/items/ItemRecords.h"
 #include "features/module65/Module65.h"
 #include "features/module65/Module65Data.h"
@@ -21,6 +23,7 @@
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Upgrade.h"
+#include "features/module69/Module69Views.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -34,6 +37,7 @@
 #include "net/messages/Msg0638.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/text/LabelBlock.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/NumberEntry.h"
@@ -46,9 +50,33 @@ namespace n = features::names;
 
 namespace {
 
+// The lists' column headers are word blocks, as the running client lays
+// them.
+class ListLabelBlocks final : public framework::ILabelBlockBuilder {
+public:
+    void BuildLabelBlock(uikit::UILabel* source, engine::GameObject* parent) override {
+        ui::BuildLabelBlock(source, parent);
+    }
+};
+ListLabelBlocks listLabelBlocks;
+
+// The popup list's rows as the game installs them (Module69's state rows).
+struct GameRankCells final : IModule65StateCells {
+    void SetupRankCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+        grid.SetupCells<Module69StateRow>(height, width, 1, 1, 0, offsetX);
+    }
+    void SetupEntryCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+        grid.SetupCells<Module69StateToggleRow>(height, width, 1, 1, 0, offsetX);
+    }
+    bool IsSelected(ui::ListItemView&) override { return false; }
+    void MarkDone(ui::ListItemView&) override {}
+    void MarkPending(ui::ListItemView&) override {}
+};
+
 class Module65WindowsOnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
+        engine::Service<framework::ILabelBlockBuilder>::Install(&listLabelBlocks);
         Module65Data::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->ExtraText = std::string("青龙");
@@ -68,6 +96,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         Module65FilteredListWindow::isOpen = false;
         Module65Data::ResetForTests();
+        engine::Service<framework::ILabelBlockBuilder>::Uninstall(&listLabelBlocks);
     }
     Module65State& Own() { return Module65StateOf(*framework::DataManager::Instance().LocalPlayer); }
     // Waits until the window's grid (made when the window starts) holds the rows.
@@ -170,6 +199,8 @@ TEST_P(Module65WindowsOnTheServer, WithTheOwnFlagSetAPageMakesNoPopupList) {
 
 TEST_P(Module65WindowsOnTheServer, ThePopupListTakesThePagesWhileTheOwnFlagIsSet) {
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply);
+    GameRankCells rows;
+    engine::ScopedService<IModule65StateCells> rowsSlot{&rows};
     Connect(server);
     Own().SetFlag(true);
     Module65PopupListWindow* list = Module65PopupListWindow::Instance();
@@ -182,6 +213,22 @@ TEST_P(Module65WindowsOnTheServer, ThePopupListTakesThePagesWhileTheOwnFlagIsSet
     Pump(10);
     EXPECT_EQ(list->totalPages, 2);
     EXPECT_EQ(list->ownValueLabel->GetText(), "17");
+    // The header names each of a row's six columns, each caption over its
+    // column (in the window's units).
+    engine::Transform* root = list->gameObject()->transform();
+    engine::Transform* header = root->Find(framework::TextTable::BlockName);
+    ASSERT_NE(header, nullptr);
+    ASSERT_FALSE(list->grid->GetList()->cells.empty());
+    engine::Transform* row = list->grid->GetList()->cells.front()->transform();
+    const char* columns[] = {"StateNumber", "StateName", "StateLevel", "StateGroup", "StatePoints", "StateValue"};
+    ASSERT_EQ(header->childCount(), int(std::size(columns))) << "a caption a column";
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        engine::Transform* column = row->Find(columns[i]);
+        ASSERT_NE(column, nullptr) << columns[i];
+        const float captionX = root->InverseTransformPoint(header->GetChild(int(i))->position()).x;
+        const float columnX = root->InverseTransformPoint(column->position()).x;
+        EXPECT_NEAR(captionX, columnX, 30) << columns[i];
+    }
     support::CompareWithGolden(GoldenDir(), "module65_popup_list", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The next page while there is one; past the last page the notice and no
     // request, while the counter goes on counting.

@@ -6,6 +6,7 @@
 #include "WorldFixture.h"
 #include "boot/login/LoginNames.h"
 #include "boot/start/StartNames.h"
+#include "framework/data/DataManager.h"
 #include "net/messages/Msg0015.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
@@ -143,6 +144,31 @@ TEST_F(WorldLogin, TheServerListHandsATicketOnlyForTheTokensUser) {
     // The list's ticket signs in.
     Player p(server.port());
     EXPECT_EQ(LoginCode(p, "100001", text19, text20), 0);
+}
+
+// A role's information (asked after entering, for the platform's report)
+// holds the time the world made the role, by the server's clock, not a
+// fixed one from before it; a role the world does not know gets the
+// development role's.
+TEST_F(WorldLogin, TheRolesInformationHoldsTheTimeItWasMade) {
+    const int64_t made = 1900000000;
+    WorldServer server(folder_, {}, {"--lists-port", "0", "--clock-at", std::to_string(made)});
+    const std::string address = server.LineWith("lists at http://127.0.0.1:");
+    ASSERT_FALSE(address.empty());
+    const int lists = std::atoi(address.c_str() + address.find("127.0.0.1:") + 10);
+    Player p(server.port());
+    auto session = Enter(p, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(session);
+    const std::string path(framework::DataManager::kRoleInfoPath);
+    auto createdOf = [&](const std::string& roleId) {
+        const std::string info = HttpGet(lists, path + "1" + framework::DataManager::kRoleInfoIdKey + roleId);
+        const size_t colon = info.rfind(':');
+        return colon == std::string::npos ? int64_t{-1} : std::atoll(info.c_str() + colon + 1);
+    };
+    const int64_t created = createdOf(std::to_string(session->entityId));
+    EXPECT_GE(created, made);
+    EXPECT_LE(created, made + 30) << "the test's own run takes a few seconds of the server's clock";
+    for (const char* unknown : {"99999", "x1", ""}) EXPECT_LT(createdOf(unknown), made) << unknown;
 }
 
 // A second sign-in of an account replaces the first: the first connection

@@ -5,10 +5,13 @@
 #include <iterator>
 
 #include "WorldFixture.h"
+#include "features/module09/Module09Names.h"
 #include "features/module103/Module103DevEntities.h"
 #include "features/module65/Module65Names.h"
 #include "features/module75/Module75Names.h"
 #include "features/module97/Module97Names.h"
+#include "net/messages/Msg0017.h"
+#include "net/messages/Msg0020.h"
 #include "net/messages/Msg0062.h"
 #include "net/messages/Msg0063.h"
 #include "net/messages/Msg0064.h"
@@ -40,6 +43,8 @@
 #include "net/messages/Msg0584.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
+#include "net/messages/Msg0757.h"
+#include "net/messages/Msg0828.h"
 #include "net/messages/Msg1020.h"
 #include "net/messages/Msg1038.h"
 #include "net/messages/Msg1039.h"
@@ -242,6 +247,31 @@ TEST_F(WorldSocial, AnInvitationAndItsAnswerFormAPartyBetweenTwoPlayers) {
         << "C was never in a party";
 }
 
+// The party-request entry (组队) holds only the requests the world keeps:
+// the map's entry brings none of the scripts' canned ones (a party's
+// application, a team's invitation), so a role that joins a party through
+// a real invitation has nothing else waiting there.
+TEST_F(WorldSocial, TheMapsEntryBringsNoCannedPartyRequest) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    // The entry's answers come before the list's.
+    ASSERT_TRUE(List(a, 1));
+    EXPECT_FALSE(a.Kept(net::Msg0828::kMessageId)) << "a scripted team invitation";
+    EXPECT_FALSE(a.Kept(net::Msg0198::kMessageId)) << "a scripted party request";
+    Invite(b, sessionA->entityId);
+    auto request = a.Next<net::Msg0198>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->requesterId, sessionB->entityId);
+    Answer<net::Msg0196>(a, 1, sessionB->entityId);
+    ASSERT_TRUE(a.Next<net::Msg0197>());
+    ASSERT_TRUE(List(a, 1));
+    EXPECT_FALSE(a.Kept(net::Msg0828::kMessageId) || a.Kept(net::Msg0198::kMessageId))
+        << "nothing else waits for the role in its party";
+}
+
 // A member who leaves the game leaves the party; a new leader leads the
 // rest.
 TEST_F(WorldSocial, AMemberLeavingTheGameLeavesTheParty) {
@@ -312,9 +342,6 @@ TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
     }
 }
 
-// The guild window's rows agree with the role and with each other: its own
-// information is the role's, in the guild (所属) whose members' rows list it
-// under its number and whose records tell it joined, and which the
 // The guild's record of the role's joining tells the time since the role
 // was made, by the server's clock, also after a restart of the server; the
 // records stand newest first around it.
@@ -349,6 +376,48 @@ TEST_F(WorldSocial, TheGuildsRecordOfTheRolesJoiningIsAsOldAsTheRole) {
     }
 }
 
+// The scripts' other records of the role's own are no older than the role:
+// the chest's log has its trade of 20 minutes ago only once the role is
+// that old (before, it is as old as the role), and an item shared in the
+// chat is said now.
+TEST_F(WorldSocial, TheRolesOwnRecordsAreNoOlderThanTheRole) {
+    const int64_t made = 1900000000;
+    for (const int64_t later : {int64_t{0}, int64_t{600}, int64_t{3 * 86400}}) {
+        SCOPED_TRACE(later);
+        const int64_t now = made + later;
+        WorldServer server(folder_, WORLD_DIR, {"--clock-at", std::to_string(now)});
+        Player p(server.port());
+        auto session = later == 0 ? Enter(p, "account-a", "青云剑客", 1) : Return(p, "account-a");
+        ASSERT_TRUE(session);
+        // The test's own run takes a few seconds of the server's clock.
+        auto ago = [&](int64_t at) { return now + 30 - at; };
+        p.SendRaw(fn::kModule09RecordsCommand, {});
+        auto log = p.Next<net::Msg0757>();
+        ASSERT_TRUE(log);
+        int own = 0;
+        for (const auto& r : log->records)
+            if (r->firstName == session->name) {
+                ++own;
+                EXPECT_GE(r->time, made) << "a trade from before the role was made";
+                EXPECT_LE(ago(r->time), std::min<int64_t>(later, 1200) + 30);
+                EXPECT_GE(ago(r->time), std::min<int64_t>(later, 1200));
+            }
+        EXPECT_EQ(own, 1);
+        net::Msg0017 share;
+        share.itemId = 200003;
+        share.channel = 5;
+        p.Send(share);
+        auto said = p.Next<net::Msg0020>(
+            [&](const net::Msg0020& m) { return !m.lines.empty() && m.lines[0]->senderId == session->entityId; });
+        ASSERT_TRUE(said);
+        EXPECT_GE(int64_t(said->lines[0]->sendTime), now) << "the share is said now";
+        EXPECT_LE(int64_t(said->lines[0]->sendTime), now + 30);
+    }
+}
+
+// The guild window's rows agree with the role and with each other: its own
+// information is the role's, in the guild (所属) whose members' rows list it
+// under its number and whose records tell it joined, and which the
 // character window names too.
 TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
     WorldServer server(folder_, WORLD_DIR);
@@ -389,13 +458,28 @@ TEST_F(WorldSocial, TheGuildWindowsRowsPutTheRoleInTheGuildTheyName) {
         if (at != std::string::npos) EXPECT_EQ(r->name.substr(at + std::string("加入了").size()), guild) << r->name;
     }
     EXPECT_TRUE(joined) << "no record of the role joining " << guild;
-    net::Msg0157 list;
-    list.first = 1;
-    p.Send(list);
-    auto rows = p.Next<net::Msg0162>();
-    ASSERT_TRUE(rows);
-    ASSERT_FALSE(rows->rows.empty());
-    for (const auto& r : rows->rows) EXPECT_EQ(r->groupName, guild) << r->name;
+    // The members list, page by page: the guild's members, the role among
+    // them as its own information gives it.
+    int ownRows = 0;
+    for (int32_t pageNumber : {1, 2}) {
+        net::Msg0157 list;
+        list.first = pageNumber;
+        p.Send(list);
+        auto rows = p.Next<net::Msg0162>();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->page, pageNumber);
+        ASSERT_FALSE(rows->rows.empty());
+        for (const auto& r : rows->rows) {
+            EXPECT_EQ(r->groupName, guild) << r->name;
+            if (r->id != session->entityId) continue;
+            ++ownRows;
+            EXPECT_EQ(r->name, session->name);
+            EXPECT_EQ(r->number, own->number);
+            EXPECT_EQ(r->level, own->level);
+            EXPECT_EQ(r->points, own->points);
+        }
+    }
+    EXPECT_EQ(ownRows, 1) << "the role is one of the members listed";
     // The character window's guild is the same one.
     p.SendRaw(fn::kModule78InfoCommand, {});
     auto character = p.Next<net::Msg0232>();
