@@ -34,9 +34,12 @@ case "$mode" in
   *) mode= ;;
 esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
-# The client's frames and the game server's timers run on a clock twice as
-# fast as the real one (--clock-rate), as in played_session.sh.
-clock_rate=${clock_rate:-2}
+# The client's frames and the game server's timers run on the real clock:
+# the monster's strikes and the revive popup's 15-second countdown run in
+# real time while a loaded machine draws the client's frames slowly, and at
+# a faster clock a slow client was struck down before it fought back, or the
+# countdown revived it before the popup could be tapped.
+clock_rate=${clock_rate:-1}
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -84,7 +87,7 @@ EOF
   from_frame "${last%% *}" >> "$work/b.input" <<EOF
 1 wait-log 3000 main scene: entered map
 1 wait-for 600 RevivePoint
-20 screenshot $shots/signed-in-dead.png
+1 screenshot $shots/signed-in-dead.png
 1 tap-on RevivePoint
 1 wait-log 300 own character: revived at (400, 800)
 EOF
