@@ -33,10 +33,12 @@
       screen's edge, texts over each other, a plate of words left blank,
       a close button apart, covered or stacked, a button cut by the
       screen's edge, a text over its plate's edge; texts over the words
-      drawn into the pictures it shows, from WORDS, the development
-      sample's words.tsv; and on the main screen, at the main scene's step
-      and in a view of a map, texts over each other, from the layout of
-      the main screen's root); a window closed again before its screenshot, and a
+      drawn into the pictures it shows, sprites and loose pictures, from
+      WORDS, the development sample's words.tsv; and on the main screen,
+      at the main scene's step and in a view of a map, texts over each
+      other, from the layout of the main screen's root; the popups and the
+      notice band shown over the window or the main screen with them,
+      each layout giving them after the window's own); a window closed again before its screenshot, and a
       close button of its path that never came (the window stays over the
       next ones). Exit status 1 when there is any.
 
