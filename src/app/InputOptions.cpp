@@ -18,6 +18,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
+#include "features/itempanel/EntryDetailPanel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/SocketClient.h"
 #include "platform/View.h"
@@ -502,8 +503,8 @@ std::string PictureOf(uikit::UITextureQuad* quad, const Box& drawn) {
 // The popups and the notice band, shown over the main screen and the
 // windows from roots of their own (outside the main screen's root and any
 // window's): the power's change, the named pictures, the message box, the
-// rising notices and the ticker strip. Those shown, none within `root` or
-// holding it.
+// item panels (an item offered for use), the rising notices and the ticker
+// strip. Those shown, none within `root` or holding it.
 std::vector<engine::GameObject*> ShownPopups(const engine::GameObject* root) {
     std::vector<engine::GameObject*> out;
     auto add = [&](engine::GameObject* go) {
@@ -517,6 +518,8 @@ std::vector<engine::GameObject*> ShownPopups(const engine::GameObject* root) {
         if (go && std::find(std::begin(names), std::end(names), go->name()) != std::end(names)) add(go.get());
     for (const auto& [name, entry] : ui::NamedPopupEntry::Popups())
         if (entry && entry->view) add(entry->view->gameObject());
+    for (const auto& panel : features::EntryDetailPanel::OpenPanels)
+        if (panel) add(panel->gameObject());
     return out;
 }
 
