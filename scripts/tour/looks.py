@@ -28,8 +28,10 @@ top-left corner) and from its screenshot:
 The frame's own objects (title bar, title, close button: paths under
 NAME[frame]) are the frame: they are checked against the screen, not
 against the frame's box. So are the popups and the notice band shown over
-the window or the main screen (paths under ROOT[popup]), which are checked
-with the rest: their texts and pictures' words against the window's.
+the window or the main screen (paths under ROOT[popup], the band's under
+ROOT[band]), which are checked with the rest: their texts and pictures'
+words against the window's (but for the band's over a window's, which it
+runs over by its place) and the main screen's.
 Each fault names the element by its path below the window."""
 import re
 import struct
@@ -62,6 +64,12 @@ EDGE_SLACK = 2
 MARKS = ("button", "close", "other-close", "worded")
 FRAME_MARK = "[frame]"
 POPUP_MARK = "[popup]"
+# The notice band: the ticker strip, which runs across the screen's top
+# over the open window when the main screen's panels have slid away, as it
+# is placed to, drawn above the windows opened from the main screen: its
+# words over a window's are not a fault of the window (on the main screen
+# the strip stands clear of the panels, and its words over theirs are).
+BAND_MARK = "[band]"
 
 
 def read_png(path):
@@ -287,8 +295,14 @@ def is_frames(path):
 
 def is_popups(path):
     """Whether a path is of a popup's or the notice band's objects, shown
-    over the window from a root of their own (ROOT[popup]/...)."""
-    return path.split("/", 1)[0].endswith(POPUP_MARK)
+    over the window from a root of their own (ROOT[popup]/..., ROOT[band]/...)."""
+    top = path.split("/", 1)[0]
+    return top.endswith(POPUP_MARK) or top.endswith(BAND_MARK)
+
+
+def is_band(path):
+    """Whether a path is of the notice band's objects (ROOT[band]/...)."""
+    return path.split("/", 1)[0].endswith(BAND_MARK)
 
 
 def out_of_place(screen, frame, elements):
@@ -445,11 +459,12 @@ def hidden(box, sprite, elements):
                area(intersect(o["box"], box)) == area(box) for o in elements)
 
 
-def texts_over_texts(elements, pictures=None):
+def texts_over_texts(elements, pictures=None, band_over_window=False):
     """Two texts drawn over each other: the labels, and the words drawn into
     the pictures shown (pictures: read_words), a picture's own words not
     against each other; and a picture with words drawn over part of
-    another's words."""
+    another's words. With band_over_window, the notice band's words over
+    the window's own are left out (BAND_MARK)."""
     texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
     words = picture_words(elements, pictures or {})
     texts += words
@@ -457,6 +472,9 @@ def texts_over_texts(elements, pictures=None):
     for i, a in enumerate(texts):
         for b in texts[i + 1:]:
             if "owner" in a and a.get("owner") == b.get("owner"):
+                continue
+            if band_over_window and is_band(a["path"]) != is_band(b["path"]) and \
+                    not (is_popups(a["path"]) and is_popups(b["path"])):
                 continue
             if overlap(a["box"], b["box"]):
                 out.append("%s and %s are drawn over each other" % (named(a), named(b)))
@@ -667,7 +685,7 @@ def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     width, height, rows = read_png(png_path)
     out = faint_texts(elements, rows, width, height)
     out += out_of_place(screen, frame, elements)
-    out += texts_over_texts(elements, pictures)
+    out += texts_over_texts(elements, pictures, band_over_window=True)
     out += empty_plates(elements, worded, rows, width, height)
     out += worded_without_words(elements, marks, rows, width, height)
     out += close_buttons(screen, frame, elements, marks)

@@ -574,8 +574,10 @@ bool IsCaptionStyle(const std::string& style) {
 // (its title bar, title and close button) come after the window's own,
 // their paths under NAME[frame] (the frame object, named for the window);
 // then those of the popups and the notice band shown over it (ShownPopups),
-// each under ROOT[popup] (its root object's name), with their buttons and
-// plates of words (their close buttons are other windows').
+// each under ROOT[popup] (its root object's name; the ticker strip, which
+// runs across the screen's top over the open windows, under ROOT[band]),
+// with their buttons and plates of words (their close buttons are other
+// windows').
 // The fields are separated by tabs; a text's line breaks are written \n.
 // A NAME that no window is registered under names an object instead (the
 // main screen's root: what the main screen shows), the first active one.
@@ -611,7 +613,8 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
     if (frameObject) tops.emplace_back(frameObject, root->name() + "[frame]");
     for (engine::GameObject* popup : ShownPopups(root))
         if (!frameObject || (!IsWithin(popup, frameObject) && !IsWithin(frameObject, popup)))
-            tops.emplace_back(popup, popup->name() + "[popup]");
+            tops.emplace_back(
+                popup, popup->name() + (popup->name() == scene::ScrollingNotice::kObjectName ? "[band]" : "[popup]"));
     auto pathOf = [&](const engine::GameObject* go, engine::GameObject* top, const std::string& topName) {
         std::string path = PathBelow(go, top);
         if (!topName.empty()) path = topName + path.substr(top->name().size());

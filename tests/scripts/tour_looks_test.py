@@ -350,11 +350,21 @@ class Looks(unittest.TestCase):
         got = self.check(rows, [frame, close, plate])
         self.assertEqual(len(got), 1, got)
         self.assertIn("close button W[frame]/CloseButton stands", got[0])
-        # On the main screen the popups' words count as its own texts.
+        # The notice band runs over the open window's top by its place: its
+        # words over the window's are none of the window's faults, over a
+        # popup's they are.
+        ticker = ("text", "ScrollingNotice[band]/Child", 32, 21, 62, 31, "#FFFFFFFF", "none", "#000000FF", "【公告】")
+        self.assertEqual(self.check(rows, [frame, name, ticker]), [])
+        got = self.check(rows, [frame, notice, ticker])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("text Notice[popup]/Child ('背包已满') and text ScrollingNotice[band]/Child", got[0])
+        # On the main screen the popups' words and the band's count as its
+        # own texts.
         plan = os.path.join(self.dir.name, "screen.layout")
-        with open(plan, "w", encoding="utf-8") as f:
-            f.write("screen\t100\t60\n" + "".join("\t".join(str(v) for v in l) + "\n" for l in [name, notice]))
-        self.assertEqual(len(looks.screen_faults(plan)), 1)
+        for over in (notice, ticker):
+            with open(plan, "w", encoding="utf-8") as f:
+                f.write("screen\t100\t60\n" + "".join("\t".join(str(v) for v in l) + "\n" for l in [name, over]))
+            self.assertEqual(len(looks.screen_faults(plan)), 1, over)
 
     def test_a_plate_of_words_left_blank(self):
         plate = ("sprite", "Root/TitlePlate", 10, 5, 50, 20, "dev_title_plate")
