@@ -504,13 +504,21 @@ std::string PictureOf(uikit::UITextureQuad* quad, const Box& drawn) {
 // windows from roots of their own (outside the main screen's root and any
 // window's): the power's change, the named pictures, the message box, the
 // item panels (an item offered for use), the rising notices and the ticker
-// strip. Those shown, none within `root` or holding it.
-std::vector<engine::GameObject*> ShownPopups(const engine::GameObject* root) {
+// strip. Those shown, none within `root` or holding it; over a window
+// (`window`), only those drawn above it: one left open under the window
+// (an item panel offered before it opened) is hidden by it.
+std::vector<engine::GameObject*> ShownPopups(engine::GameObject* root, bool window) {
     std::vector<engine::GameObject*> out;
+    const std::optional<Drawn> under = window ? DrawnBy(root) : std::nullopt;
     auto add = [&](engine::GameObject* go) {
-        if (go && go->activeInHierarchy() && !IsWithin(go, root) && !IsWithin(root, go) &&
-            std::find(out.begin(), out.end(), go) == out.end())
-            out.push_back(go);
+        if (!go || !go->activeInHierarchy() || IsWithin(go, root) || IsWithin(root, go) ||
+            std::find(out.begin(), out.end(), go) != out.end())
+            return;
+        if (under) {
+            const std::optional<Drawn> over = DrawnBy(go);
+            if (!over || over->top <= under->top) return;
+        }
+        out.push_back(go);
     };
     const std::string_view names[] = {scene::ValueChangePopup::kObjectName, scene::ScrollingNotice::kObjectName,
                                       ui::NoticeManager::kNoticePanelName, ui::MessageBox::kObjectName};
@@ -611,7 +619,7 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
                                           : nullptr;
     std::vector<std::pair<engine::GameObject*, std::string>> tops{{root, std::string()}};
     if (frameObject) tops.emplace_back(frameObject, root->name() + "[frame]");
-    for (engine::GameObject* popup : ShownPopups(root))
+    for (engine::GameObject* popup : ShownPopups(root, OpenWindow(name) != nullptr))
         if (!frameObject || (!IsWithin(popup, frameObject) && !IsWithin(frameObject, popup)))
             tops.emplace_back(
                 popup, popup->name() + (popup->name() == scene::ScrollingNotice::kObjectName ? "[band]" : "[popup]"));
