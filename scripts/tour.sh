@@ -25,8 +25,9 @@
 # another window, shows a screenshot mostly one colour, or shows a text too
 # faint on what lies behind it, an element past its frame or cut by the
 # screen's edge, texts over each other (the words drawn into its pictures
-# too, from the sample's words.tsv; on the main screen too, at the main
-# scene's step and in a view of a map), a plate of words left blank (a title
+# too, its sprites' and its loose pictures', from the sample's words.tsv;
+# on the main screen too, at the main scene's step and in a view of a map;
+# the popups and the notice band over them too), a plate of words left blank (a title
 # bar, a plain button's caption), a close button apart from its window,
 # covered or stacked on another, a button cut by the screen's edge or a
 # text over its plate's edge

@@ -7,9 +7,10 @@ top-left corner) and from its screenshot:
   - an element or text that reaches past its window's frame (one standing
     mostly inside it, not across its edge), or that the screen's edge cuts;
   - two texts drawn over each other: the window's texts and the words
-    drawn into its pictures (the development sample's words list: a tag
-    over another tag, a state text over the caption of an icon), a text
-    over the rest of a picture being fine;
+    drawn into its pictures, its sprites' and the loose pictures it loads
+    (the development sample's words list: a tag over another tag, a state
+    text over the caption of an icon), a text over the rest of a picture
+    being fine;
   - a plate whose picture carries words (a title, header, caption, banner
     or heading sprite of a feature's names file) shown with no words on
     it: no text over it and no letters drawn in its picture;
@@ -26,7 +27,11 @@ top-left corner) and from its screenshot:
     the object above it, or the background of the button it captions).
 The frame's own objects (title bar, title, close button: paths under
 NAME[frame]) are the frame: they are checked against the screen, not
-against the frame's box.
+against the frame's box. So are the popups and the notice band shown over
+the window or the main screen (paths under ROOT[popup], the band's under
+ROOT[band]), which are checked with the rest: their texts and pictures'
+words against the window's (but for the band's over a window's, which it
+runs over by its place) and the main screen's.
 Each fault names the element by its path below the window."""
 import re
 import struct
@@ -58,6 +63,13 @@ EDGE_SLACK = 2
 # words (the rest are drawn elements).
 MARKS = ("button", "close", "other-close", "worded")
 FRAME_MARK = "[frame]"
+POPUP_MARK = "[popup]"
+# The notice band: the ticker strip, which runs across the screen's top
+# over the open window when the main screen's panels have slid away, as it
+# is placed to, drawn above the windows opened from the main screen: its
+# words over a window's are not a fault of the window (on the main screen
+# the strip stands clear of the panels, and its words over theirs are).
+BAND_MARK = "[band]"
 
 
 def read_png(path):
@@ -166,6 +178,13 @@ def read_layout(path):
                         e["packed"] = tuple(int(v) for v in w[11:15])
                     if len(w) >= 16 and w[15].lstrip("-").isdigit():
                         e["depth"] = int(w[15])
+                elif w[0] == "element" and len(w) >= 14 and all(v.lstrip("-").isdigit() for v in w[7:14]):
+                    # A loaded picture: the name it was loaded under, its
+                    # whole box, the picture's size and its draw depth.
+                    e["file"] = w[6]
+                    e["whole"] = tuple(int(v) for v in w[7:11])
+                    e["size"] = (int(w[11]), int(w[12]))
+                    e["depth"] = int(w[13])
                 elif w[0] != "element":
                     continue
                 elements.append(e)
@@ -274,6 +293,18 @@ def is_frames(path):
     return path.split("/", 1)[0].endswith(FRAME_MARK)
 
 
+def is_popups(path):
+    """Whether a path is of a popup's or the notice band's objects, shown
+    over the window from a root of their own (ROOT[popup]/..., ROOT[band]/...)."""
+    top = path.split("/", 1)[0]
+    return top.endswith(POPUP_MARK) or top.endswith(BAND_MARK)
+
+
+def is_band(path):
+    """Whether a path is of the notice band's objects (ROOT[band]/...)."""
+    return path.split("/", 1)[0].endswith(BAND_MARK)
+
+
 def out_of_place(screen, frame, elements):
     """Elements the screen's edge cuts, and those standing in the frame
     (most of their box inside it) that reach past it (an element that covers the whole frame, a backdrop
@@ -282,8 +313,8 @@ def out_of_place(screen, frame, elements):
     w, h = screen
     # What stands across the frame's edge (a header band over its top) and
     # what lies on such a band stands with it.
-    across = [e["box"] for e in elements if frame and area(intersect(e["box"], frame)) and
-              area(intersect(e["box"], frame)) < INSIDE_SHARE * area(e["box"])]
+    across = [e["box"] for e in elements if frame and not is_popups(e["path"]) and area(intersect(e["box"], frame))
+              and area(intersect(e["box"], frame)) < INSIDE_SHARE * area(e["box"])]
     for e in elements:
         b = e["box"]
         # The parts of an element already named go with it.
@@ -300,8 +331,9 @@ def out_of_place(screen, frame, elements):
             out.append("%s is cut by the screen's edge" % what)
             named.append(e["path"])
             continue
-        # The frame's own title bar, title and close button are the frame.
-        if is_frames(e["path"]):
+        # The frame's own title bar, title and close button are the frame;
+        # a popup over the window stands on the screen, not in the frame.
+        if is_frames(e["path"]) or is_popups(e["path"]):
             continue
         # One that covers the whole frame (to the rounding of the boxes) is a
         # backdrop or a larger frame the window draws over its own.
@@ -328,7 +360,9 @@ def read_words(path):
     sample's words.tsv): (sprite name, where it is packed: texture width,
     height, x, y) -> [(width, height, border (left, bottom, right, top), box
     (left, top, right, bottom))], in the picture's pixels from its top-left
-    corner."""
+    corner. A loose picture (a file the client loads by name) is listed by
+    its path below the served tree, its size as the texture's and 0 0 as
+    its place."""
     words = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -356,18 +390,32 @@ def sliced(at, size, low, high, drawn_from, drawn_to):
     return drawn_from + low + (at - low) * (length - low - high) / (size - low - high)
 
 
+def file_words(e, pictures):
+    """The words listed for a loaded picture: its name ends in the path the
+    words list gives it (a name is the address or the local path it was
+    loaded from), and its size is the listed one. (path, words)."""
+    steps = e["file"].split("/")
+    for i in range(len(steps)):
+        key = ("/".join(steps[i:]),) + e["size"] + (0, 0)
+        if key in pictures:
+            return key[0], pictures[key]
+    return None, ()
+
+
 def picture_words(elements, pictures):
-    """The words drawn into the pictures of the sprites shown, as texts:
-    each box of a sprite's words placed in its whole drawn box and cut to
-    what the clipping leaves of it."""
+    """The words drawn into the pictures shown (the sprites' and the loaded
+    pictures'), as texts: each box of a picture's words placed in its whole
+    drawn box and cut to what the clipping leaves of it."""
     out = []
     for n, e in enumerate(elements):
-        if e["kind"] != "sprite":
-            continue
         whole = e.get("whole", e["box"])
-        if "packed" not in e:
+        if e["kind"] == "sprite" and "packed" in e:
+            name, listed = e.get("sprite"), pictures.get((e.get("sprite"),) + e["packed"], ())
+        elif "file" in e:
+            name, listed = file_words(e, pictures)
+        else:
             continue
-        for w, h, border, box in pictures.get((e.get("sprite"),) + e["packed"], ()):
+        for w, h, border, box in listed:
             left, bottom, right, top = border
             placed = (sliced(box[0], w, left, right, whole[0], whole[2]),
                       sliced(box[1], h, top, bottom, whole[1], whole[3]),
@@ -376,7 +424,7 @@ def picture_words(elements, pictures):
             cut = tuple(int(round(v)) for v in intersect(placed, e["box"]))
             if area(cut) and not hidden(cut, e, elements):
                 out.append({"kind": "words", "path": e["path"], "box": cut, "owner": n, "sprite": e,
-                            "text": "the words of its picture %s" % e["sprite"]})
+                            "picture": name, "text": "the words of its picture %s" % name})
     return out
 
 
@@ -396,27 +444,27 @@ def words_under_pictures(words):
                 continue
             for under, top in ((a, b), (b, a)):
                 if over(under, top):
-                    out.append("the picture %s %s is drawn over %s" % (top["sprite"]["sprite"], top["path"],
-                                                                       named(under)))
+                    out.append("the picture %s %s is drawn over %s" % (top["picture"], top["path"], named(under)))
                     break
     return out
 
 
 def hidden(box, sprite, elements):
     """Whether a picture's words lie wholly under another picture drawn over
-    it (a lock over a locked row's name plate): the player does not see
-    them."""
+    it (a lock over a locked row's name plate; a sprite or a loaded
+    picture): the player does not see them."""
     if "depth" not in sprite:
         return False
-    return any(o is not sprite and o["kind"] == "sprite" and o.get("depth", -1) > sprite["depth"] and
+    return any(o is not sprite and (o["kind"] == "sprite" or "file" in o) and o.get("depth", -1) > sprite["depth"] and
                area(intersect(o["box"], box)) == area(box) for o in elements)
 
 
-def texts_over_texts(elements, pictures=None):
+def texts_over_texts(elements, pictures=None, band_over_window=False):
     """Two texts drawn over each other: the labels, and the words drawn into
     the pictures shown (pictures: read_words), a picture's own words not
     against each other; and a picture with words drawn over part of
-    another's words."""
+    another's words. With band_over_window, the notice band's words over
+    the window's own are left out (BAND_MARK)."""
     texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
     words = picture_words(elements, pictures or {})
     texts += words
@@ -424,6 +472,9 @@ def texts_over_texts(elements, pictures=None):
     for i, a in enumerate(texts):
         for b in texts[i + 1:]:
             if "owner" in a and a.get("owner") == b.get("owner"):
+                continue
+            if band_over_window and is_band(a["path"]) != is_band(b["path"]) and \
+                    not (is_popups(a["path"]) and is_popups(b["path"])):
                 continue
             if overlap(a["box"], b["box"]):
                 out.append("%s and %s are drawn over each other" % (named(a), named(b)))
@@ -539,8 +590,9 @@ def close_buttons(screen, frame, elements, marks):
     # What the window draws besides its close buttons (a backdrop over the
     # whole screen touches everything; a full-screen window's frame is the
     # screen, and its close button stands on it wherever it is).
+    # (A popup shown over the window is not the window's.)
     drawn = [e["box"] for e in elements if not any(e["path"] == c["path"] or e["path"].startswith(c["path"] + "/")
-                                                   for c in own) and
+                                                   for c in own) and not is_popups(e["path"]) and
              not (e["box"][0] <= 0 and e["box"][1] <= 0 and e["box"][2] >= w and e["box"][3] >= h)]
     for i, c in enumerate(own):
         b = c["box"]
@@ -633,7 +685,7 @@ def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     width, height, rows = read_png(png_path)
     out = faint_texts(elements, rows, width, height)
     out += out_of_place(screen, frame, elements)
-    out += texts_over_texts(elements, pictures)
+    out += texts_over_texts(elements, pictures, band_over_window=True)
     out += empty_plates(elements, worded, rows, width, height)
     out += worded_without_words(elements, marks, rows, width, height)
     out += close_buttons(screen, frame, elements, marks)
@@ -644,7 +696,8 @@ def faults(layout_path, png_path, worded=frozenset(), pictures=None):
 
 def screen_faults(layout_path, pictures=None):
     """What a player sees wrong on the main screen (its layout: everything
-    its root shows, no window's frame): texts over each other."""
+    its root shows, no window's frame, and the popups and the notice band
+    over it): texts over each other."""
     screen, _, elements, _ = read_layout(layout_path)
     if screen is None:
         return ["the layout %s names no screen" % layout_path]

@@ -33,10 +33,12 @@
       screen's edge, texts over each other, a plate of words left blank,
       a close button apart, covered or stacked, a button cut by the
       screen's edge, a text over its plate's edge; texts over the words
-      drawn into the pictures it shows, from WORDS, the development
-      sample's words.tsv; and on the main screen, at the main scene's step
-      and in a view of a map, texts over each other, from the layout of
-      the main screen's root); a window closed again before its screenshot, and a
+      drawn into the pictures it shows, sprites and loose pictures, from
+      WORDS, the development sample's words.tsv; and on the main screen,
+      at the main scene's step and in a view of a map, texts over each
+      other, from the layout of the main screen's root; the popups and the
+      notice band shown over the window or the main screen with them,
+      each layout giving them after the window's own); a window closed again before its screenshot, and a
       close button of its path that never came (the window stays over the
       next ones). Exit status 1 when there is any.
 
@@ -688,8 +690,9 @@ def read_log(path):
 
 
 def read_known_looks(path):
-    """The windows whose look is known to be wrong still (looks_known.txt):
-    window -> what is wrong, in the list's words. A missing list is empty."""
+    """The windows (or the main job's steps) whose look is known to be wrong
+    still (looks_known.txt): window -> what is wrong, in the list's words. A
+    missing list is empty."""
     known = {}
     if not os.path.exists(path):
         return known
@@ -744,11 +747,20 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             if not have:
                 failures.append("main job: no screenshot of the step %s" % step)
             failures += ["main job: " + f for f in one_colour(main_lines, png, "the step %s's screenshot" % step)]
+            looks = []
             if step == "bag" and have:
-                failures += ["main job: the bag: " + f for f in looks_wrong(out_dir, step, worded, pictures)]
+                looks = ["main job: the bag: " + f for f in looks_wrong(out_dir, step, worded, pictures)]
             if step in (MAIN_SCENE_STEP, "power-change") and have:
-                failures += ["main job: the main screen at the step %s: " % step + f
-                             for f in screen_wrong(out_dir, step, pictures)]
+                looks = ["main job: the main screen at the step %s: " % step + f
+                         for f in screen_wrong(out_dir, step, pictures)]
+            if step in known_looks:
+                # A step listed as still looking wrong: shown, not failed.
+                still_wrong += looks
+                if have and not looks:
+                    print("tour: the step %s is listed in looks_known.txt, and nothing looks wrong in it now: "
+                          "take it out" % step)
+            else:
+                failures += looks
         md.append("")
     md += ["## The feature windows (part %s)" % part, "",
            "| window | opened by | requests sent | replies received | rows shown | result |",

@@ -18,11 +18,18 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
+#include "features/itempanel/EntryDetailPanel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/SocketClient.h"
 #include "platform/View.h"
+#include "scene/services/ScrollingNotice.h"
+#include "scene/services/ValueChangePopup.h"
+#include "ui/notice/NamedPopup.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
@@ -37,6 +44,7 @@
 #include "uikit/interaction/UIWrapList.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/panel/UITextureQuad.h"
 #include "uikit/text/UILabel.h"
 
 namespace app {
@@ -474,6 +482,55 @@ std::string PackedAt(uikit::UIAtlasSprite* sprite) {
            std::to_string(record->x) + "\t" + std::to_string(record->y);
 }
 
+// A loaded picture's name, its whole box (where the whole texture stands:
+// the quad shows the part its texture rectangle names), the texture's
+// width and height and the quad's draw depth, for an element's line; empty
+// for a quad without a texture.
+std::string PictureOf(uikit::UITextureQuad* quad, const Box& drawn) {
+    engine::Texture* texture = quad->GetMainTexture();
+    const engine::Rect& uv = quad->GetUVRect();
+    if (!texture || texture->name().empty() || uv.width <= 0 || uv.height <= 0) return {};
+    const float w = (drawn.x1 - drawn.x0) / uv.width, h = (drawn.y1 - drawn.y0) / uv.height;
+    // Texture coordinates count up from the bottom, the screen's rows down.
+    const float left = drawn.x0 - uv.x * w, top = drawn.y0 - (1 - uv.y - uv.height) * h;
+    const Box whole{left, top, left + w, top + h};
+    auto at = [](float v) { return std::to_string(int(std::lround(v))); };
+    return "\t" + OneLine(texture->name()) + "\t" + at(whole.x0) + "\t" + at(whole.y0) + "\t" + at(whole.x1) + "\t" +
+           at(whole.y1) + "\t" + std::to_string(texture->width()) + "\t" + std::to_string(texture->height()) + "\t" +
+           std::to_string(quad->GetRaycastDepth());
+}
+
+// The popups and the notice band, shown over the main screen and the
+// windows from roots of their own (outside the main screen's root and any
+// window's): the power's change, the named pictures, the message box, the
+// item panels (an item offered for use), the rising notices and the ticker
+// strip. Those shown, none within `root` or holding it; over a window
+// (`window`), only those drawn above it: one left open under the window
+// (an item panel offered before it opened) is hidden by it.
+std::vector<engine::GameObject*> ShownPopups(engine::GameObject* root, bool window) {
+    std::vector<engine::GameObject*> out;
+    const std::optional<Drawn> under = window ? DrawnBy(root) : std::nullopt;
+    auto add = [&](engine::GameObject* go) {
+        if (!go || !go->activeInHierarchy() || IsWithin(go, root) || IsWithin(root, go) ||
+            std::find(out.begin(), out.end(), go) != out.end())
+            return;
+        if (under) {
+            const std::optional<Drawn> over = DrawnBy(go);
+            if (!over || over->top <= under->top) return;
+        }
+        out.push_back(go);
+    };
+    const std::string_view names[] = {scene::ValueChangePopup::kObjectName, scene::ScrollingNotice::kObjectName,
+                                      ui::NoticeManager::kNoticePanelName, ui::MessageBox::kObjectName};
+    for (const auto& go : engine::FindObjectsOfType<engine::GameObject>())
+        if (go && std::find(std::begin(names), std::end(names), go->name()) != std::end(names)) add(go.get());
+    for (const auto& [name, entry] : ui::NamedPopupEntry::Popups())
+        if (entry && entry->view) add(entry->view->gameObject());
+    for (const auto& panel : features::EntryDetailPanel::OpenPanels)
+        if (panel) add(panel->gameObject());
+    return out;
+}
+
 // The style of a button that shows its words in its caption: the plain
 // button and the tabs.
 bool IsCaptionStyle(const std::string& style) {
@@ -500,6 +557,12 @@ bool IsCaptionStyle(const std::string& style) {
 //                                     and its draw depth (its panel's
 //                                     first: a deeper one is drawn over)
 //   element PATH X0 Y0 X1 Y1          any other element drawn
+//   element PATH X0 Y0 X1 Y1 FILE FX0 FY0 FX1 FY1 TW TH DEPTH
+//                                     a loaded picture (a texture quad): the
+//                                     name it was loaded under (its path),
+//                                     where the whole picture stands, the
+//                                     texture's width and height, its draw
+//                                     depth
 //   button PATH X0 Y0 X1 Y1           what a press reaches: an enabled
 //                                     collider with an element drawn on or
 //                                     below it, its box cut as that element
@@ -517,7 +580,12 @@ bool IsCaptionStyle(const std::string& style) {
 //                                     above it, or shown
 // The elements of the standard frame beside a window on the window base
 // (its title bar, title and close button) come after the window's own,
-// their paths under NAME[frame] (the frame object, named for the window).
+// their paths under NAME[frame] (the frame object, named for the window);
+// then those of the popups and the notice band shown over it (ShownPopups),
+// each under ROOT[popup] (its root object's name; the ticker strip, which
+// runs across the screen's top over the open windows, under ROOT[band]),
+// with their buttons and plates of words (their close buttons are other
+// windows').
 // The fields are separated by tabs; a text's line breaks are written \n.
 // A NAME that no window is registered under names an object instead (the
 // main screen's root: what the main screen shows), the first active one.
@@ -551,6 +619,10 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
                                           : nullptr;
     std::vector<std::pair<engine::GameObject*, std::string>> tops{{root, std::string()}};
     if (frameObject) tops.emplace_back(frameObject, root->name() + "[frame]");
+    for (engine::GameObject* popup : ShownPopups(root, OpenWindow(name) != nullptr))
+        if (!frameObject || (!IsWithin(popup, frameObject) && !IsWithin(frameObject, popup)))
+            tops.emplace_back(
+                popup, popup->name() + (popup->name() == scene::ScrollingNotice::kObjectName ? "[band]" : "[popup]"));
     auto pathOf = [&](const engine::GameObject* go, engine::GameObject* top, const std::string& topName) {
         std::string path = PathBelow(go, top);
         if (!topName.empty()) path = topName + path.substr(top->name().size());
@@ -583,6 +655,8 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
             if (auto* sprite = dynamic_cast<uikit::UIAtlasSprite*>(e.get()))
                 out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\t"
                     << box(*drawn) << "\t" << PackedAt(sprite) << "\t" << e->GetRaycastDepth() << "\n";
+            else if (auto* quad = dynamic_cast<uikit::UITextureQuad*>(e.get()))
+                out << "element\t" << path << "\t" << box(b) << PictureOf(quad, *drawn) << "\n";
             else
                 out << "element\t" << path << "\t" << box(b) << "\n";
         }
@@ -605,7 +679,7 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
             if (b->empty()) continue;
             const std::string path = pathOf(c->gameObject(), top, topName);
             out << "button\t" << path << "\t" << box(*b) << "\n";
-            if (NamesClose(c->gameObject()->name()))
+            if (NamesClose(c->gameObject()->name()) && (top == root || top == frameObject))
                 out << "close\t" << path << "\t" << box(*b) << "\t" << PressReaches(c.get()) << "\n";
         }
         // The plates that carry words: the frame's shown title bar, the

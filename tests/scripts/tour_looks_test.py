@@ -285,6 +285,87 @@ class Looks(unittest.TestCase):
         # Without the words list, pictures are only pictures.
         self.assertEqual(self.check(rows, [leader, offline]), [])
 
+    def test_texts_over_the_words_of_loaded_pictures(self):
+        # A loose picture (a status icon's 攻) is listed by its path below
+        # the served tree; the layout names it by the address it was loaded
+        # from, with its whole box, its size and its draw depth.
+        rows = picture((0, 0, 0))
+        pictures = {("file/icon/status/status_301_face", 40, 40, 0, 0): [(40, 40, (0, 0, 0, 0), (7, 7, 33, 33))],
+                    ("tag", 128, 64, 2, 2): [(40, 20, (0, 0, 0, 0), (8, 4, 32, 16))]}
+        at = "http://127.0.0.1:8000/res/file/icon/status/status_301_face"
+        icon = ("element", "Root/Status/TextureCell/TextureCellQuad", 10, 10, 30, 30, at, 10, 10, 30, 30, 40, 40, 100)
+        count = ("text", "Root/Count", 15, 15, 25, 25, "#FFFFFFFF", "none", "#000000FF", "3")
+        got = self.check(rows, [icon, count], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("text Root/Count ('3') and the words of its picture file/icon/status/status_301_face "
+                      "Root/Status/TextureCell/TextureCellQuad", got[0])
+        # Beside the words, the text is over the rest of the picture.
+        self.assertEqual(self.check(rows, [icon, ("text", "Root/Count", 10, 26, 30, 30, "#FFFFFFFF", "none",
+                                                  "#000000FF", "3")], pictures=pictures), [])
+        # A plate with words drawn over half the icon's words; under the
+        # icon, the plate's words are cut instead.
+        plate = ("sprite", "Popup/Plate", 0, 20, 40, 40, "tag", 0, 20, 40, 40, 128, 64, 2, 2)
+        got = self.check(rows, [icon, plate + (200,)], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("the picture tag Popup/Plate is drawn over the words of its picture "
+                      "file/icon/status/status_301_face", got[0])
+        got = self.check(rows, [icon, plate + (50,)], pictures=pictures)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("the picture file/icon/status/status_301_face Root/Status/TextureCell/TextureCellQuad "
+                      "is drawn over the words of its picture tag Popup/Plate", got[0])
+        # Shown through a texture rectangle (its left half, drawn 10 wide),
+        # the words stand where that part puts them: the whole box is twice
+        # as wide.
+        half = ("element", "Root/Half", 10, 10, 20, 30, at, 10, 10, 30, 30, 40, 40, 100)
+        self.assertEqual(len(self.check(rows, [half, ("text", "Root/N", 12, 15, 18, 25, "#FFFFFFFF", "none",
+                                                      "#000000FF", "3")], pictures=pictures)), 1)
+        # Another picture of that name (another size), a picture of a path
+        # the list does not give, a quad without a picture: only pictures.
+        for other in (icon[:11] + (64, 64, 100), icon[:6] + ("http://127.0.0.1:8000/res/file/other",) + icon[7:],
+                      icon[:6]):
+            self.assertEqual(self.check(rows, [other, count], pictures=pictures), [], other)
+
+    def test_popups_over_the_window_are_checked_with_it(self):
+        # A notice and the power's change shown over a window from roots of
+        # their own (ROOT[popup]): their texts against the window's, and they
+        # stand on the screen, not in the window's frame.
+        rows = picture((0, 0, 0), w=100, h=60)
+        frame = ("frame", 20, 10, 80, 50)
+        name = ("text", "W/Name", 30, 20, 60, 30, "#FFFFFFFF", "none", "#000000FF", "云天行")
+        notice = ("text", "Notice[popup]/Child", 35, 22, 65, 32, "#FFFFFFFF", "none", "#000000FF", "背包已满")
+        got = self.check(rows, [frame, name, notice])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("text W/Name ('云天行') and text Notice[popup]/Child ('背包已满') are drawn over each other", got[0])
+        # Mostly over the frame and reaching past it, it is not past the
+        # frame; cut by the screen's edge, it is.
+        band = ("element", "ScrollingNotice[popup]/Child", 22, 36, 90, 46)
+        self.assertEqual(self.check(rows, [frame, name, band]), [])
+        got = self.check(rows, [frame, name, ("element", "ScrollingNotice[popup]/Child", -10, 52, 100, 58)])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("element ScrollingNotice[popup]/Child is cut by the screen's edge", got[0])
+        # A popup beside the window is none of the window's: a close button
+        # apart from the window stands apart from the popup too.
+        close = ("close", "W[frame]/CloseButton", 2, 2, 8, 8, "self")
+        plate = ("element", "ValueChangePopup[popup]/Plate", 0, 0, 12, 12)
+        got = self.check(rows, [frame, close, plate])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("close button W[frame]/CloseButton stands", got[0])
+        # The notice band runs over the open window's top by its place: its
+        # words over the window's are none of the window's faults, over a
+        # popup's they are.
+        ticker = ("text", "ScrollingNotice[band]/Child", 32, 21, 62, 31, "#FFFFFFFF", "none", "#000000FF", "【公告】")
+        self.assertEqual(self.check(rows, [frame, name, ticker]), [])
+        got = self.check(rows, [frame, notice, ticker])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("text Notice[popup]/Child ('背包已满') and text ScrollingNotice[band]/Child", got[0])
+        # On the main screen the popups' words and the band's count as its
+        # own texts.
+        plan = os.path.join(self.dir.name, "screen.layout")
+        for over in (notice, ticker):
+            with open(plan, "w", encoding="utf-8") as f:
+                f.write("screen\t100\t60\n" + "".join("\t".join(str(v) for v in l) + "\n" for l in [name, over]))
+            self.assertEqual(len(looks.screen_faults(plan)), 1, over)
+
     def test_a_plate_of_words_left_blank(self):
         plate = ("sprite", "Root/TitlePlate", 10, 5, 50, 20, "dev_title_plate")
         blank = picture((30, 30, 40), [(10, 5, 50, 20, (150, 110, 60))])

@@ -229,6 +229,36 @@ class Report(unittest.TestCase):
             self.assertIn("| TwinC | taps on Group → InC | 900 | none | - | ok |", index)
             self.assertIn("| Under | taps on EntryI | none | none | - | covered by Popup |", index)
 
+    def test_a_main_job_step_listed_as_still_wrong_is_shown_not_failed(self):
+        over = ("screen\t100\t60\n"
+                "text\tModule82Root/A\t10\t10\t40\t20\t#FFFFFFFF\tnone\t#000000FF\t攻\n"
+                "text\tValueChangePopup[popup]/B\t14\t12\t44\t22\t#FFFFFFFF\tnone\t#000000FF\t战力\n")
+        named = ("main job: the main screen at the step power-change: text Module82Root/A ('攻') and text "
+                 "ValueChangePopup[popup]/B ('战力') are drawn over each other")
+        with tempfile.TemporaryDirectory() as d:
+            table = os.path.join(d, "windows.txt")
+            with open(table, "w") as f:
+                f.write("# no windows\n")
+            with open(os.path.join(d, "power-change.png"), "wb") as f:
+                f.write(b"\x89PNG\r\n\x1a\n")
+            with open(os.path.join(d, "power-change.layout"), "w", encoding="utf-8") as f:
+                f.write(over)
+            r = run("report", table, os.devnull, os.devnull, d, "1/1")
+            self.assertIn("tour: " + named, r.stdout.splitlines())
+            with open(os.path.join(d, "looks_known.txt"), "w", encoding="utf-8") as f:
+                f.write("# why\npower-change   the popup stands where its place is given\n")
+            r = run("report", table, os.devnull, os.devnull, d, "1/1")
+            self.assertNotIn("tour: " + named, r.stdout.splitlines())
+            self.assertIn("tour: still looks wrong (listed): " + named, r.stdout.splitlines())
+            with open(os.path.join(d, "index.md"), encoding="utf-8") as f:
+                self.assertIn("- " + named, f.read().split("## Still looking wrong")[1])
+            # Listed, and right again: named for taking out.
+            with open(os.path.join(d, "power-change.layout"), "w", encoding="utf-8") as f:
+                f.write("screen\t100\t60\n")
+            r = run("report", table, os.devnull, os.devnull, d, "1/1")
+            self.assertIn("tour: the step power-change is listed in looks_known.txt, and nothing looks wrong in it "
+                          "now: take it out", r.stdout.splitlines())
+
     def test_bad_table_lines_are_refused_with_their_line(self):
         cases = [
             ("Good EntryA 100\n", "windows.txt:1: a window line is WINDOW TAPS REQUESTS ROWS"),

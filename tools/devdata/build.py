@@ -18,8 +18,9 @@ iPhone bundle extension):
     OUT/res/file/X               the loose pictures the client loads by name
     OUT/res/map/, OUT/res/sub/mID/  the development maps and their tiles
     OUT/res/update/              the resource update's version and list
-    OUT/words.tsv                the words drawn into the sprites' pictures (not
-                                 served: the window tour's checks read it)
+    OUT/words.tsv                the words drawn into the sprites' pictures and
+                                 the loose pictures (not served: the window
+                                 tour's checks read it)
 
 and the bundles and pictures made in code (the player sample, the
 scenes', the client's own, the login's, the feature modules' and
@@ -143,7 +144,9 @@ def write_words(out):
     pictures, one box a line (sprite name; where it is packed: its atlas
     texture's width and height, its x and y in it; its width and height, its
     border left, bottom, right, top, and the box round the glyphs: left,
-    top, right, bottom, in the picture's pixels from its top-left corner),
+    top, right, bottom, in the picture's pixels from its top-left corner;
+    a loose picture by its path below res/, packed at 0 0 of a texture of
+    its own size, without borders),
     from what the parts noted. Beside the served tree, not in it: the window tour reads it
     to tell words drawn over words (scripts/tour/looks.py)."""
     stage = os.path.join(out, WORDS_STAGE)

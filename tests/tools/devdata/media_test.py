@@ -1,11 +1,14 @@
 """The pictures, skins and models parts: what a recipe draws, where a skin
 packs its sprites, and the models' named points and scale."""
 import json
+import os
+import shutil
 import struct
+import tempfile
 import unittest
 
 from devdata_fixture import read_png
-from devdata import models, pictures, skins
+from devdata import captions, models, pictures, skins
 
 
 def glb_json(data):
@@ -37,6 +40,30 @@ class PictureRecipes(unittest.TestCase):
                 self.assertEqual((w, h), (recipe["width"], recipe["height"]))
                 for (x, y), colour in pixels.items():
                     self.assertEqual(list(rows[y][x]), colour, (x, y))
+
+    def test_the_words_of_a_loose_picture_are_noted_under_its_path(self):
+        # The caption centred, a further text at its place, each box round
+        # its glyphs where png() draws them; the rows left clear at the foot
+        # cut a text that reaches into them; a picture without words notes
+        # none, and what is noted is the file written.
+        label = ["0f0", "ff0"]
+        recipe = {"width": 20, "height": 12, "color": [90, 90, 90, 255], "label": label,
+                  "texts": [{"text": "x", "x": 1, "y": 8}], "clear_bottom": 2}
+        out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, out)
+        saved = captions.CAPTIONS.copy()
+        captions.CAPTIONS[("x", captions.CAPTION_SIZE)] = ["00", "0f", "0f"]
+        self.addCleanup(lambda: (captions.CAPTIONS.clear(), captions.CAPTIONS.update(saved)))
+        skins.take_words()
+        pictures.write_picture(out, "file/icon/tag", recipe)
+        pictures.write_picture(out, "file/plain", {"width": 8, "height": 8, "color": [9, 9, 9, 255]})
+        self.assertEqual(skins.take_words(), ["file/icon/tag\t20\t12\t0\t0\t20\t12\t0\t0\t0\t0\t2\t9\t3\t10",
+                                              "file/icon/tag\t20\t12\t0\t0\t20\t12\t0\t0\t0\t0\t8\t5\t10\t7"])
+        with open(os.path.join(out, "res", "file", "icon", "tag"), "rb") as f:
+            w, h, rows = read_png(f.read())
+        self.assertEqual((w, h), (20, 12))
+        self.assertEqual(list(rows[5][9]), [255, 255, 255, 255])
+        self.assertTrue(os.path.exists(os.path.join(out, "res", "file", "plain")))
 
     def test_a_tone_is_mono_pcm_of_its_length(self):
         data = pictures.wav({"seconds": 0.25, "tones": [440, 660], "rate": 8000})

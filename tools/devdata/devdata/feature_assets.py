@@ -10,7 +10,7 @@ import os
 from .common import fail, mine, pack_bundle, read_text, write
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import SRC, WIDGET_NAMES, feature_names, header_names
-from .pictures import class_face, png
+from .pictures import class_face, write_picture
 from .skins import pack_atlas, skin_sprites, sprite
 
 
@@ -1424,7 +1424,7 @@ def build_feature_assets(out, bundletool, src):
                       dict(class_face(key, 50), clear_bottom=names["kModule97PortraitClearRows"])))
     for name, recipe in files:
         if mine():
-            write(os.path.join(out, "res", "file", name), png(recipe))
+            write_picture(out, "file/" + name, recipe)
     # Module97's create and leave buttons (125 x 31), one atlas bundle named
     # by its module folder under the folder of its image extension.
     # Each picture carries its button's words.

@@ -4,11 +4,13 @@ painted landscape or a frame, with shapes over it (discs, rects, ridges),
 its caption and further texts. A tone recipe (X.wav.json) becomes 16-bit
 mono PCM, a sum of sine tones with a short attack and decay."""
 import math
+import os
 import struct
 import zlib
 
 from .captions import CAPTION_SIZE, caption_rows, with_caption
-from .common import fail
+from .common import fail, write
+from .skins import note_words
 
 
 def wav(recipe):
@@ -143,6 +145,46 @@ def png(recipe):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+def glyph_box(rows, x0, y0, w, h):
+    """The box (left, top, right, bottom) round the glyphs of rows of alpha
+    digits standing at x0, y0 in a w x h picture, cut to the picture; None
+    when none is drawn in it."""
+    cols = [x for row in rows for x, v in enumerate(row) if v != "0"]
+    lines = [y for y, row in enumerate(rows) if any(v != "0" for v in row)]
+    if not cols:
+        return None
+    box = (max(0, x0 + min(cols)), max(0, y0 + min(lines)), min(w, x0 + max(cols) + 1), min(h, y0 + max(lines) + 1))
+    return box if box[0] < box[2] and box[1] < box[3] else None
+
+
+def png_words(recipe):
+    """The boxes round the words a picture recipe draws (its caption and
+    its further texts), in the picture's pixels from its top-left corner,
+    as png() places them; the rows left clear at its foot cut them."""
+    recipe = with_caption(recipe)
+    w, h = int(recipe["width"]), int(recipe["height"])
+    h_drawn = h - int(recipe.get("clear_bottom", 0))
+    out = []
+    label = recipe.get("label")
+    if label:
+        out.append(glyph_box(label, (w - len(label[0])) // 2, (h - len(label)) // 2, w, h_drawn))
+    for t in recipe.get("texts", []):
+        out.append(glyph_box(caption_rows(t["text"], t.get("size", CAPTION_SIZE)), int(t["x"]), int(t["y"]), w,
+                             h_drawn))
+    return [b for b in out if b]
+
+
+def write_picture(out, path, recipe):
+    """Writes the loose picture of a recipe to OUT/res/PATH and notes the
+    words it draws under PATH (the name the client loads it by, below the
+    served tree), for the words list: the window tour's checks place them
+    where the picture is shown."""
+    w, h = int(recipe["width"]), int(recipe["height"])
+    for box in png_words(recipe):
+        note_words(path, (w, h, 0, 0), w, h, (0, 0, 0, 0), box)
+    write(os.path.join(out, "res", path), png(recipe))
 
 
 CLASS_ROBES = ([170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],

@@ -14,7 +14,7 @@ import shutil
 from .common import BUNDLE_EXTENSION, fail, mine, read_text, run_bundletool, stage_folder, write
 from .models import glb
 from .names import FEATURE_NAMES, ITEM_CELL_NAMES, WIDGET_NAMES, feature_names, header_names
-from .pictures import png, wav
+from .pictures import png, wav, write_picture
 from .skins import skin
 
 
@@ -117,8 +117,8 @@ def build_files(src, out, bundletool):
             shown = name if rel == "." else os.path.join(rel, name)
             if name.endswith(".png.json"):
                 if mine():
-                    write(os.path.join(out, "res", "file", shown[:-len(".png.json")]),
-                          png(json.loads(read_text(os.path.join(root, name)))))
+                    write_picture(out, "file/" + shown[:-len(".png.json")].replace(os.sep, "/"),
+                                  json.loads(read_text(os.path.join(root, name))))
                 count += 1
             else:
                 fail("res/file/%s: only X.png.json pictures (or bundle folders) go into the loose files" % shown)

@@ -14,7 +14,7 @@ from .common import fail, pack_bundle, read_text, write
 from .maps import map_file
 from .models import UI_EFFECT, glb, rigid_glb
 from .names import ASSET_PATHS, SRC, WIDGET_NAMES, feature_names, header_names
-from .pictures import class_face, png
+from .pictures import class_face, write_picture
 from .scenes import guide_arrow_model, head_of
 from .skins import pack_atlas, skin_sprites, sprite
 
@@ -706,9 +706,9 @@ def build_module83_assets(src, out, bundletool, names):
         # viewport's top, the rest of it empty.
         w, h = names["kModule83ViewportWidth"], names["kModule83ViewportHeight"]
         shade = int(key) % 5 * 12
-        write(os.path.join(out, "res", m.group(1), prefix + str(number), prefix + str(number) + suffix),
-              png({"width": w, "height": h, "fill": "checker", "cell": 40, "color": [80 + shade, 120, 76, 255],
-                   "color2": [120, 104 + shade, 72, 255]}))
+        write_picture(out, "/".join((m.group(1).strip("/"), prefix + str(number), prefix + str(number) + suffix)),
+                      {"width": w, "height": h, "fill": "checker", "cell": 40, "color": [80 + shade, 120, 76, 255],
+                       "color2": [120, 104 + shade, 72, 255]})
         write(os.path.join(out, "res", grid + key + names["kModule83WalkGridSuffix"]), map_file(width, height))
     return 1
 
@@ -732,9 +732,9 @@ def build_named_popups(names, out):
     shown += [str(number) for number in NAMED_POPUP_NUMBERS]
     for i, name in enumerate(shown):
         shade = (i * 37) % 120
-        write(os.path.join(out, "res", "file", popup["kPathPrefix"] + name + popup["kPathSuffix"]),
-              png({"width": 320, "height": 72, "fill": "frame", "border": 4,
-                   "color": [200 - shade // 2, 120 + shade, 60 + shade // 3, 235], "color2": [255, 226, 140, 255]}))
+        write_picture(out, "file/" + popup["kPathPrefix"] + name + popup["kPathSuffix"],
+                      {"width": 320, "height": 72, "fill": "frame", "border": 4,
+                       "color": [200 - shade // 2, 120 + shade, 60 + shade // 3, 235], "color2": [255, 226, 140, 255]})
     return 0
 
 
@@ -857,7 +857,7 @@ def build_window_assets(src, out, bundletool):
     count += build_module89_models(names, out, bundletool)
     count += build_module83_assets(src, out, bundletool, names)
     for key, recipe in FEATURE_PICTURES:
-        write(os.path.join(out, "res", "file", names[key]), png(recipe))
+        write_picture(out, "file/" + names[key], recipe)
     count += build_named_popups(names, out)
     # Module82's portraits: the own frame's and the target frame's for the
     # player classes 1-5 (a head and shoulders in the class's robe before a
@@ -866,8 +866,8 @@ def build_window_assets(src, out, bundletool):
     # row's kind. Each actor wears its own portrait: a row naming another's
     # would show that one's face on the target frame.
     for job in range(1, 6):
-        write(os.path.join(out, "res", "file", names["kModule82PortraitPrefix"] + str(job) +
-                           names["kModule82PortraitSuffix"]), png(class_face(job, 90)))
+        write_picture(out, "file/" + names["kModule82PortraitPrefix"] + str(job) + names["kModule82PortraitSuffix"],
+                      class_face(job, 90))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
     for key, row in sorted(actors.items()):
         if not isinstance(row, dict) or "portrait" not in row:
@@ -875,8 +875,7 @@ def build_window_assets(src, out, bundletool):
         if row["portrait"] != key:
             fail("monster.json: %s (%s) names the portrait %s, not its own" % (key, row.get("name"), row["portrait"]))
         shade = sum(ord(ch) for ch in key) % 5
-        write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
-                           names["kModule82IconPathSuffix"]),
-              png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
-                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": head_of(row)}))
+        write_picture(out, "file/" + names["kModule82PortraitPathPrefix"] + key + names["kModule82IconPathSuffix"],
+                      {"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
+                       "color2": [60, 30 + 8 * shade, 24, 255], "shapes": head_of(row)})
     return count
