@@ -72,8 +72,12 @@ constexpr int32_t kAskOpening = 1, kAskNextBoard = 2;
 // first wallet amount).
 constexpr int32_t kCodeShortOfYuanBao = -1213;
 constexpr size_t kYuanBao = 0;
-// A landing that lands again (a jump onto a jump) ends after this many.
-constexpr int kMostLandings = 8;
+// The jumps of one turn, as the client's board allows them: a jump cell
+// beyond them, and one of no cells, ends the turn where the token is.
+constexpr int kMostJumps = 8;
+// A landing that lands again ends after this many (a guard behind the
+// jumps' bound).
+constexpr int kMostLandings = 16;
 
 struct Reward {
     int32_t item = 0;
@@ -267,10 +271,10 @@ private:
         const BoardCell c = s_.cells[size_t(s_.cell)];
         switch (c.kind) {
             case 4:
-                JumpBy(c.value);
-                return;
             case 5:
-                JumpBy(-c.value);
+                if (c.value == 0 || jumps_ >= kMostJumps) return;
+                ++jumps_;
+                JumpBy(c.kind == 4 ? c.value : -c.value);
                 return;
             case 6:
                 s_.stopLeft = std::max(0, c.value);
@@ -305,6 +309,7 @@ private:
     RoleBoard& s_;
     const BoardRules& rules_;
     int landings_ = 0;
+    int jumps_ = 0;
     int32_t pending_ = -1;
 };
 

@@ -90,8 +90,8 @@ protected:
 // does what the cell says, for whatever the seeded dice give a fresh role
 // each time; the same seed gives the same numbers again.
 TEST_F(WorldBoard, AThrowWalksByTheDiceAndTheLandingDoesWhatItsCellSays) {
-    const Json board =
-        BoardWith({{2, {7, 0, 2}}, {3, {8, 0, 0, kStone, 2}}, {4, {6, 0, 1}}, {5, {4, 0, 3}}, {6, {9, 5, 3}}});
+    const Json board = BoardWith(
+        {{2, {7, 0, 2}}, {3, {8, 0, 0, kStone, 2}}, {4, {6, 0, 1}}, {5, {4, 0, 3}}, {6, {9, 5, 3}}, {8, {5, 0, 3}}});
     struct Landing {
         int32_t cell, freeDraws;
         std::vector<std::pair<int32_t, int32_t>> rewards;
@@ -103,7 +103,7 @@ TEST_F(WorldBoard, AThrowWalksByTheDiceAndTheLandingDoesWhatItsCellSays) {
         {2, {2, 6, {}, 3}},             // two draws more; used up
         {3, {3, 4, {{kStone, 2}}, 3}},  // the stone waits; used up
         {4, {4, 4, {}, 6}},             // a stop cell
-        {5, {8, 4, {}, 1}},             // forward 3 from 5
+        {5, {5, 4, {}, 4}},             // forward 3, back 3, ... until the turn's eight jumps are spent
         {6, {3, 4, {{kStone, 2}}, 3}},  // turns into back 3 (then used up), onto the stone
     };
     std::vector<int32_t> rolls;
