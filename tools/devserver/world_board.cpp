@@ -65,9 +65,9 @@ constexpr int32_t kDraw = 315;
 constexpr int32_t kState = 317;
 constexpr int32_t kCells = BoardRules::kBoardCells;
 constexpr int32_t kLastCell = kCells - 1;
-// The full state asked for on opening (the spin's stop) and for the next
-// board while the token walks over cell 0.
-constexpr int32_t kAskOpening = 1, kAskNextBoard = 2;
+// The full state asked for the next board while the token walks over cell
+// 0 (1 on opening and after the spin).
+constexpr int32_t kAskNextBoard = 2;
 // The error table's "元宝不足", the price of the skip in yuan bao (the
 // first wallet amount).
 constexpr int32_t kCodeShortOfYuanBao = -1213;
