@@ -33,8 +33,9 @@
 //                   started steps x costPerStep; too few: the error table's
 //                   "元宝不足"), then the state (314) and the new refill's wait
 #include <algorithm>
-#include <cmath>
-#include <optional>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
