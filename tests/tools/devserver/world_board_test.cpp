@@ -44,10 +44,12 @@ Json BoardWith(const std::map<int, Json>& cells) {
 class WorldBoard : public WorldFixture {
 protected:
     // The development start with this board's rules in place of its own.
-    std::vector<std::string> StartWith(const Json& rules) {
+    // `full`: the bag has no free slot.
+    std::vector<std::string> StartWith(const Json& rules, bool full = false) {
         std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
         Json start = Json::parse(in);
         start["board"] = rules;
+        if (full) start["bagSlots"] = start["bag"].size();
         std::filesystem::create_directories(folder_);
         const std::string file = folder_ + "/start.json";
         std::ofstream(file) << start.dump();
@@ -295,6 +297,26 @@ TEST_F(WorldBoard, TheClaimPutsTheRewardsInTheBagAndARestartKeepsTheBoard) {
     auto cleared = State(p);
     ASSERT_TRUE(cleared);
     EXPECT_TRUE(cleared->items.empty());
+}
+
+// A bag without room for the rewards: the claim is refused with the full
+// bag's code, nothing arrives and the rewards still wait.
+TEST_F(WorldBoard, AClaimTheBagCannotTakeIsRefusedAndTheRewardsWait) {
+    WorldServer server(folder_, {},
+                       StartWith(Rules(Json::array({BoardWith({{1, {8, 0, 0, kStone, 2}}})}), 5, 3, 1), true));
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "packed", "满包者", 1));
+    ASSERT_TRUE(State(p));
+    ASSERT_EQ(Draw(p, 1).code, 0);
+    p.Forget();
+    p.SendRaw(fn::kModule56ClaimCommand, {});
+    auto claimed = p.WaitFor(fn::kModule56ClaimReplyId);
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->code, fn::kCodeBagFull);
+    EXPECT_FALSE(p.Kept(net::Msg0040::kMessageId));
+    auto kept = State(p);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Rewards(*kept), (std::vector<std::pair<int32_t, int32_t>>{{kStone, 2}}));
 }
 
 }  // namespace
