@@ -4,7 +4,7 @@
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat] [--world DIR]
 //                  [--fail-write FAULT] [--kill-at-write FAULT] [--walk-clock-offset MS] [--clock-at S]
-//                  [--clock-rate R]
+//                  [--clock-rate R] [--seed N]
 //
 // --world keeps the stateful world (world.h) in DIR (made when missing; a
 // restart finds it as it was): its rules answer the core of the game from
@@ -24,6 +24,8 @@
 // walks' guess, a script's waits, the clock messages' period) R times as
 // fast, for tests whose clients run their frame clocks as fast (`client
 // --clock-rate R`); the wall clock it tells times in runs as it does.
+// --seed starts the world's dice (the board's draws) from seed N, so that
+// a test's draws come out the same each run.
 // --chat also serves the chat endpoint on the same port and announces it
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -54,7 +56,7 @@ extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
     " [--record FILE] [--chat] [--world DIR [--world-start FILE]] [--fail-write FAULT] [--kill-at-write FAULT]"
-    " [--walk-clock-offset MS] [--clock-at S] [--clock-rate R]";
+    " [--walk-clock-offset MS] [--clock-at S] [--clock-rate R] [--seed N]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -74,7 +76,8 @@ extern const char* const kGameOptions =
     "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n"
     "  --walk-clock-offset MS  for tests: every walk counts as come MS ms earlier (negative: later; needs --world)\n"
     "  --clock-at S        for tests: the server's clock reads S Unix seconds at its start and runs on\n"
-    "  --clock-rate R      for tests: the server's timers run R times as fast (1 to 8)\n";
+    "  --clock-rate R      for tests: the server's timers run R times as fast (1 to 8)\n"
+    "  --seed N            for tests: the world's dice start from seed N (needs --world)\n";
 
 namespace {
 int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
@@ -150,6 +153,9 @@ int RunGameMode(const std::vector<std::string>& args) {
         } else if (a == "--walk-clock-offset") {
             if (!value(-86400000, 86400000, v)) return Usage("--walk-clock-offset needs milliseconds");
             options.walkClockOffsetMs = v;
+        } else if (a == "--seed") {
+            if (!value(0, 4294967295, v)) return Usage("--seed needs a whole number from 0 to 4294967295");
+            options.seed = v;
         } else if (a == "--clock-at") {
             if (!value(0, 4102444800, v)) return Usage("--clock-at needs Unix seconds (up to the year 2100)");
             wall_clock::StartAt(v);
@@ -170,6 +176,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     if (options.worldDir.empty() && !options.worldStart.empty()) return Usage("--world-start needs --world");
     if (options.faultRequest != 0 && options.worldDir.empty()) return Usage("a planted fault needs --world");
     if (options.walkClockOffsetMs != 0 && options.worldDir.empty()) return Usage("--walk-clock-offset needs --world");
+    if (options.seed >= 0 && options.worldDir.empty()) return Usage("--seed needs --world");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
     const std::string worldDir = options.worldDir;
     BlockStopSignals();

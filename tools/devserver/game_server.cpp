@@ -659,6 +659,7 @@ bool GameServer::Start(std::string* error) {
             return fail("the world: " + why);
         }
         world_->SetWalkClockOffset(options_.walkClockOffsetMs);
+        if (options_.seed >= 0) world_->SeedDice(uint32_t(options_.seed));
         if (options_.faultRequest != 0)
             world_->PlantFault({options_.faultRequest, options_.faultWrite, options_.faultKill});
     }

@@ -171,6 +171,8 @@ struct GameOptions {
     bool faultKill = false;
     // The tests' clock of the walks (World::SetWalkClockOffset).
     int64_t walkClockOffsetMs = 0;
+    // The tests' seed of the world's dice (World::SeedDice; -1: a random one).
+    int64_t seed = -1;
 };
 
 class GameServer {

@@ -165,7 +165,7 @@ const World::Routes& World::Table() {
         Routes routes;
         for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
                           &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
-                          &World::ChatRoutes, &World::SocialRoutes})
+                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes})
             add(routes);
         return routes;
     }();

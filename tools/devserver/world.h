@@ -21,6 +21,8 @@
 //   world_items.cpp      the bag and the equipment: item use, the bag's order,
 //                        items given and taken
 //   world_shop.cpp       purchases
+//   world_board.cpp      the dice board: each role's board, its draws, the
+//                        rewards it collects and their claim into the bag
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
 //   world_chat.cpp       the chat login, channel and private lines, broadcasts
 //   world_social.cpp     each role's friends' and blocked lists, parties
@@ -159,6 +161,12 @@
 //                        answers), 195 / 196 its answer (Msg0197 to every
 //                        member, or Msg0199 to who asked), 10100302 formed,
 //                        10100306 left
+//   the dice board       per role (world_board.cpp): 11401511 -> Msg0314,
+//                        317 -> Msg0318 and Msg0532, 315 (a draw) ->
+//                        Msg0316 (and Msg0532 when a refill's wait starts),
+//                        11401513 (the claim) -> Msg0040 and the claim
+//                        reply, 11401515 (the skip) -> Msg0041, Msg0314 and
+//                        Msg0532
 #pragma once
 
 #include <cstdint>
@@ -167,6 +175,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -269,6 +278,8 @@ public:
     // The tests' clock of the walks: every walk counts as having come this
     // many ms earlier than it did (negative: later); 0 in a played world.
     void SetWalkClockOffset(int64_t ms) { walkClockOffsetMs_ = ms; }
+    // The tests' dice: the board's draws from this seed on (else a random one).
+    void SeedDice(uint32_t seed);
     // The role's free revivals in place not used yet.
     int32_t FreeRevivesLeft(const WorldRole& role);
     // The seconds since the role was made, by the server's clock; a role of
@@ -358,6 +369,7 @@ private:
     static void QuestRoutes(Routes& routes);
     static void ChatRoutes(Routes& routes);
     static void SocialRoutes(Routes& routes);
+    static void BoardRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -618,6 +630,14 @@ private:
     };
     std::map<int64_t, Party> parties_;                    // by the leader
     std::multimap<int64_t, PartyRequest> partyRequests_;  // by the answering role
+
+    // ---- the dice board (world_board.cpp)
+    void BoardOpen(Link& link, const Bytes& payload);
+    void BoardFullState(Link& link, const Bytes& payload);
+    void BoardDraw(Link& link, const Bytes& payload);
+    void BoardClaim(Link& link, const Bytes& payload);
+    void BoardSkip(Link& link, const Bytes& payload);
+    std::mt19937 dice_{std::random_device{}()};
 
     WorldStore store_;
     WorldData data_;

@@ -289,6 +289,31 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         rules.revivePriceCount = Int32Of(*revive, "priceCount", 1);
         rules.freeRevives = std::max(0, Int32Of(*revive, "free"));
     }
+    if (auto rows = first.find("board"); rows != first.end() && rows->is_object()) {
+        board.freeDraws = std::max(0, Int32Of(*rows, "freeDraws", 5));
+        board.refillSeconds = std::max(1, Int32Of(*rows, "refillSeconds", 3600));
+        board.refillAmount = std::max(0, Int32Of(*rows, "refillAmount", 5));
+        board.lapLimit = std::max(0, Int32Of(*rows, "lapLimit", 3));
+        board.choices = std::max(0, Int32Of(*rows, "choices", 1));
+        board.costStepSeconds = std::max(1, Int32Of(*rows, "costStepSeconds", 600));
+        board.costPerStep = std::max(0, Int32Of(*rows, "costPerStep", 10));
+        if (auto boards = rows->find("boards"); boards != rows->end() && boards->is_array())
+            for (const Json& b : *boards) {
+                std::vector<BoardCell> cells;
+                if (b.is_array())
+                    for (const Json& c : b)
+                        if (c.is_array() && (c.size() == 3 || c.size() == 5) &&
+                            std::all_of(c.begin(), c.end(), [](const Json& v) { return v.is_number_integer(); }))
+                            cells.push_back({c[0].get<int32_t>(), c[1].get<int32_t>(), c[2].get<int32_t>(),
+                                             c.size() == 5 ? c[3].get<int32_t>() : 0,
+                                             c.size() == 5 ? c[4].get<int32_t>() : 0});
+                if (cells.size() != size_t(BoardRules::kBoardCells)) {
+                    if (error) *error = startFile + ": a board is not 32 cells of [kind, extra, value(, item, amount)]";
+                    return false;
+                }
+                board.boards.push_back(std::move(cells));
+            }
+    }
     if (rules.revivePriceKind < 1 || rules.revivePriceKind > int32_t(start.wallet.size())) {
         if (error) *error = startFile + ": the revive's price kind is no wallet amount";
         return false;

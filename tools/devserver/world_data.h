@@ -331,6 +331,38 @@ struct RulesRow {
     int32_t freeRevives = 0;  // a role's free revivals in place
 };
 
+// A cell of the dice board: its kind (1-3 plain, 4 forward, 5 back, 6
+// stop, 7 more draws, 8 an item, 9 a changing cell), the kind a changing
+// cell becomes (`extra`), its value (cells to jump, turns to stay, draws)
+// and the item it gives (an item cell's; cell 31's, the lap's reward).
+struct BoardCell {
+    int32_t kind = 1;
+    int32_t extra = 0;
+    int32_t value = 0;
+    int32_t item = 0;
+    int32_t amount = 0;
+};
+
+// The dice board (world.json "board"): the boards a role walks, one after
+// the other, each of kBoardCells cells ("boards": rows [kind, extra,
+// value] or [kind, extra, value, item, amount]); the free draws a role
+// starts with and gets back to ("freeDraws"), the refill's wait and draws
+// ("refillSeconds", "refillAmount"), the laps before the game is done
+// ("lapLimit"), the draws whose number the player picks ("choices"), the
+// price of a draw without the wait (yuan bao per "costStepSeconds" of it,
+// "costPerStep").
+struct BoardRules {
+    static constexpr int32_t kBoardCells = 32;
+    std::vector<std::vector<BoardCell>> boards;
+    int32_t freeDraws = 5;
+    int32_t refillSeconds = 3600;
+    int32_t refillAmount = 5;
+    int32_t lapLimit = 3;
+    int32_t choices = 1;
+    int32_t costStepSeconds = 600;
+    int32_t costPerStep = 10;
+};
+
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
     std::vector<SpawnRow> spawns;         // of the development map
@@ -347,6 +379,7 @@ struct WorldData {
     std::map<int32_t, RewardRow> rewards;
     StartRow start;
     RulesRow rules;
+    BoardRules board;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.

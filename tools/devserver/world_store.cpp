@@ -42,6 +42,8 @@ constexpr const char* kSchema =
     " stands_at INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS field_drops(id INTEGER PRIMARY KEY, item INTEGER NOT NULL, amount INTEGER NOT NULL,"
     " x INTEGER NOT NULL, y INTEGER NOT NULL, owner INTEGER NOT NULL);"
+    // Each role's dice board (world_board.cpp): its state as one JSON text.
+    "CREATE TABLE IF NOT EXISTS boards(role INTEGER PRIMARY KEY, state TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS player_lists(role INTEGER NOT NULL, kind INTEGER NOT NULL, other INTEGER NOT NULL,"
     " PRIMARY KEY(role, kind, other));";
 
@@ -490,6 +492,21 @@ void WorldStore::RemoveFieldDrop(int64_t dropId) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement s(db_, "DELETE FROM field_drops WHERE id = ?");
     Write(s.Bind(dropId));
+}
+
+std::optional<std::string> WorldStore::BoardOf(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT state FROM boards WHERE role = ?");
+    if (s.Bind(roleId).Step()) return s.Text(0);
+    Check(s);
+    return std::nullopt;
+}
+
+void WorldStore::PutBoard(int64_t roleId, const std::string& state) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_,
+                "INSERT INTO boards(role, state) VALUES(?, ?) ON CONFLICT(role) DO UPDATE SET state = excluded.state");
+    Write(s.Bind(roleId).Bind(state));
 }
 
 }  // namespace devserver

@@ -167,6 +167,11 @@ public:
     void SetKillerOf(int64_t roleId, const WorldKiller& killer);
     void ForgetKillerOf(int64_t roleId);
 
+    // A role's dice board as the board's rules keep it (world_board.cpp);
+    // none before the role first opens it.
+    std::optional<std::string> BoardOf(int64_t roleId);
+    void PutBoard(int64_t roleId, const std::string& state);
+
     // The map's field: its monsters' and objects' states and its drops. A
     // new store has none until the field is laid out from the data, once.
     bool FieldLaid();

@@ -804,6 +804,9 @@ void Module56BoardView::ResolveLandingOnce(int32_t rewrites) {
             return;
         default:
             // Kinds 1-3 (3 a used cell), and any kind the board does not know.
+            // An unknown kind ends the turn too, on purpose: a turn left open
+            // would keep the draw request pending, and the player could not
+            // draw again until the server's next state message.
             EndTurn();
             return;
     }

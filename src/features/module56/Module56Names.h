@@ -34,6 +34,8 @@ inline constexpr int32_t kModule56ClaimReplyId = 11401514;
 inline constexpr int32_t kModule56OpenCommand = 11401511;
 inline constexpr int32_t kModule56ClaimCommand = 11401513;
 inline constexpr int32_t kModule56SkipCommand = 11401515;
+// The draw refused for want of a free draw (the draw result's code).
+inline constexpr int32_t kModule56CodeNoDraws = -5601;
 inline constexpr const char* kModule56Bundle = "module56";
 inline constexpr const char* kModule56BundleFolder = "ui";
 // The folder of the module's atlas bundle (named like the module's
