@@ -2,7 +2,8 @@
 # standard output matches EXPECT_OUT and its log (standard error) EXPECT_ERR
 # (regular expressions), that its log does not match REJECT_ERR, and with
 # ONE_LINE_ERROR that it wrote exactly one line to standard error.
-# With EXPECT_FILE, that file must exist after the run (it is removed first).
+# With EXPECT_FILE, that file must exist after the run (it is removed first),
+# and with EXPECT_FILE_TEXT its text must match that regular expression.
 # With MAKE_FIFO, a named pipe of that name stands there during the run,
 # with no writer.
 if(DEFINED EXPECT_FILE)
@@ -43,4 +44,10 @@ if(ONE_LINE_ERROR)
 endif()
 if(DEFINED EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")
   message(FATAL_ERROR "client ${ARGS}: did not write ${EXPECT_FILE}")
+endif()
+if(DEFINED EXPECT_FILE_TEXT)
+  file(READ "${EXPECT_FILE}" file_text)
+  if(NOT file_text MATCHES "${EXPECT_FILE_TEXT}")
+    message(FATAL_ERROR "client ${ARGS}: ${EXPECT_FILE} does not match '${EXPECT_FILE_TEXT}':\n${file_text}")
+  endif()
 endif()
