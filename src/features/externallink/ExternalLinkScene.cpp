@@ -3,6 +3,7 @@
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -13,7 +14,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildExternalLinkScene() {
-    Prepare({});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kExternalLinkWindowName);
     FeatureSceneTicker::reply = [] {
         features::ExternalLinkData data;

@@ -6,6 +6,7 @@
 #include "features/module02/Module02Names.h"
 #include "features/notes/SharedNotes.h"
 #include "features/scenes/SceneFixtures.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,7 +16,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule02Scene() {
-    Prepare({n::kModule02ConfigTable});
+    Prepare({n::kModule02ConfigTable, ui::ItemUtil::kItemTable});
     features::Module01Data& d = features::Module01Data::Instance();
     d.Chapter = 3;
     d.ActionAvailable = true;

@@ -15,6 +15,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/UIRoots.h"
 
 namespace features {
@@ -32,7 +33,7 @@ constexpr const char* kModule03Table = R"({
     "13": {"name": "深海秘境", "kind": "1"}})";
 
 void BuildModule03Scene() {
-    Prepare({n::kModule03ModelTable});
+    Prepare({n::kModule03ModelTable, ui::ItemUtil::kItemTable});
     framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
                                                          framework::Json::Deserialize(kModule03Table));
     Open(features::Module03Start::kWindowName);

@@ -4,6 +4,7 @@
 #include "features/module05/Module05Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -14,7 +15,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule05Scene() {
-    Prepare({n::kModule05FeatureName});
+    Prepare({n::kModule05FeatureName, ui::ItemUtil::kItemTable});
     features::Module05Config& config = features::Module05Config::Instance();
     config.states = {{13, 2, 2, 1, 0}, {3, 2, 5, 0, 0}, {28, 9, 4, 0, 0}, {6, 3, 3, 0, 1}, {1, 1, 1, 0, 1}};
     Open(n::kModule05WindowName);

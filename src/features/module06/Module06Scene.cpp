@@ -5,6 +5,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,7 +16,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule06Scene() {
-    Prepare({n::kModule06FeatureName});
+    Prepare({n::kModule06FeatureName, ui::ItemUtil::kItemTable});
     Open(n::kModule06WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module06Data& d = features::Module06Data::Instance();

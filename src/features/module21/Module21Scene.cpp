@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
+#include "features/config/ConfigCache.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Names.h"
@@ -36,8 +37,9 @@ void BuildModule21PayScene() {
     Open(n::kModule21PayWindowName);
 }
 
+// The model's place and turn are the shared table's (ConfigCache's first).
 void BuildModule21Scene() {
-    Prepare({});
+    Prepare({features::ConfigCache::kNames[0]});
     Open(n::kModule21WindowName);
     FeatureSceneTicker::reply = [] {
         auto state = std::make_shared<net::Msg0862>();

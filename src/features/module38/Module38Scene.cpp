@@ -16,7 +16,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule38Scene() {
-    Prepare({});
+    Prepare({ui::ItemUtil::kItemTable});
     for (int32_t k = 0; k < 7; ++k) {
         auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 3));
         if (item) item->count = k + 1;

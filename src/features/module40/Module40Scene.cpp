@@ -22,7 +22,7 @@ using scenes::Prepare;
 // Module40's window on a progress entry with three rows (its state filled
 // here, as nothing in the game fills it).
 void BuildModule40Scene() {
-    Prepare({});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule40WindowName);
     FeatureSceneTicker::reply = [] {
         using features::Module40State;

@@ -21,7 +21,11 @@ void BuildModule42Scene() {
     Open(n::kModule42WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module42ListBody body;
-        body.list = {{100000004, 0, 1}, {100000001, 2, 1}, {100000002, 3}};
+        // Every activity of the development table: the escort (100000031)
+        // with its own caption and state text, and the one of levels 150 to
+        // 200, which a level 30 character does not see.
+        body.list = {{100000004, 0, 1}, {100000001, 2, 1}, {100000002, 3}, {100000031, 0},
+                     {100000003, 1},    {100000005, 0},    {100000006, 0}, {100000007, 2}};
         framework::Send(features::Module42Note::ListReceived, body);
     };
 }
@@ -29,8 +33,9 @@ void BuildModule42Scene() {
 }  // namespace
 
 void RegisterModule42Scenes() {
-    engine::SceneManager::RegisterScene("Module42", BuildModule42Scene,
-                                        "Module42's window with three entries for a level 30 character");
+    engine::SceneManager::RegisterScene(
+        "Module42", BuildModule42Scene,
+        "Module42's window with the development table's activities for a level 30 character");
 }
 
 }  // namespace features

@@ -7,6 +7,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -20,7 +21,7 @@ using scenes::Prepare;
 // Module43's window with an owned and a growing record of the development
 // table.
 void BuildModule43Scene() {
-    Prepare({n::kModule43EntryTable, n::kModule43WindowName});
+    Prepare({n::kModule43EntryTable, n::kModule43WindowName, ui::ItemUtil::kItemTable});
     OwnLevel(20);
     Open(n::kModule43WindowName);
     FeatureSceneTicker::reply = [] {

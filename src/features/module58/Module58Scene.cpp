@@ -8,6 +8,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -19,7 +20,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule58Scene() {
-    Prepare({});
+    Prepare({ui::ItemUtil::kItemTable});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
         R"({"socketing":{"levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})"));
     Open(n::kModule58WindowName);

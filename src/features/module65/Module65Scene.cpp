@@ -212,15 +212,10 @@ void BuildModule65RecordScene() {
     };
 }
 
-// Module65's window with the own state a reply would bring and a
-// configuration of seven heads-up entries.
+// Module65's window with the own state a reply would bring, on the
+// development table: its level steps and the heads-up page's entries.
 void BuildModule65Scene() {
-    PrepareModule65({});
-    framework::ConfigTables::Instance().SetTableForTests(
-        n::kModule65WindowName,
-        framework::Json::Deserialize(
-            "{\"levels\":[100,200,300],\"maxLevel\":10,\"info\":{\"text\":\"每周六晚八点开战。\"},"
-            "\"entries\":[{\"name\":\"a\"},{\"name\":\"b\"},{\"name\":\"c\"}]}"));
+    PrepareModule65({n::kModule65WindowName});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->ExtraText = std::string("青龙");
     framework::DataManager::Instance().LocalPlayer = own;
@@ -246,7 +241,7 @@ void BuildModule65Scene() {
 
 void RegisterModule65Scenes() {
     engine::SceneManager::RegisterScene("Module65", BuildModule65Scene,
-                                        "Module65's window with the own state and seven heads-up entries");
+                                        "Module65's window with the own state and the heads-up page's entries");
     engine::SceneManager::RegisterScene("Module65Shop", BuildModule65ShopScene,
                                         "Module65's points shop with 950 points and the stock of its first tab");
     engine::SceneManager::RegisterScene("Module65Rank", BuildModule65RankScene,

@@ -7,6 +7,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0904.h"
 #include "net/messages/Msg1140.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -21,7 +22,7 @@ using scenes::UseDevBundles;
 // stage model from the development bundles; the info arrives on frame 3.
 void BuildModule84Scene() {
     UseDevBundles();
-    Prepare({n::kModule84TableName});
+    Prepare({n::kModule84TableName, ui::ItemUtil::kItemTable});
     Open(n::kModule84WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0904>();

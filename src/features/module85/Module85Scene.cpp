@@ -10,6 +10,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0838.h"
 #include "net/messages/Msg1133.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -24,7 +25,7 @@ using scenes::UseDevBundles;
 // effects from the development bundles; the progress arrives on frame 3.
 void BuildModule85Scene() {
     UseDevBundles();
-    Prepare({n::kModule85TableName, features::ConfigCache::kNames[0]});
+    Prepare({n::kModule85TableName, features::ConfigCache::kNames[0], ui::ItemUtil::kItemTable});
     Open(n::kModule85WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module85Note::ProgressChanged, features::Module85Progress{5, 0, 600000001, 0});
@@ -35,7 +36,7 @@ void BuildModule85Scene() {
 // the list arrives on frame 3.
 void BuildModule85ModelsScene() {
     UseDevBundles();
-    Prepare({n::kModule85TableName, features::ConfigCache::kNames[0]});
+    Prepare({n::kModule85TableName, features::ConfigCache::kNames[0], ui::ItemUtil::kItemTable});
     Open(n::kModule85ModelWindowName);
     FeatureSceneTicker::reply = [] {
         auto list = std::make_shared<net::Msg0838>();
