@@ -119,8 +119,10 @@
 //                        a coin price whose shortfall the role's yuan bao
 //                        cover, the exchange offer (Msg0506: the units, 1000
 //                        coins each, bound for a bound coin price)
-//   item use             32 on the bag, and Module78's 116 (answered with its
-//                        bare reply kModule78ReplyAId): a potion heals, an
+//   item use             32 on the bag, Module78's 116 (answered with its
+//                        bare reply kModule78ReplyAId) and Module21's 860 (a
+//                        marked item's use, answered with its bare reply
+//                        kModule21RefreshReplyId): a potion heals, an
 //                        equipment piece is put on (the worn one goes back
 //                        to the bag), a pack opens into the bag (Msg0039
 //                        for what leaves, Msg0040 for what arrives); an item
@@ -528,10 +530,12 @@ private:
     void TickObjects();
 
     // ---- the bag and the equipment (world_items.cpp)
-    // The bag's use request (32) and Module78's (116, for the kind of the
-    // own equipment): the slot's item used by its kind.
+    // The bag's use request (32), Module78's (116, for the kind of the own
+    // equipment) and Module21's (860, for a marked item): the slot's item
+    // used by its kind.
     void UseItem(Link& link, const Bytes& payload);
     void UseEquipment(Link& link, const Bytes& payload);
+    void UseMarkedItem(Link& link, const Bytes& payload);
     // Uses up to AMOUNT of the bag slot's item; 0, or the code of the refusal
     // (nothing changed then).
     int32_t UseBagSlot(Link& link, int32_t slot, int32_t amount);

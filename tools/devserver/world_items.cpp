@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "features/module21/Module21Names.h"
 #include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
 #include "features/names/FeatureNames.h"
@@ -19,6 +20,7 @@
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
 #include "net/messages/Msg0744.h"
+#include "net/messages/Msg0860.h"
 #include "net/messages/Msg1017.h"
 #include "world.h"
 #include "world_kit.h"
@@ -36,6 +38,9 @@ constexpr int32_t kUseItem = 32;
 // (put on), and the take-off of a worn piece.
 constexpr int32_t kUseEquipment = 116;
 constexpr int32_t kTakeOff = 117;
+// Module21's use of a marked item in the bag (its slot): the module's window
+// refreshes on the bare reply; a refusal carries its code.
+constexpr int32_t kMarkedItemUse = 860;
 constexpr int32_t kBagList = 27;
 constexpr int32_t kBagSort = 30;
 constexpr int32_t kBagMove = 34;
@@ -75,6 +80,7 @@ void World::ItemRoutes(Routes& routes) {
     // Module78's requests not kept are answered by their bare replies.
     Add(routes, kUseEquipment, {&World::UseEquipment, false, false, Turn::kAlone, fn::kModule78ReplyAId});
     Add(routes, kTakeOff, {&World::TakeOff, false, false, Turn::kAlone, fn::kModule78ReplyBId});
+    Add(routes, kMarkedItemUse, {&World::UseMarkedItem, false, false, Turn::kAlone, fn::kModule21RefreshReplyId});
     Add(routes, kBagList, {&World::BagList});
     Add(routes, kBagSort, {&World::BagSort});
     Add(routes, kBagMove, {&World::BagMove});
@@ -101,6 +107,16 @@ void World::UseEquipment(Link& link, const Bytes& payload) {
         if (request->type == kBag && item.slot == request->id && item.itemId == request->value)
             code = UseBagSlot(link, item.slot, 1);
     Send(link, MakeFrame(fn::kModule78ReplyAId, code, {}));
+}
+
+void World::UseMarkedItem(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0860>(payload);
+    if (!request) return;
+    // The slot's item is used by its kind, as the bag's own use request
+    // does: the table's marked items are materials of Module21's combine
+    // with no use of their own, so the use is refused and the item stays.
+    const int32_t code = UseBagSlot(link, request->value, 1);
+    Send(link, MakeFrame(fn::kModule21RefreshReplyId, code, {}));
 }
 
 int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {

@@ -152,7 +152,7 @@ void BuildStageShowScene() {
 // first selected with its counter at 30 and the milestone at 12 claimed.
 void BuildMilestoneScene() {
     UseDevBundles();
-    Prepare({n::kMilestoneRewardTable, "item"});
+    Prepare({n::kMilestoneRewardTable, ui::ItemUtil::kItemTable});
     Open(n::kInstanceMilestoneWindow);
     FeatureSceneTicker::reply = [] {
         framework::Send(HubReplyNote::StageMapMsg0401, 3);

@@ -10,6 +10,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/UIRoots.h"
 
 namespace features {
@@ -20,7 +21,7 @@ using scenes::Prepare;
 // The guide's item detail panel over a held piece of equipment, with its
 // close button, under the panel root.
 void BuildEntryDetailPanelScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     if (!ui::GameObjectUtil::FindCached5())
         if (engine::GameObject* root = ui::UIRoots::UIRoot())
             ui::UIFactory::AddChildAt(root, 0, 0, 0)->SetName(ui::GameObjectUtil::kFixedNames[5]);

@@ -641,7 +641,7 @@ void EquipDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) 
     const int32_t partExtra = item ? item->partExtra : 0;
     const int32_t part = item ? item->part : 0;
     line1Label->SetText(
-        TextTable::Concat({TextTable::GetTextById(100585), TableEntry(ui::ItemUtil::TextListB(), partExtra)}));
+        TextTable::Concat({TextTable::GetTextById(100585), TableEntry(ui::ItemUtil::TextListE(), partExtra)}));
     line2Label->SetText(
         TextTable::Concat({TextTable::GetTextById(100557), TableEntry(ui::ItemUtil::TextListC(), part)}));
     levelLabel->SetText(compare_ ? LevelText(record->level)

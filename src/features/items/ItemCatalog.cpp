@@ -58,7 +58,7 @@ std::unique_ptr<ItemCatalog>& CatalogSlot() {
 
 std::shared_ptr<const framework::JsonValue> ItemConfigRoot::Get() {
     if (table) return table;
-    auto loaded = framework::ConfigTables::Instance().Get(kTableName);
+    auto loaded = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
     if (loaded && loaded->IsObject()) {
         table = loaded;
         return table;

@@ -34,7 +34,6 @@ using ItemTable = std::map<int32_t, ItemPtr>;
 
 class ItemConfigRoot {
 public:
-    static constexpr const char* kTableName = "item";
     // The key under which the bag windows track the unlocking of the next slot.
     static constexpr const char* unlockProgressKey = "bag.unlock";
     // Counts above it are shown as it with a suffix.

@@ -10,6 +10,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -27,7 +28,7 @@ void BuildModelViewerScene() {
     auto player = std::make_shared<framework::LocalPlayerData>();
     player->Field6 = 1;
     framework::DataManager::Instance().LocalPlayer = player;
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModelViewerWindowName);
     FeatureSceneTicker::reply = [] {
         features::ModelViewerEntries list;

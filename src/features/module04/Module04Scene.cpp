@@ -14,6 +14,7 @@
 #include "net/messages/Msg0366.h"
 #include "net/messages/Msg1028.h"
 #include "net/messages/Msg1029.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -30,7 +31,7 @@ constexpr const char* kModule04Config = R"({"module04": {
     "102": {"name": "材料", "301": {"cost": [200003, 4]}}, "117": {"name": "限定"}}})";
 
 void BuildModule04Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                          framework::Json::Deserialize(kModule04Config));
     features::Module04Window::HeldAmount = [](int32_t id) { return id == 200001 ? 7 : 4; };

@@ -9,6 +9,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg1014.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -20,7 +21,7 @@ using scenes::Prepare;
 
 // Module09's window with three positions, two of them holding items.
 void BuildModule09Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule09WindowName);
     FeatureSceneTicker::reply = [] {
         auto list = std::make_shared<net::Msg0755>();

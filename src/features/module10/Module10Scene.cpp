@@ -8,6 +8,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0895.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -19,7 +20,7 @@ using scenes::Prepare;
 
 // Module10's window with two candidates, the first flagged.
 void BuildModule10Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Field6 = 1;
     framework::DataManager::Instance().LocalPlayer = own;

@@ -9,6 +9,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -21,7 +22,7 @@ using scenes::Prepare;
 // Module100's window on its second stage (level 9); the stages arrive on
 // frame 3.
 void BuildModule100Scene() {
-    Prepare({n::kModule100Table, "item"});
+    Prepare({n::kModule100Table, ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 500;
     framework::DataManager::Instance().LocalPlayer = own;

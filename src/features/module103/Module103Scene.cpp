@@ -17,6 +17,7 @@
 #include "net/messages/Msg0443.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/popup/ConfigDetailPopup.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 
@@ -31,7 +32,7 @@ void OwnOnMap(int32_t mapId) {
 }
 
 void ShowRevivePopup(int32_t mode) {
-    scenes::Prepare({"item"});
+    scenes::Prepare({ui::ItemUtil::kItemTable});
     OwnOnMap(1001);
     Module98State::current = std::make_shared<Module98Record>();
     scenes::UseProxy<RequestHubProxy>();

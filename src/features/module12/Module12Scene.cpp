@@ -9,6 +9,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0985.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -20,7 +21,7 @@ using scenes::Prepare;
 
 // Module12's window on its entry 101 (star 1, level 3).
 void BuildModule12Scene() {
-    Prepare({"item", n::kModule12Table, n::kModule12RuleTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule12Table, n::kModule12RuleTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
     features::Module12Window::preselectedId = 101;

@@ -10,6 +10,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0041.h"
 #include "net/messages/Msg0922.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -21,7 +22,7 @@ using scenes::Prepare;
 
 // Module13 at step 23 with node 2 claimed.
 void BuildModule13Scene() {
-    Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
+    Prepare({n::kModule13Table, n::kModule12RuleTable, ui::ItemUtil::kItemTable});
     scenes::UseProxy<features::Module13Proxy>();
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;

@@ -8,6 +8,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg1143.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -19,7 +20,7 @@ using scenes::Prepare;
 
 // Module14's board window with board 1's first page.
 void BuildModule14Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     scenes::UseProxy<features::Module14Proxy>();
     Open(n::kModule14BoardWindowName);
     FeatureSceneTicker::reply = [] {

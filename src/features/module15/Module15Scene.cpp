@@ -5,6 +5,7 @@
 #include "features/module15/Module15Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,7 +16,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule15Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule15WindowName);
     FeatureSceneTicker::reply = [] {
         std::vector<features::Module15Row> rows = {{30, 2, {{200001, 2, 0}}},

@@ -4,6 +4,7 @@
 #include "features/module16/Module16.h"
 #include "features/module16/Module16Names.h"
 #include "features/scenes/SceneFixtures.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -13,7 +14,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule16Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     features::Module16Data::Reset();
     for (int32_t day = 1; day <= 4; ++day)
         for (int32_t i = 0; i < 5; ++i)

@@ -3,6 +3,7 @@
 #include "features/module17/Module17Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -13,7 +14,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule17Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule17WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module17State state{100, 99, {{200001, 1, 0, 0, 1}, {200002, 2, 0, 0, 0}, {200003, 3, 0, 0, 0}}};

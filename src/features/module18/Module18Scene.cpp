@@ -7,6 +7,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg1014.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -17,7 +18,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule18Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule18WindowAName);
     FeatureSceneTicker::reply = [] {
         net::Msg0900 m;

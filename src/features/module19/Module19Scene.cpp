@@ -5,6 +5,7 @@
 #include "features/module19/Module19Window.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -23,7 +24,7 @@ void BuildModule19CountdownScene() {
 
 // Module19's window on its third page.
 void BuildModule19Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule19WindowName);
     FeatureSceneTicker::reply = [] {
         if (features::Module19Window::instance)

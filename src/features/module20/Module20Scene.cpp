@@ -25,7 +25,7 @@ using scenes::Prepare;
 
 // The shop with two entries of its first kind (one limited, one unlimited).
 void BuildModule20Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
     net::Msg0041 balances;
@@ -47,7 +47,7 @@ void BuildModule20Scene() {
 
 // The combine window with five candidates of one quality placed.
 void BuildModule20CombineScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule20CombineWindowName);
     FeatureSceneTicker::reply = [] {
         auto* window = dynamic_cast<features::Module20CombineWindow*>(

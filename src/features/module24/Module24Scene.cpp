@@ -14,6 +14,7 @@
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -26,7 +27,7 @@ using scenes::Prepare;
 // Module24's entry window of kind 1 with three entries and the first's
 // progress detail, as Module25's replies would leave it.
 void BuildModule24Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     framework::ConfigTables::Instance().SetTableForTests(
         n::kModule24ConfigTable,
         framework::Json::Deserialize(R"({"listed":[200003],"1014":{"caption":"前往","hint":"已充值{0}{1}{2}元宝"}})"));

@@ -15,6 +15,7 @@
 #include "net/messages/Msg0959.h"
 #include "net/messages/Msg0960.h"
 #include "net/messages/Msg1149.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -49,14 +50,14 @@ void PrepareModule28Scene(const std::vector<std::string>& tables) {
 }
 
 void BuildModule28Scene() {
-    PrepareModule28Scene({n::kModule28Table, "item"});
+    PrepareModule28Scene({n::kModule28Table, ui::ItemUtil::kItemTable});
     features::Module28State::ResetForTests();
     Open(n::kModule28WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module28Note::FirstList, Module28SampleList()); };
 }
 
 void BuildModule28SecondScene() {
-    PrepareModule28Scene({n::kModule28Table, "item"});
+    PrepareModule28Scene({n::kModule28Table, ui::ItemUtil::kItemTable});
     features::Module28State::ResetForTests();
     Open(n::kModule28SecondWindowName);
     FeatureSceneTicker::reply = [] {

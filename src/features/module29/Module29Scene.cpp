@@ -12,6 +12,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg1130.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -23,7 +24,7 @@ using scenes::Prepare;
 
 // Module29's window on its information page: level 5, one other member.
 void BuildModule29Scene() {
-    Prepare({n::kModule29TableA, n::kModule29TableB, "item"});
+    Prepare({n::kModule29TableA, n::kModule29TableB, ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 900;
     own->Level = 12;

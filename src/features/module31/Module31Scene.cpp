@@ -13,6 +13,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -52,7 +53,7 @@ std::vector<features::Module29EntryPtr> Module31SceneEntries(bool trackA) {
 }
 
 void PrepareModule31EntryScene() {
-    Prepare({n::kModule29UpgradeTable, n::kModule29GroupTable, "item"});
+    Prepare({n::kModule29UpgradeTable, n::kModule29GroupTable, ui::ItemUtil::kItemTable});
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
 }
 

@@ -19,7 +19,7 @@ using scenes::Prepare;
 
 // Module34's exchange window with two items on each side.
 void BuildModule34Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     features::Module34Data::PartnerName = "玩家乙";
     Open(n::kModule34WindowName);
     FeatureSceneTicker::reply = [] {

@@ -27,7 +27,7 @@ using scenes::Prepare;
 
 // Module36's main window with its prices and a log of three entries.
 void BuildModule36Scene() {
-    Prepare({"item", n::kModule36ConfigTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule36ConfigTable});
     OwnWithBalance(12800);
     Open(n::kModule36WindowName);
     FeatureSceneTicker::reply = [] {
@@ -53,7 +53,7 @@ void BuildModule36Scene() {
 // store list reply would replace the store and send the store-replaced
 // notification on frame 3.
 void BuildModule36StoreScene() {
-    Prepare({"item", n::kModule36ConfigTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule36ConfigTable});
     OwnWithBalance(12800);
     features::Module36Data::store.clear();
     for (int32_t k = 0; k < 9; ++k) {
@@ -69,14 +69,14 @@ void BuildModule36StoreScene() {
 
 // Module36's group window from the development table.
 void BuildModule36GroupScene() {
-    Prepare({"item", n::kModule36ConfigTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule36ConfigTable});
     OwnWithBalance(0);
     Open(n::kModule36GroupWindowName);
 }
 
 // Module36's result popup after a ten-run reply.
 void BuildModule36PopupScene() {
-    Prepare({"item", n::kModule36ConfigTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule36ConfigTable});
     OwnWithBalance(12800);
     auto state = std::make_shared<net::Msg0201>();
     state->runOne = {1, 280};

@@ -11,6 +11,7 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1152.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -23,7 +24,7 @@ using scenes::Prepare;
 
 // Module37's board with its prizes, slots and log.
 void BuildModule37Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     OwnWithBalance(640);
     Open(n::kModule37WindowName);
     FeatureSceneTicker::reply = [] {

@@ -52,7 +52,7 @@ void BuildModule40Scene() {
 // and the bar at 1200 of 2000 (the record filled here, as nothing in the
 // game fills it).
 void BuildModule40SecondScene() {
-    Prepare({"item", n::kModule40SecondTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule40SecondTable});
     OwnWithBalance(0)->Field5 = 2;
     auto record = std::make_shared<features::Module40SecondRecord>();
     record->current = 1200;

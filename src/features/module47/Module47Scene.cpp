@@ -5,6 +5,7 @@
 #include "features/module47/Module47Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,7 +16,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule47Scene() {
-    Prepare({n::kModule47ConfigTable, "item"});
+    Prepare({n::kModule47ConfigTable, ui::ItemUtil::kItemTable});
     Open(n::kModule47WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module47Data::markedIds = {200120};

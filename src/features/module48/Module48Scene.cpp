@@ -3,6 +3,7 @@
 #include "features/module48/Module48Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,7 +16,7 @@ using scenes::UseDevBundles;
 
 void BuildModule48Scene() {
     UseDevBundles();
-    Prepare({n::kModule48Table, "item"});
+    Prepare({n::kModule48Table, ui::ItemUtil::kItemTable});
     Open(n::kModule48Table);
     FeatureSceneTicker::reply = [] {
         features::Module48ResultBody body;

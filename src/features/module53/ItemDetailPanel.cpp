@@ -406,7 +406,7 @@ void ItemDetailPanel::BuildWidgets() {
 }
 
 void ItemDetailPanel::FillHeader(const framework::GeneralItemData& item, const net::Msg0236&) {
-    caption1->SetText(TextTable::Concat({Text(100585), TableEntry(ui::ItemUtil::TextListB(), item.partExtra)}));
+    caption1->SetText(TextTable::Concat({Text(100585), TableEntry(ui::ItemUtil::TextListE(), item.partExtra)}));
     caption2->SetText(TextTable::Concat({Text(100557), TableEntry(ui::ItemUtil::TextListC(), item.part)}));
     caption4->SetText(item.quality >= 5 ? FormatIndexedSafe(Text(100588), {std::to_string(item.level - item.general2)})
                                         : std::string());

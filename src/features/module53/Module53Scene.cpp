@@ -26,6 +26,7 @@
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -39,7 +40,7 @@ using scenes::UseDevBundles;
 // The panel set with an item's full record (kind 10001): stars, extra
 // stats, record entries and a set; the entry arrives on frame 3.
 void BuildPanelSetScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kPanelSetWindowName);
     FeatureSceneTicker::reply = [] {
         net::Msg0236 record;
@@ -137,7 +138,7 @@ void SendModule53UpgradeDetail() {
 
 void BuildModule53UpgradeScene() {
     UseDevBundles();
-    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], "item"});
+    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], ui::ItemUtil::kItemTable});
     OpenModule53Pages();
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Open(n::kModule53WindowName);
@@ -171,7 +172,7 @@ void HoldModule53Items(std::initializer_list<std::pair<const char*, int32_t>> it
 }
 
 void BuildModule53ChoiceScene() {
-    Prepare({n::kModule53PanelTable, "item"});
+    Prepare({n::kModule53PanelTable, ui::ItemUtil::kItemTable});
     HoldModule53Items({{n::kModule53TicketId, 12}}, false);
     Open(n::kModule53ChoiceWindow);
     FeatureSceneTicker::reply = [] {
@@ -183,7 +184,7 @@ void BuildModule53ChoiceScene() {
 }
 
 void BuildModule53CombineScene() {
-    Prepare({n::kModule53PanelTable, "item"});
+    Prepare({n::kModule53PanelTable, ui::ItemUtil::kItemTable});
     HoldModule53Items({{"200002", 4}, {"200003", 3}, {"200005", 1}}, false);
     Open(n::kModule53CombineWindow);
     FeatureSceneTicker::reply = [] {
@@ -195,7 +196,7 @@ void BuildModule53CombineScene() {
 }
 
 void BuildModule53EquipScene() {
-    Prepare({n::kModule53PanelTable, "item"});
+    Prepare({n::kModule53PanelTable, ui::ItemUtil::kItemTable});
     OpenModule53Pages();
     HoldModule53Items({{"200001101", 1}, {"200001150", 1}, {"200001120", 1}}, true);
     auto detail = std::make_shared<features::Module53Detail>();

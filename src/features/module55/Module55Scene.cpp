@@ -22,7 +22,7 @@ using scenes::Prepare;
 // Module55's page with sixteen prize items, two drawn, three rewards and two
 // winners (the module itself fills nothing).
 void BuildModule55Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     using features::Module55Data;
     Module55Data::Reset();
     auto item = [](int32_t id, int32_t index, int32_t count) {

@@ -6,6 +6,7 @@
 #include "features/module56/Module56.h"
 #include "features/module56/Module56Names.h"
 #include "features/scenes/SceneFixtures.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -17,7 +18,7 @@ using scenes::Prepare;
 // Module56's board: a board of every cell kind, the token on cell 6, two
 // rewards waiting, no free draws and the refill an hour away.
 void BuildModule56Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     using D = features::Module56Data;
     D::ResetForTests();
     D::Phase = 2;

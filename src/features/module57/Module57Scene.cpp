@@ -8,6 +8,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -19,7 +20,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule57Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(
         framework::Json::Deserialize(R"({"module57":{"costItem":"100303","help":"help"}})"));
     Open(n::kModule57WindowName);

@@ -8,6 +8,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -19,7 +20,7 @@ using scenes::Prepare;
 
 // Module58B's window with four items of one grade and level in its slots.
 void BuildModule58BScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule58BWindowName);
     FeatureSceneTicker::reply = [] {
         for (int32_t i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -18,7 +19,7 @@ using scenes::Prepare;
 
 // Module59's window with three bag items chosen in the item list panel.
 void BuildModule59Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule59WindowName);
     FeatureSceneTicker::reply = [] {
         int32_t key = 7;

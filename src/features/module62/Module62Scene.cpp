@@ -13,6 +13,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0041.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -31,7 +32,7 @@ constexpr const char* kModule62SceneTable = R"({"maxLevels": [1, 2, 3, 4, 5, 6, 
         "extra": {"1": {"item": 200008, "count": 2}}}})";
 
 void BuildModule62Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
     net::Msg0041 balances;

@@ -12,6 +12,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0041.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -44,7 +45,8 @@ void BuildModule63Scene() {
     scenes::ServerSendsBalances(balances);
     framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                          framework::Json::Deserialize(kModule63SceneTable));
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63SceneItems));
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                         framework::Json::Deserialize(kModule63SceneItems));
     Open(n::kModule63WindowName);
     FeatureSceneTicker::reply = [] {
         auto item = std::make_shared<framework::GeneralItemData>();

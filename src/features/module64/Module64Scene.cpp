@@ -10,6 +10,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -25,7 +26,7 @@ void BuildModule64Scene() {
     Prepare({});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
         R"({"module64": {"minLevel": 3, "progressMax": 100, "cost2": {"id": "200100", "count": 2}}})"));
-    framework::ConfigTables::Instance().SetTableForTests("item",
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
                                                          framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
     auto item = std::make_shared<framework::GeneralItemData>();
     item->IdText = "300101";

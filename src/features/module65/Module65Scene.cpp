@@ -25,6 +25,7 @@
 #include "net/messages/Msg0637.h"
 #include "net/messages/Msg1038.h"
 #include "net/messages/Msg1042.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -48,7 +49,7 @@ constexpr const char* kModule65ShopTable = R"({"points_items": ["200001", "20000
                "200003": {"kind": "5", "exchange": [["200004", "3"]], "count": "1", "remaining": "2"}}})";
 
 void BuildModule65ShopScene() {
-    PrepareModule65({"item"});
+    PrepareModule65({ui::ItemUtil::kItemTable});
     framework::ConfigTables::Instance().SetTableForTests(n::kModule65ShopWindowName,
                                                          framework::Json::Deserialize(kModule65ShopTable));
     Open(n::kModule65ShopWindowName);

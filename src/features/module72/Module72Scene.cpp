@@ -8,6 +8,7 @@
 #include "features/module92/Module92Shared.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -19,7 +20,7 @@ using scenes::Prepare;
 
 // Module72's window; three entries of its first tab arrive on frame 3.
 void BuildModule72Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule72WindowName);
     FeatureSceneTicker::reply = [] {
         std::vector<features::Module92Entry> list(3);

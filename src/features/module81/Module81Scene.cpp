@@ -10,6 +10,7 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg1026.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -20,7 +21,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildMailboxScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     ui::GameGlobals::WritingEnabled = true;
     Open(n::kModule81MailboxWindowName);
     FeatureSceneTicker::reply = [] {

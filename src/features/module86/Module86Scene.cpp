@@ -5,6 +5,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -16,7 +17,7 @@ using scenes::Prepare;
 
 // Module86's ladder on its second of three tiers, counting down.
 void BuildModule86Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     features::Module86Table::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(
         n::kModule86TableName,

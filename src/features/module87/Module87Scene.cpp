@@ -6,6 +6,7 @@
 #include "features/module87/Module87Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -17,7 +18,7 @@ using scenes::Prepare;
 
 // Module87's ring with twelve prizes and its clock; the state arrives on frame 3.
 void BuildModule87Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule87WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module87Data& d = features::Module87Data::Instance();

@@ -13,6 +13,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -24,7 +25,7 @@ using scenes::Prepare;
 // The twelve-slot draw with its prizes and the ticket in the bag; the list
 // arrives on frame 3.
 void BuildSlotDrawScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     features::ItemCatalog::ResetForTests();
     features::ItemCatalog::Instance().Init(40, features::ItemGroupList{std::make_shared<features::ItemGroupEntry>(
                                                    features::ItemCatalog::kBagContainer, 7, "100301", 3, 0)});

@@ -14,6 +14,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg1061.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -26,7 +27,7 @@ using scenes::Prepare;
 // Module89's board on kind 1: three rows (the second the own player's), the
 // own row not ranked; the list arrives on frame 3.
 void BuildModule89Scene() {
-    Prepare({"item", n::kModule89ConfigTable, n::kModule89Kind5Table});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule89ConfigTable, n::kModule89Kind5Table});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 42;
     framework::DataManager::Instance().LocalPlayer = own;

@@ -21,7 +21,7 @@ using scenes::Prepare;
 // Module91's window on page 0: two purchases left at the first price, none
 // at the second; the offer arrives on frame 3.
 void BuildModule91Scene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
     net::Msg0041 balances;

@@ -12,6 +12,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0041.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -42,7 +43,7 @@ std::vector<features::Module92Entry> Module92SceneGoods(int32_t shopId, bool amo
 // Module92's shop window on its default shop, three goods (one with a cost
 // item); the list arrives on frame 3.
 void BuildModule92Scene() {
-    Prepare({"item", n::kModule92ConfigTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule92ConfigTable});
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Open(n::kModule92WindowName);
     FeatureSceneTicker::reply = [] {
@@ -53,7 +54,7 @@ void BuildModule92Scene() {
 
 // Module92's list window of the wallet-amount-5 shop.
 void BuildModule92ListScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
     net::Msg0041 balances;

@@ -34,6 +34,7 @@
 #include "net/messages/Msg1019.h"
 #include "net/messages/Msg1117.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -104,7 +105,7 @@ constexpr const char* kTasks = R"({
 })";
 
 void PrepareWindows() {
-    features::scenes::Prepare({n::kModule94TaskTable, "item"});
+    features::scenes::Prepare({n::kModule94TaskTable, ui::ItemUtil::kItemTable});
     features::scenes::UseDevBundles();
     framework::ConfigTables::Instance().SetTableForTests(n::kModule94TaskTable, framework::Json::Deserialize(kTasks));
     features::scenes::OwnLevel(40);

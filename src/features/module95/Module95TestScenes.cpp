@@ -10,6 +10,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0706.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -22,7 +23,7 @@ using scenes::UseDevBundles;
 
 // Module95's choice window with the development items on its cards.
 void BuildModule95ChoiceScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule95ChoiceWindowName);
 }
 
@@ -33,7 +34,7 @@ void BuildModule95Scene() {
     auto player = std::make_shared<framework::LocalPlayerData>();
     player->Field6 = 2;
     framework::DataManager::Instance().LocalPlayer = player;
-    Prepare({"item", n::kModule95LevelTable, n::kModule95AttributeTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kModule95LevelTable, n::kModule95AttributeTable});
     features::Module96State::Active = true;
     Open(n::kModule95WindowName);
     FeatureSceneTicker::reply = [] {
@@ -46,7 +47,7 @@ void BuildModule95Scene() {
 
 // Module95's gift window with its three offers.
 void BuildModule95GiftScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kModule95GiftWindowName);
 }
 

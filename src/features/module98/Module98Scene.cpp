@@ -9,6 +9,7 @@
 #include "features/module98/Module98Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -22,7 +23,7 @@ using scenes::Prepare;
 // level 2's rewards wait to be claimed and the item list holds items of
 // level 2; the status arrives on frame 3.
 void BuildModule98Scene() {
-    Prepare({n::kModule98Name, "item"});
+    Prepare({n::kModule98Name, ui::ItemUtil::kItemTable});
     Open(n::kModule98Name);
     FeatureSceneTicker::reply = [] {
         auto record = std::make_shared<features::Module98Record>();

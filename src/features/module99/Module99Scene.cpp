@@ -3,6 +3,7 @@
 #include "features/module99/Module99Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 namespace {
@@ -15,8 +16,8 @@ using scenes::Prepare;
 // Module99's window on its board: three tabs, the piece on slot 2; the
 // tabs and the board state arrive on frame 3.
 void BuildModule99Scene() {
-    Prepare(
-        {n::kModule99BoardTable, n::kModule99TabOrderTable, n::kModule99MilestoneTable, n::kModule99EntryTab, "item"});
+    Prepare({n::kModule99BoardTable, n::kModule99TabOrderTable, n::kModule99MilestoneTable, n::kModule99EntryTab,
+             ui::ItemUtil::kItemTable});
     Open(n::kModule99WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module99Data::tabNames = {n::kModule99BoardTab, n::kModule99EntryTab, n::kModule99ActivityTab};

@@ -41,6 +41,7 @@
 #include "net/messages/Msg1077.h"
 #include "net/messages/Msg1107.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 
@@ -56,7 +57,7 @@ using scenes::UseDevBundles;
 // The hub's stage map on its second chapter: five nodes played, the sixth
 // highlighted, two chests claimable.
 void BuildHubStageMapScene() {
-    Prepare({"item", n::kHubStageConfigTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kHubStageConfigTable});
     // The hub's proxy is made with the session; the windows send their requests to it.
     scenes::UseProxy<features::RequestHubProxy>();
     Open(n::kHubStageMapWindowName);
@@ -152,7 +153,7 @@ void BuildHubChoiceDialogScene() {
 // The hub result window on a finished map of band 20100: three stars,
 // four rewards, the counters at their final values.
 features::RequestHubController* HubResultWindow() {
-    Prepare({"item", n::kHubCountdownTable});
+    Prepare({ui::ItemUtil::kItemTable, n::kHubCountdownTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->MapId = 20120;
     own->Level = 35;
@@ -223,7 +224,7 @@ void BuildHubResultCardsScene() {
 // The hub's map result window with a record of three totals and seven items
 // (a map whose result is not asked for).
 void BuildHubMapResultScene() {
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     features::MapResultWindow::CurrentMapId = 22000;
     // The hub's proxy is made with the session; the windows send their requests to it.
     scenes::UseProxy<features::RequestHubProxy>();
@@ -270,7 +271,7 @@ void BuildHubZoneScene() {
 // reward that is no item, with the popup's own icon.
 void BuildHubTargetRewardScene() {
     UseDevBundles();
-    Prepare({"item", "monster"});
+    Prepare({ui::ItemUtil::kItemTable, "monster"});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->MapId = 50101;
     framework::DataManager::Instance().LocalPlayer = own;
@@ -309,7 +310,7 @@ void BuildHubPictureScene() {
 
 void BuildHubEventIntroScene() {
     UseDevBundles();
-    Prepare({"item"});
+    Prepare({ui::ItemUtil::kItemTable});
     Open(n::kHubEventIntroWindowName);
 }
 

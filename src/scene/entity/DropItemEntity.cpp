@@ -120,7 +120,7 @@ void DropItemEntity::LoadModel() {
         d->KindText = key;
         prefix = std::to_string(d->amount);
     }
-    auto table = framework::ConfigTables::Instance().Get(en::kItemTable);
+    auto table = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
     const framework::JsonValue* row = ui::ConfigPath::GetNode(table.get(), key);
     // A record's own display name (its extra text) names the drop; else the
     // item table's name of its key.

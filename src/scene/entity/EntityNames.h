@@ -72,7 +72,6 @@ inline constexpr const char* kCurrencyKey0 = "90000001";
 inline constexpr const char* kCurrencyKey1 = "90000002";
 inline constexpr const char* kCurrencyKey2 = "90000003";
 inline constexpr const char* kCurrencyKey3 = "90000004";
-inline constexpr const char* kItemTable = "item";
 inline constexpr const char* kItemNameField = "name";
 inline constexpr const char* kItemQualityField = "quality";
 inline constexpr const char* kDropPlateSprite = "drop_plate";

@@ -31,6 +31,7 @@
 #include "features/module81/Module81Names.h"
 #include "net/messages/Msg0867.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIInputServices.h"
@@ -42,7 +43,7 @@ namespace {
 
 class HelperButtonsAct : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     // The screen's touches come through the UI root's event camera, which
     // the root gets when the input services are there.
     void SetUp() override {

@@ -51,6 +51,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/window/WindowManager.h"
@@ -537,7 +538,7 @@ TEST_F(ChatWindowTest, ABroadcastWithoutTheItemOpensTheItemPromptInstead) {
     } prompt;
     engine::ScopedService<ICountPicker> promptSlot(&prompt);
     framework::ConfigTables::Instance().SetTableForTests(
-        "item", framework::Json::Deserialize(R"({"100501": {"name": "喇叭", "quality": 1}})"));
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"100501": {"name": "喇叭", "quality": 1}})"));
     window->OpenAtTab(1);
     Frame();
     VoiceRecorderView& bar = *window->recorder;
@@ -577,7 +578,7 @@ TEST_F(ChatWindowTest, ABroadcastWithoutTheItemOpensTheItemPromptInstead) {
     ChatWindowState::BroadcastMode = false;
     BroadcastWindow::ResetForTests();
     ItemCatalog::ResetForTests();
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
 }
 
 TEST_F(ChatWindowTest, FacesAreAppendedToTheFieldAndTheGridEndsAtTheEndCode) {
@@ -628,7 +629,7 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
 TEST_F(ChatWindowTest, AnItemLinkWithAValueOpensTheItemHoldingTheValue) {
     ItemDetailWindow::RegisterType();
     framework::ConfigTables::Instance().SetTableForTests(
-        "item", framework::Json::Deserialize(R"({"100301": {"name": "药水", "quality": 2}})"));
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"100301": {"name": "药水", "quality": 2}})"));
     engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
     engine::Handle<ChatLinkView> link = go->AddComponent<ChatLinkView>();
     const struct {
@@ -647,7 +648,7 @@ TEST_F(ChatWindowTest, AnItemLinkWithAValueOpensTheItemHoldingTheValue) {
         detail->record = nullptr;
     }
     WindowOpenHelper::ReEnable();
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
 }
 
 // A conversation's collider follows its content where the drag has left it

@@ -68,6 +68,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UISpriteAtlas.h"
@@ -569,7 +570,7 @@ struct RegistryViews : framework::IViewRegistry {
 
 TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePanelSet) {
     framework::ConfigTables::Instance().SetTableForTests(
-        "item",
+        ui::ItemUtil::kItemTable,
         framework::Json::Deserialize(R"({"100001": {"name": "玉佩", "quality": 2, "desc": "一块温润的玉佩"}})"));
     ui::ComponentRegistry::ResetInstance();
     RegisterPanelSet();
@@ -614,7 +615,7 @@ TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePan
 // a forged equipment piece of a marked id (the equipment detail panel) and a
 // shown item (its preview). A tap on each opens the panel set on its panel.
 TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
           "1400201": {"name": "玄铁甲", "quality": 4, "level": 20, "type": 2, "price": 240, "currency": 2},
           "1810003": {"name": "玄铁盔", "quality": 3, "level": 20},
           "200003": {"name": "玄铁剑", "quality": 2, "level": 10}})"));

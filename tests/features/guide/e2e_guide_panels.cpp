@@ -18,6 +18,7 @@
 #include "net/messages/Msg0039.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 class GuidePanelsOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         features::RegisterTypes();
         ItemCatalog::ResetForTests();

@@ -85,6 +85,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
@@ -159,7 +160,7 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
 class InstanceWindows : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, "item", n::kInstanceStageTable};
+        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, ui::ItemUtil::kItemTable, n::kInstanceStageTable};
     }
     void Register() override {
         // The entry cells' pictures are files of the development data.

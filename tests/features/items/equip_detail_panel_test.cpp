@@ -1,5 +1,6 @@
 // The equipment detail panels: the tip window's panel and its twin in the
-// detail window. The star row shows the tier by sprite, the content area
+// detail window. The first line names the piece's class, the star row
+// shows the tier by sprite, the content area
 // holds the extra attributes, gems, linked items and set when the item has
 // them, and the twin keeps its own rules (levels above 1000, gems without a
 // value, sets outside container 1, bonuses of every configuration row).
@@ -51,7 +52,9 @@ protected:
         root_ = uikit::UITools::CreateUI(false);
         framework::TextTable::Load(
             "100562=tier {0}\n107029=base\n107030=extra\n107031=gems\n107032=linked\n107033=set\n"
-            "100559={0}|{1}|{2}|{3}|{4}\n107538={0}k{1}\nitem.level=Lv\nitem.setLowerReplaced=(replaced)\n");
+            "100559={0}|{1}|{2}|{3}|{4}\n107538={0}k{1}\nitem.level=Lv\nitem.setLowerReplaced=(replaced)\n"
+            "100585=类型：\n107022=绑定\n107023=充值\n107024=活动\n107025=传承\n"
+            "107026=战士\n107027=法师\n107028=道士\n");
         Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(kTable));
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     }
@@ -145,6 +148,18 @@ TEST_F(EquipDetailPanels, SectionsShowOnlyWhatTheItemHas) {
     const auto gemLines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
     EXPECT_EQ(gemLines(tip->gemLabel->GetText()), 2) << "heading, then the second gem ends the first line";
     EXPECT_EQ(gemLines(twin->gemLabel->GetText()), 1) << "the twin's gem of 0 adds no line break";
+}
+
+// The first line names the class the piece is made for (its class
+// requirement), from the class names; 0 names none.
+TEST_F(EquipDetailPanels, TheFirstLineNamesTheClassThePieceIsMadeFor) {
+    const std::pair<int32_t, const char*> cases[] = {{0, "类型："}, {1, "类型：战士"}, {3, "类型：道士"}};
+    for (const auto& [requirement, text] : cases) {
+        auto item = Item();
+        item->partExtra = requirement;
+        EXPECT_EQ(Shown<EquipDetailPanel>(item)->line1Label->GetText(), text) << requirement;
+        EXPECT_EQ(Shown<EquipCompareDetailPanel>(item)->line1Label->GetText(), text) << requirement;
+    }
 }
 
 TEST_F(EquipDetailPanels, TheTwinShowsLevelsAbove1000InTwoNumbers) {

@@ -21,6 +21,7 @@
 #include "framework/resources/Json.h"
 #include "scene/services/ItemRecord.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 
@@ -188,7 +189,7 @@ TEST_F(Catalog, OnlyARemovalTurnsTheAutomaticPlaysPickupBackOn) {
 TEST_F(Catalog, AnItemWithAnExtraRecordStaysOutOfTheRebuiltList) {
     // 100303's row gives the four values of an extra record; 100302's
     // server details carry one.
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "100301": {"name": "药水", "quality": 2, "type": 3, "level": 5},
         "100302": {"name": "宝箱", "quality": 1, "type": 3, "level": 1},
         "100303": {"name": "符文", "quality": 1, "type": 2, "sub": 1, "subA": 1, "subB": 2, "subC": 3, "subD": 4}

@@ -128,7 +128,7 @@ TEST_P(ItemGolden, AnEquipmentDetailWithItsComparisonMatchesTheGoldenImage) {
     ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
     auto root = Root();
     // The third base attribute is the item's configured one.
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "100301": {"name": "药水", "quality": 2, "type": 3, "level": 5, "statC": 8},
         "100302": {"name": "宝箱", "quality": 1, "type": 3, "level": 1}
     })"));

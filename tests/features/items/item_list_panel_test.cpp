@@ -20,6 +20,7 @@
 #include "framework/resources/Json.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -71,7 +72,8 @@ protected:
         ui::UIRoots::Reset();
         ui::WindowManager::ResetForTests();
         framework::AppFacade::Reset();
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItemListPanelItems));
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                             framework::Json::Deserialize(kItemListPanelItems));
         framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                              framework::Json::Deserialize(kModule62));
         Module62Data::ResetForTests();

@@ -8,6 +8,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg1113.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 namespace n = features::names;
@@ -73,7 +74,7 @@ TEST_F(ItemValuesTest, RowsTakeTheirConfiguredPairOnlyFromAnArray) {
 // sockets; an empty socket, an unknown gem or a pair that does not read
 // adds nothing.
 TEST_F(ItemValuesTest, TheScoreCountsTheSocketedGemsConfiguredPairs) {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "30001": {"part": 1},
         "21001": {"list": [["statD", 3], ["statJ", "100"], ["statE"], ["statE", "many"]]},
         "21002": {"list": [["statE", "2"]]},
@@ -85,5 +86,5 @@ TEST_F(ItemValuesTest, TheScoreCountsTheSocketedGemsConfiguredPairs) {
     worn.extraListA = {{21001, 1}, {29999, 1}};
     worn.extraListB = {{0, 0}, {21002, 1}, {21003, 1}};
     EXPECT_DOUBLE_EQ(ItemValues::Score(worn), 2.0 * (3 + 2));
-    framework::ConfigTables::Instance().SetTableForTests("item", nullptr);
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, nullptr);
 }

@@ -806,7 +806,7 @@ TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
 // A cost text names items the player may lack: tapping it opens the detail
 // window of the item as the tables define it, with or without a bag list.
 TEST_F(ItemWindows, TappingACostTextOpensTheTableItemEvenWhenTheBagHasNone) {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "100501": {"name": "灵石", "type": 4, "quality": 2}})"));
     WindowOpenHelper::ReEnable();
     test::NotificationRecorder opens({framework::kWindowOpen.Name()});
@@ -823,7 +823,7 @@ TEST_F(ItemWindows, TappingACostTextOpensTheTableItemEvenWhenTheBagHasNone) {
 // part is empty; equipment for the own class is better on an empty part and
 // not when it scores only as well as the stored one.
 TEST_F(ItemWindows, GainedEquipmentIsJudgedByTheOwnEquipmentStore) {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "1300101": {"name": "青衫", "type": 1, "model": 1, "level": 1},
         "1300102": {"name": "霓裳", "type": 1, "model": 2, "level": 1}})"));
     Panels panels;
@@ -1056,7 +1056,7 @@ TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
     OpenedWindows windows;
     engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
     ASSERT_NE(ui::ComponentRegistry::Instance().Get(WindowOpenHelper::kTipWindowName, true), nullptr);
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "2500001": {"name": "青锋剑", "type": 3, "model": 2},
         "2500002": {"name": "赤霄剑", "type": 3, "model": 1}})"));
     auto own = std::make_shared<framework::LocalPlayerData>();

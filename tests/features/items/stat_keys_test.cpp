@@ -14,6 +14,7 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1113.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 namespace n = features::names;
@@ -42,7 +43,7 @@ protected:
                 {"part": 7, "statB": [{"low": 0, "high": 100}]}
             ]}})"));
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"21001": {"type": 8}, "21002": {"type": 2}})"));
+            ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"21001": {"type": 8}, "21002": {"type": 2}})"));
     }
     void TearDown() override {
         Module62Data::ResetForTests();

@@ -14,6 +14,7 @@
 #include "features/modelviewer/ModelViewerNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 
@@ -35,7 +36,7 @@ std::string StateScript(int code) {
 
 class ModelViewerOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);

@@ -13,6 +13,7 @@
 #include "net/messages/Msg0367.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
@@ -34,7 +35,7 @@ constexpr const char* kModule04Script =
 
 class Module04OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         features::test::UseModule04Data(held_);
         RegisterModule04();

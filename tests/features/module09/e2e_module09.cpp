@@ -20,6 +20,7 @@
 #include "net/messages/Msg0760.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TabBar.h"
@@ -33,7 +34,7 @@ namespace {
 
 class Module09OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module09Data::ResetForTests();
         BagGridPanel::RegisterType();

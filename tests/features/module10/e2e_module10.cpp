@@ -18,6 +18,7 @@
 #include "net/messages/Msg0896.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/UIAtlasSprite.h"
 
 using namespace features;
@@ -38,7 +39,7 @@ std::string Script(int code) {
 
 class Module10OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);

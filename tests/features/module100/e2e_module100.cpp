@@ -16,6 +16,7 @@
 #include "net/messages/Msg0580.h"
 #include "net/messages/Msg0582.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -28,7 +29,7 @@ namespace {
 
 class Module100OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule100Table, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule100Table, ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module100Data::ResetForTests();
         Module100Table::ResetForTests();

@@ -29,6 +29,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/RebuildWidget.h"
@@ -76,7 +77,7 @@ protected:
     features::test::SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     Module12OnTheServer() { tickLoader_ = true; }
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         features::test::SetModule12Tables();
         RegisterModule12();

@@ -20,6 +20,7 @@
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0923.h"
 #include "net/messages/Msg0924.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
@@ -56,7 +57,9 @@ size_t CountOf(const support::NotificationRecorder& r, const char* name) {
 
 class Module13OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule13Table, n::kModule12RuleTable, "item"}; }
+    std::vector<std::string> Tables() const override {
+        return {n::kModule13Table, n::kModule12RuleTable, ui::ItemUtil::kItemTable};
+    }
     void Register() override {
         Module13Config::ResetForTests();
         Module13Window::currentState.reset();

@@ -26,6 +26,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
@@ -216,7 +217,7 @@ protected:
         ui::RegisterTypes();
         RegisterModule13Windows();
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"200005": {"name": "石", "quality": 1}})"));
+            ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"200005": {"name": "石", "quality": 1}})"));
         root_ = uikit::UITools::CreateUI(false);
     }
     void TearDown() override {

@@ -81,7 +81,7 @@ std::string HexOfPage(int32_t kind, int32_t page) {
 
 class Module14OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module14Data::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();

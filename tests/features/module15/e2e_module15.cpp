@@ -13,6 +13,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -33,7 +34,7 @@ std::string Claimed() { return framework::TextTable::GetTextById(100354); }
 
 class Module15OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override { RegisterModule15(); }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module15Proxy>()); }
     void Unregister() override {

@@ -43,7 +43,7 @@ std::string Rewards() {
 
 class Module16OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module16Data::Reset();
         RegisterModule16();

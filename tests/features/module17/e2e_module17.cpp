@@ -13,6 +13,7 @@
 #include "features/module21/Module21PayNotes.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -33,7 +34,7 @@ protected:
     features::test::SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     Module17OnTheServer() { tickLoader_ = true; }
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override { RegisterModule17(); }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module17Proxy>()); }
     void Unregister() override {

@@ -15,6 +15,7 @@
 #include "features/module18/Module18Names.h"
 #include "net/messages/Msg0899.h"
 #include "net/messages/Msg0902.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
@@ -45,7 +46,7 @@ protected:
     features::test::SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     Module18OnTheServer() { tickLoader_ = true; }
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module18Data::Reset();
         RegisterModule18();

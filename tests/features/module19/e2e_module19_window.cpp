@@ -18,6 +18,7 @@
 #include "framework/resources/Json.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -56,7 +57,7 @@ protected:
     features::test::SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     Module19WindowTest() { tickLoader_ = true; }
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         RegisterModule19Windows();
         Module19Panel::page = 0;

@@ -46,7 +46,7 @@ const std::string kList =
 
 class Module20OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         // The module's own art from the development data.
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);

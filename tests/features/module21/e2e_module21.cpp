@@ -38,6 +38,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -95,7 +96,7 @@ protected:
     // it in slot 2.
     static void SetTheRingTable() {
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+            ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
     }
     static void StoreTheRingInSlot2() {
         net::MessageList<net::Msg1014> items;

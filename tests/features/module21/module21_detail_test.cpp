@@ -48,7 +48,8 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2, "statA": 12,
+            ui::ItemUtil::kItemTable,
+            framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2, "statA": 12,
                                                                    "statC": 3},
                                                       "1000020": {"name": "青玉佩", "quality": 3, "statB": 5}})"));
         framework::TextTable::Load("107538={0}转{1}\nstat.statA=攻击\n");

@@ -42,6 +42,7 @@
 #include "net/messages/Msg1017.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
@@ -70,7 +71,7 @@ protected:
         ui::RegisterTypes();
         framework::AppFacade::Reset();
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2},
+            ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2},
                                                       "1000020": {"name": "青玉佩", "quality": 3}})"));
         Module21Data::Reset();
         Module21PayWindow::ResetForTests();

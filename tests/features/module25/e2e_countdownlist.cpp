@@ -14,6 +14,7 @@
 #include "net/messages/Msg0607.h"
 #include "net/messages/Msg1104.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -24,7 +25,7 @@ namespace {
 
 class CountdownListTest : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override { RegisterCountdownList(); }
     void RegisterProxies() override {}
     void Unregister() override { AppFacade::Instance().RemoveMediator(n::kCountdownListMediatorName); }

@@ -25,6 +25,7 @@
 #include "net/messages/Msg0748.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1120.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -55,7 +56,7 @@ constexpr const char* kScript =
 
 class Module25OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module24Config::ResetForTests();
         Module24Detail::ResetForTests();

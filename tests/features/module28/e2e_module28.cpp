@@ -24,6 +24,7 @@
 #include "net/messages/Msg0960.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
@@ -58,7 +59,7 @@ constexpr const char* kSecondScript =
 
 class Module28OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule28Table, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule28Table, ui::ItemUtil::kItemTable}; }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);

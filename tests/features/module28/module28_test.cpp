@@ -33,6 +33,7 @@
 #include "scene/player/ModelObjectPools.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -67,7 +68,7 @@ protected:
         framework::TextTable::Load(kTexts);
         framework::ConfigTables::Instance().SetTableForTests(n::kModule28Table, framework::Json::Deserialize(kConfig));
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"200001": {"name": "光环石", "price": 20}})"));
+            ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"200001": {"name": "光环石", "price": 20}})"));
         framework::AppFacade::ClearTableForTests();
         framework::AppFacade::Reset();
         Module28State::ResetForTests();

@@ -37,6 +37,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
@@ -62,7 +63,8 @@ class StandInGuideWindow : public ui::WindowBase {};
 class Module29OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {n::kModule29TableA, n::kModule29TableB, n::kModule29UpgradeTable, n::kModule29GroupTable, "item"};
+        return {n::kModule29TableA, n::kModule29TableB, n::kModule29UpgradeTable, n::kModule29GroupTable,
+                ui::ItemUtil::kItemTable};
     }
     void Register() override {
         // The module's pictures load from the development data's bundles.

@@ -16,6 +16,7 @@
 #include "framework/connection/MessageHub.h"
 #include "net/messages/Msg0780.h"
 #include "net/messages/Msg0781.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -48,7 +49,7 @@ constexpr const char* kScript =
 
 class Module34OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module34Data::ResetForTests();
         RegisterModule34();

@@ -66,7 +66,7 @@ std::string Results(int32_t count) {
 
 class Module36OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kModule36ConfigTable}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable, n::kModule36ConfigTable}; }
     void Register() override {
         // The window's art, its run buttons' frame atlas and its centre
         // effect, as built.
@@ -357,7 +357,7 @@ namespace {
 
 class Module36Store : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kModule36ConfigTable}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable, n::kModule36ConfigTable}; }
     void Register() override {
         RegisterModule36();
         Module36Data::ResetForTests();

@@ -27,6 +27,7 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1047.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -49,13 +50,14 @@ protected:
             "module37.thousands={0}千{1}\n");
         ItemConfigRoot::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(
-                        R"({"200001":{"name":"青龙剑","quality":2},"200002":{"name":"甲","quality":9}})"));
+            ui::ItemUtil::kItemTable,
+            framework::Json::Deserialize(
+                R"({"200001":{"name":"青龙剑","quality":2},"200002":{"name":"甲","quality":9}})"));
     }
     void TearDown() override {
         framework::TextTable::ResetForTests();
         ItemConfigRoot::ResetForTests();
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
     }
     static std::unique_ptr<net::Msg1047> Entry(const std::string& name, int32_t item) {
         auto e = std::make_unique<net::Msg1047>();

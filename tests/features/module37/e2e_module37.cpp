@@ -22,6 +22,7 @@
 #include "net/messages/Msg0993.h"
 #include "net/messages/Msg0995.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -60,7 +61,7 @@ const std::string kState = "reply Msg0991 0 slots=" + Slots() +
 
 class Module37OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         // The module's atlas and Module36's art, as built.
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);

@@ -23,6 +23,7 @@
 #include "net/messages/Msg0680.h"
 #include "scene/services/CooldownTracker.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 
 using namespace features;
@@ -47,7 +48,7 @@ constexpr const char* kScript =
 
 class Module38OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module38State::ResetForTests();
         ItemCatalog::ResetForTests();

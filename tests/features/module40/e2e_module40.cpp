@@ -279,7 +279,7 @@ namespace {
 
 class Module40Second : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kModule40SecondTable}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable, n::kModule40SecondTable}; }
     void Register() override {
         RegisterModule40();
         RegisterModule21();

@@ -28,6 +28,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextureCells.h"
@@ -56,7 +57,7 @@ constexpr const char* kModule41Script =
 class Module42OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {n::kModule42ConfigTable, n::kModule41WindowName, n::kModule73DataTable, "item"};
+        return {n::kModule42ConfigTable, n::kModule41WindowName, n::kModule73DataTable, ui::ItemUtil::kItemTable};
     }
     void Register() override {
         Module42Data::ResetForTests();

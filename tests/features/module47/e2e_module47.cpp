@@ -19,6 +19,7 @@
 #include "net/messages/Msg0888.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -47,7 +48,7 @@ protected:
         }
     } decoder;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
-    std::vector<std::string> Tables() const override { return {n::kModule47ConfigTable, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule47ConfigTable, ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module47Data::ResetForTests();
         ItemCatalog::ResetForTests();

@@ -24,6 +24,7 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 namespace n = features::names;
@@ -58,7 +59,7 @@ protected:
         ItemCatalog::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule47ConfigTable,
                                                              framework::Json::Deserialize(kModule47Table));
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
             "100011": {"name": "a"}, "100012": {"name": "b"}, "100013": {"name": "c"}, "100014": {"name": "d"}})"));
     }
     void TearDown() override {

@@ -46,7 +46,7 @@ protected:
         }
     } decoder;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
-    std::vector<std::string> Tables() const override { return {n::kModule48Table, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule48Table, ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module48Config::ResetForTests();
         Module48SearchPanel::ResetStatics();

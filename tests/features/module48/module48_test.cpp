@@ -30,6 +30,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -317,7 +318,7 @@ protected:
     void SetUp() override {
         Module48Test::SetUp();
         RegisterModule48();
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
             "200101": {"name": "剑", "number1": 1057}})"));
     }
 };

@@ -46,6 +46,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
@@ -69,7 +70,7 @@ constexpr const char* kRows =
 
 class Module53OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule53SlotTable, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule53SlotTable, ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();

@@ -23,6 +23,7 @@
 #include "net/messages/Msg0849.h"
 #include "net/messages/Msg1031.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
@@ -46,7 +47,7 @@ struct Dialogs : framework::IConfirmDialog {
 
 class Module53PanelsOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule53PanelTable, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule53PanelTable, ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();

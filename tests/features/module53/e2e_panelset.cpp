@@ -34,6 +34,7 @@
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
 #include "scene/player/PlayerLook.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -107,7 +108,8 @@ std::vector<uint8_t> DetailPayload(int32_t id, int32_t level) {
 class PanelSetWindow : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                             framework::Json::Deserialize(kItems));
         framework::ConfigTables::Instance().SetTableForTests(n::kPackContentsTable,
                                                              framework::Json::Deserialize(kPackContents));
         RegisterPanelSet();

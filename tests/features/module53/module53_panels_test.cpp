@@ -68,7 +68,7 @@ protected:
         ConfigCache::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule53PanelTable,
                                                              framework::Json::Deserialize(kPanels));
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
             "200101": {"name": "a", "quality": 1}, "200102": {"name": "b", "quality": 2},
             "200103": {"name": "c", "quality": 4}, "200104": {"name": "d", "quality": 3},
             "200001019": {"name": "ticket"}})"));

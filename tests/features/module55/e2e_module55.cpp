@@ -56,7 +56,7 @@ const char* kWorld =
 
 class Module55Page : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         // The window's bundles, the ring's highlight and effect and the item
         // icons come from the development resources.

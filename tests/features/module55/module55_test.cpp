@@ -28,6 +28,7 @@
 #include "net/messages/Msg1047.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -58,7 +59,8 @@ protected:
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("101201=L{0}\n101202=FREE\n101214=NONE\n101215=W{0}\n101223=GOT\n");
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"100301": {"name": "剑", "quality": 2, "type": 3}})"));
+            ui::ItemUtil::kItemTable,
+            framework::Json::Deserialize(R"({"100301": {"name": "剑", "quality": 2, "type": 3}})"));
         Module55Data::Reset();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer->ExtraText = "me";

@@ -32,6 +32,7 @@
 #include "net/messages/Msg0670.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "uikit/UISpriteAtlas.h"
@@ -384,7 +385,7 @@ TEST_P(Module58OnTheServer, ABagChangeRefreshesTheGemList) {
 // With the item table, so the bag's gems are gems.
 class Module58WithTheBag : public Module58OnTheServer {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Unregister() override {
         Module58OnTheServer::Unregister();
         ItemCatalog::ResetForTests();

@@ -14,6 +14,7 @@
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0672.h"
 #include "net/messages/Msg1112.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 
@@ -36,7 +37,7 @@ std::shared_ptr<framework::GeneralItemData> Module58bItem(const char* id, int32_
 
 class Module58BOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kModule62Table}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable, n::kModule62Table}; }
     void Register() override {
         Module62Data::ResetForTests();
         RegisterModule58B();

@@ -22,6 +22,7 @@
 #include "net/messages/Msg0769.h"
 #include "net/messages/Msg0927.h"
 #include "net/messages/Msg1014.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 
@@ -54,7 +55,7 @@ std::shared_ptr<framework::GeneralItemData> Item(const char* id, int32_t key, in
 
 class Module59OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module62Data::ResetForTests();
         RegisterModule59();

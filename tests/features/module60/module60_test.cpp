@@ -78,7 +78,8 @@ protected:
         ui::UIRoots::Reset();
         ui::WindowManager::ResetForTests();
         framework::AppFacade::Reset();
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                             framework::Json::Deserialize(kItems));
         framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                              framework::Json::Deserialize(kModule62));
         Module62Data::ResetForTests();

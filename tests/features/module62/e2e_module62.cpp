@@ -49,7 +49,7 @@ constexpr const char* kStateReply =
 
 class Module62OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module62Data::ResetForTests();
         Module62Data::MaxLevel = 32;

@@ -51,7 +51,8 @@ protected:
         Module62Data::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                              framework::Json::Deserialize(kModule63Table));
-        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63Items));
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                             framework::Json::Deserialize(kModule63Items));
         ui::KeyedTipPopup::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own;

@@ -22,6 +22,7 @@
 #include "scene/services/CostCheck.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -55,7 +56,7 @@ protected:
         ui::KeyedTipPopup::ResetForTests();
         Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(kModule64Table));
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
+            ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
         item_ = std::make_shared<framework::GeneralItemData>();
         item_->IdText = "300101";
         item_->quality = 5;

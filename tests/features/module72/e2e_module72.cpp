@@ -21,6 +21,7 @@
 #include "net/messages/Msg0714.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -49,7 +50,7 @@ const char* kRows =
 
 class Module72OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module72Window::CurrentTabKey = Module72TabKeys::kKeys[0];
         auto own = std::make_shared<framework::LocalPlayerData>();

@@ -52,6 +52,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
@@ -193,7 +194,7 @@ class WornPiecesOnTheServer : public Modules78To80OnTheServer {
 protected:
     std::vector<std::string> Tables() const override {
         std::vector<std::string> tables = Modules78To80OnTheServer::Tables();
-        tables.push_back("item");
+        tables.push_back(ui::ItemUtil::kItemTable);
         return tables;
     }
 };

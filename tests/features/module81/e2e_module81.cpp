@@ -20,6 +20,7 @@
 #include "net/messages/Msg0088.h"
 #include "net/messages/Msg1026.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -54,7 +55,7 @@ std::string ListScript(const std::string& extra = "") {
 
 class Module81OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         ui::GameGlobals::WritingEnabled = true;
         Module81Data::ResetForTests();

@@ -28,6 +28,7 @@
 #include "ui/UIAssets.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -61,7 +62,7 @@ class Module87OnTheServer : public features::test::ModuleWindowTest {
 protected:
     SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     // Frames with the loader's tick (the window's bundles load from the
     // development sample).
     bool RunLoading(const std::function<bool()>& done) {

@@ -13,6 +13,7 @@
 #include "features/module88/SlotDrawWindow.h"
 #include "net/messages/Msg0428.h"
 #include "net/messages/Msg0431.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -43,7 +44,7 @@ std::string Script(const std::string& claimAnswer) {
 
 class SlotDrawOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         ItemCatalog::ResetForTests();
         ItemGroupList bag{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, kTicketKey, "100301", 3, 0)};

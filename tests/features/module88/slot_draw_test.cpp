@@ -20,6 +20,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "scene/entity/SceneLookups.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -76,7 +77,7 @@ struct Notices : framework::INoticeService {
 class SlotDrawWindowTest : public features::test::ModuleWindowTest {
 protected:
     static constexpr int32_t kTicketKey = 7;
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         ItemCatalog::ResetForTests();
         RegisterSlotDraw();

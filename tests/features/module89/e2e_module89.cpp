@@ -20,6 +20,7 @@
 #include "net/messages/Msg0307.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIPanelSpring.h"
@@ -48,7 +49,7 @@ const char* kScript =
 class Module89OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {"item", n::kModule89ConfigTable, n::kModule89Kind5Table};
+        return {ui::ItemUtil::kItemTable, n::kModule89ConfigTable, n::kModule89Kind5Table};
     }
     void Register() override {
         Module89State::ResetForTests();

@@ -38,6 +38,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
@@ -55,7 +56,7 @@ namespace {
 
 class Module92OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kModule92ConfigTable}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable, n::kModule92ConfigTable}; }
     void Register() override {
         Module92Data::ResetForTests();
         Module92Proxy::tipChoice = 0;

@@ -26,6 +26,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -341,7 +342,7 @@ TEST_F(Module94StoryTest, TheReelSpinsOnceAndFollowsItsStrip) {
     EXPECT_EQ(Module94PrizeReel::IndexAt(60), 3);
     EXPECT_EQ(Module94PrizeReel::TargetX(37, 0), -2803);
     Track(100300009, 2);
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize("{}"));
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize("{}"));
     support::NotificationRecorder notes({Module94Note::kChoice});
     auto view = ui::UIFactory::AddChildAt(Root(), 0, 0, 0);
     auto reel = ui::UIFactory::AddChildComponent<Module94PrizeReel>(view.get(), 0, 0, 0);

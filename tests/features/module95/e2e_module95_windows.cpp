@@ -25,6 +25,7 @@
 #include "net/messages/Msg0706.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -45,7 +46,7 @@ protected:
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
 
     std::vector<std::string> Tables() const override {
-        return {n::kModule95LevelTable, n::kModule95AttributeTable, "item"};
+        return {n::kModule95LevelTable, n::kModule95AttributeTable, ui::ItemUtil::kItemTable};
     }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);

@@ -37,6 +37,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -83,7 +84,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
 
     std::vector<std::string> Tables() const override {
-        return {n::kModule95LevelTable, n::kModule95AttributeTable, "item"};
+        return {n::kModule95LevelTable, n::kModule95AttributeTable, ui::ItemUtil::kItemTable};
     }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);

@@ -101,7 +101,7 @@ namespace {
 
 class Module98WindowOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule98Name, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule98Name, ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module98State::ResetForTests();
         Module98Data::ResetForTests();

@@ -18,6 +18,7 @@
 #include "net/messages/Msg0270.h"
 #include "net/messages/Msg0457.h"
 #include "net/messages/Msg1056.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
@@ -37,7 +38,7 @@ class Module99OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
         return {n::kModule99BoardTable, n::kModule99TabOrderTable, n::kModule99MilestoneTable, n::kModule99EntryTab,
-                "item"};
+                ui::ItemUtil::kItemTable};
     }
     void Register() override {
         Module99Data::ResetForTests();

@@ -20,6 +20,7 @@
 #include "net/messages/Msg0383.h"
 #include "net/messages/Msg1013.h"
 #include "net/messages/Msg1014.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ScrollBox.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -61,7 +62,7 @@ struct ReturnWindows : testsupport::RecordingWindows {
 
 class HubMapResultOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         MapResultWindow::CurrentMapId = 20100;
         RegisterMapResultWindow();

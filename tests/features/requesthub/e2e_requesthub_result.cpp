@@ -17,6 +17,7 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0280.h"
 #include "net/messages/Msg0398.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -40,7 +41,7 @@ constexpr const char* kRequesthubResultScript =
 class HubResultOnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {"item", n::kHubCountdownTable, n::kHubResultLevelTable};
+        return {ui::ItemUtil::kItemTable, n::kHubCountdownTable, n::kHubResultLevelTable};
     }
     void Register() override {
         HubViewState::ResetForTests();

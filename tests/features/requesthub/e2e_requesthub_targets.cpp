@@ -17,6 +17,7 @@
 #include "scene/entry/MapEntryHooks.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/text/UILabel.h"
 
@@ -36,7 +37,7 @@ constexpr const char* kRequesthubTargetsScript =
 
 class HubTargetsOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"monster", "item"}; }
+    std::vector<std::string> Tables() const override { return {"monster", ui::ItemUtil::kItemTable}; }
     void Register() override {
         features::RegisterTypes();
         HubViewState::ResetForTests();

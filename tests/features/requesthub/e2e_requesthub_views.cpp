@@ -28,6 +28,7 @@
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0225.h"
 #include "net/messages/Msg0228.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -54,7 +55,7 @@ struct MapPanelNeighbours : IHubMapPanels {
 
 class HubViewsOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kHubCountdownTable}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable, n::kHubCountdownTable}; }
     void Register() override {
         HubViewState::ResetForTests();
         features::RegisterTypes();

@@ -16,6 +16,7 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/text/UILabel.h"
 
@@ -33,7 +34,7 @@ constexpr const char* kRequesthubViews2Script =
 
 class HubViews2OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {ui::ItemUtil::kItemTable}; }
     void Register() override {
         Module14Data::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();

@@ -38,6 +38,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/widgets/ValueText.h"
@@ -334,7 +335,7 @@ TEST_F(HubResultTest, TheCardEffectStartsTheHopOnlyBeforeAPick) {
 }
 
 TEST_F(HubResultTest, PickedDoubledCardTurnsShowsItsFaceAndDoublesTheCount) {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize("{}"));
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize("{}"));
     auto card = ui::UIFactory::AddChildComponent<StageRewardCard>(root_->gameObject(), 0, 0, 0);
     card->BuildFace(nullptr);
     net::Msg1014 reward;

@@ -121,7 +121,7 @@ inline std::string DevConfigText(const std::string& file) {
 // 100302, equipment 21039 (jump 1004), 21088 (jump 8100), 22001 (stacks of
 // 5), 23001 (asks for the amount) and 24001 (directly usable).
 inline void SetItemConfig() {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "100301": {"name": "药水", "quality": 2, "type": 3, "level": 5},
         "100302": {"name": "宝箱", "quality": 1, "type": 3, "level": 1},
         "21039": {"name": "强化石", "quality": 3, "jump": 1004},
@@ -136,7 +136,7 @@ inline void SetItemConfig() {
 // part) 8, which has a stat key of its own, and item 100302 without a type,
 // which has the default key.
 inline void SetListedStatItemConfig() {
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
         "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
         "100302": {"name": "宝箱", "quality": 1, "level": 1}
     })"));

@@ -1,13 +1,16 @@
 // The world's bag and equipment: where a new item lands, its new mark, an
-// item used by its kind (put on, opened, refused and kept), a piece taken
+// item used by its kind (put on, opened, refused and kept, also a marked
+// one through Module21's request), a piece taken
 // off into the bag.
 #include "WorldFixture.h"
+#include "features/module21/Module21Names.h"
 #include "features/module88/Module88Names.h"
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
 #include "net/messages/Msg0412.h"
+#include "net/messages/Msg0860.h"
 
 namespace {
 
@@ -137,6 +140,18 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
     auto bag = ListOf(p, 2);
     ASSERT_TRUE(bag);
     EXPECT_EQ(AmountAt(*bag, 1, 200008), 4) << "a refused use keeps the item";
+
+    // Slot 40: 精铁 1820001, a marked material, through Module21's request:
+    // refused under the module's bare reply, and kept.
+    net::Msg0860 marked;
+    marked.value = 40;
+    p.Send(marked);
+    auto notFed = p.WaitFor(fn::kModule21RefreshReplyId);
+    ASSERT_TRUE(notFed);
+    EXPECT_EQ(notFed->code, fn::kModule88CodeNoUse);
+    bag = ListOf(p, 2);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(AmountAt(*bag, 40, 1820001), 1) << "a refused use keeps the item";
 
     // Slot 27: the pack 209201 (packcontents.json: 5 x 100301, 2 x 100303,
     // 200001, 1400301) leaves and its contents arrive.

@@ -43,7 +43,10 @@ def item_uses(items, packs):
     packcontents.json) opens; an item whose use opens a feature ("jump") is
     used on the client. Any other item has no use: "equipNumber" 1 keeps a
     quick tap on it from using it (a notice instead) and its detail without
-    the use button. Only a potion and a pack can be used all at once:
+    the use button; an item whose id leads with kind 1 is the client's
+    equipment (its tap asks Module78, or Module21 for a marked id, to use
+    it) and the world refuses that use with its text. Only a potion and a
+    pack can be used all at once:
     "number3" 1 takes the use-all button away from the others."""
     for item_id, row in items.items():
         wearable = row["kind"] in (1, 2)
