@@ -539,6 +539,8 @@ private:
     // Uses up to AMOUNT of the bag slot's item; 0, or the code of the refusal
     // (nothing changed then).
     int32_t UseBagSlot(Link& link, int32_t slot, int32_t amount);
+    // The bag's lowest free slot, -1 when it has none.
+    int32_t FreeBagSlot(int64_t roleId);
     // Module78's take-off (117): the worn piece into the bag.
     void TakeOff(Link& link, const Bytes& payload);
     // The bag's own requests: its list again, the sort, a move, a slot

@@ -72,11 +72,14 @@
 //                        leave the bag with the price, and fewer held is
 //                        refused before the price (kModule92CodeShortOfItems)
 //   using an item      = by its row (the same rule marks the item table's
-//                        rows, tools/devdata item_uses): a sword (kind 1) or
-//                        armour (kind 2) is put on its part, the row's "type"
-//                        when it names one, else part 1 (the weapon) for a
-//                        sword and part 3 for armour, and what was worn there
-//                        goes back to the bag; a potion (kind 3) gives back
+//                        rows, tools/devdata item_uses): one piece of a
+//                        sword (kind 1) or armour (kind 2) is put on its
+//                        part, the row's "type" when it names one, else part
+//                        1 (the weapon) for a sword and part 3 for armour,
+//                        the rest of its stack staying in the slot, and what
+//                        was worn there goes back to the bag (the emptied
+//                        slot, else the first free one; refused with
+//                        kCodeBagFull when there is none); a potion (kind 3) gives back
 //                        500 health up to the maximum; a pack (its row in
 //                        packcontents.json) opens: it leaves the bag and its
 //                        contents arrive, refused (kCodeBagFull) when the bag cannot take

@@ -129,19 +129,31 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
     if (!row) return fn::kModule88CodeNoUse;
     switch (WorldData::UseOf(*row)) {
         case ItemUse::kWear: {
-            // Put on: out of the bag, onto its part; what was worn there goes
-            // back into the bag's slot.
+            // Put on: one piece out of the bag, onto its part; the rest of
+            // the stack stays in its slot. What was worn there goes back
+            // into the bag: into the emptied slot, or, when the stack keeps
+            // some, into the lowest free slot, refused with nothing moved
+            // when the bag has none.
             const int32_t part = WorldData::WearPart(*row);
             std::optional<WorldItem> worn;
             for (const WorldItem& item : store_.Items(role->id, kWorn))
                 if (item.slot == part) worn = item;
             const WorldItem put{kWorn, part, used->itemId, 1, used->star, true};
+            const WorldItem rest{kBag, used->slot, used->itemId, used->amount - 1, used->star, used->seen};
             std::optional<WorldItem> back;
-            if (worn) back = WorldItem{kBag, used->slot, worn->itemId, 1, worn->star, true};
-            store_.PutItem(role->id, {kBag, used->slot, used->itemId, 0});
+            if (worn) {
+                const int32_t into = rest.amount > 0 ? FreeBagSlot(role->id) : used->slot;
+                if (into < 0) {
+                    Log(Who(role->id) + " cannot put on item " + std::to_string(used->itemId) +
+                        ": the bag is full for the piece it takes off");
+                    return fn::kCodeBagFull;
+                }
+                back = WorldItem{kBag, into, worn->itemId, 1, worn->star, true};
+            }
+            store_.PutItem(role->id, rest);
             store_.PutItem(role->id, put);
             if (back) store_.PutItem(role->id, *back);
-            Send(link, Removed(kBag, {{used->slot, used->amount}}));
+            Send(link, Removed(kBag, {{used->slot, 1}}));
             Send(link, Gained(kWorn, {put}));
             if (back) Send(link, Gained(kBag, {*back}));
             Log(Who(role->id) + " puts on item " + std::to_string(used->itemId) + " (part " + std::to_string(part) +
@@ -209,12 +221,8 @@ void World::TakeOff(Link& link, const Bytes& payload) {
         return;
     }
     // A worn piece does not stack: it takes the bag's lowest free slot.
-    const std::vector<WorldItem> bag = store_.Items(role->id, kBag);
-    int32_t free = 0;
-    while (free < data_.start.bagSlots &&
-           std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == free; }))
-        ++free;
-    if (free >= data_.start.bagSlots) {
+    const int32_t free = FreeBagSlot(role->id);
+    if (free < 0) {
         Log(Who(role->id) + " cannot take off part " + std::to_string(worn->slot) + ": the bag is full");
         Send(link, MakeFrame(fn::kModule78ReplyBId, fn::kCodeBagFull, {}));
         return;
@@ -229,6 +237,15 @@ void World::TakeOff(Link& link, const Bytes& payload) {
         ") into the bag's slot " + std::to_string(back.slot));
     SendStats(link, *role);
     Send(link, MakeFrame(fn::kModule78ReplyBId, 0, {}));
+}
+
+int32_t World::FreeBagSlot(int64_t roleId) {
+    const std::vector<WorldItem> bag = store_.Items(roleId, kBag);
+    int32_t free = 0;
+    while (free < data_.start.bagSlots &&
+           std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == free; }))
+        ++free;
+    return free < data_.start.bagSlots ? free : -1;
 }
 
 void World::SendList(Link& link, int64_t roleId, int32_t container) {

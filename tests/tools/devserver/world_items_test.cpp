@@ -2,6 +2,10 @@
 // item used by its kind (put on, opened, refused and kept, also a marked
 // one through Module21's request), a piece taken
 // off into the bag.
+#include <array>
+#include <functional>
+#include <map>
+
 #include "WorldFixture.h"
 #include "features/module21/Module21Names.h"
 #include "features/module88/Module88Names.h"
@@ -9,8 +13,10 @@
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
+#include "net/messages/Msg0369.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0860.h"
+#include "net/messages/Msg1029.h"
 
 namespace {
 
@@ -202,6 +208,119 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
     auto done = p.WaitFor(fn::kModule78ReplyAId);
     ASSERT_TRUE(done);
     EXPECT_EQ(done->code, 0);
+}
+
+// Every rule that takes items out of a bag slot takes the count it spends
+// and leaves the rest of the stack there: a put-on (by the bag's use and by
+// Module78's request) takes one piece of the stack, and the piece it takes
+// off lands in the lowest free slot; a potion drunk one at a time; a part
+// of a stack sold. Each time the bag's list agrees, and a restart keeps it.
+TEST_F(WorldItems, ARuleTakesOnlyTheCountItSpendsFromASlot) {
+    namespace fn = features::names;
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> send;
+        // What the bag holds afterwards: slot, item, amount (0: nothing).
+        std::vector<std::array<int32_t, 3>> bag;
+    };
+    auto useSlot = [](int32_t slot) {
+        return [slot](Player& p) {
+            net::Msg0032 use;
+            use.container = 2;
+            use.index = slot;
+            use.amount = 1;
+            p.Send(use);
+            ASSERT_TRUE(p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; }));
+        };
+    };
+    const std::vector<Case> cases = {
+        // Slot 11: 4 x 200078, worn on part 3 where 1400301 (+8) is.
+        {"put on from a stack", useSlot(11), {{11, 200078, 3}, {48, 1400301, 1}}},
+        {"put on through Module78",
+         [](Player& p) {
+             net::Msg0116 wear;
+             wear.type = 2;
+             wear.id = 11;
+             wear.value = 200078;
+             p.Send(wear);
+             auto done = p.WaitFor(fn::kModule78ReplyAId);
+             ASSERT_TRUE(done);
+             EXPECT_EQ(done->code, 0);
+         },
+         {{11, 200078, 2}, {48, 1400301, 1}, {49, 200078, 1}}},
+        // Slot 2: 2 x the potion 200015.
+        {"a potion", useSlot(2), {{2, 200015, 1}}},
+        // Slot 3: 5 x 200022, two of them sold.
+        {"a part of a stack sold",
+         [](Player& p) {
+             net::Msg0369 sale;
+             auto e = std::make_unique<net::Msg1029>();
+             e->first = 3;
+             e->second = 2;
+             sale.entries.push_back(std::move(e));
+             p.Send(sale);
+             auto reply = p.WaitFor(fn::kModule88SelectionSentReplyId);
+             ASSERT_TRUE(reply);
+             EXPECT_EQ(reply->code, 0);
+         },
+         {{3, 200022, 3}}},
+    };
+    auto check = [](const net::Msg0035& list, const std::vector<std::array<int32_t, 3>>& bag, const char* what) {
+        for (const auto& [slot, item, amount] : bag) EXPECT_EQ(AmountAt(list, slot, item), amount) << what;
+    };
+    {
+        WorldServer server(folder_);
+        Player p(server.port());
+        ASSERT_TRUE(Enter(p, "account-k", "留余", 1));
+        ASSERT_TRUE(p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
+        for (const Case& c : cases) {
+            p.Forget();
+            c.send(p);
+            auto bag = ListOf(p, 2);
+            ASSERT_TRUE(bag) << c.what;
+            check(*bag, c.bag, c.what);
+        }
+        auto worn = ListOf(p, 1);
+        ASSERT_TRUE(worn);
+        EXPECT_EQ(AmountAt(*worn, 3, 200078), 1);
+    }
+    WorldServer again(folder_);
+    Player p(again.port());
+    ASSERT_TRUE(Login(p, "account-k"));
+    auto bag = ListOf(p, 2);
+    ASSERT_TRUE(bag);
+    // Each slot as the last case left it.
+    std::map<int32_t, std::array<int32_t, 3>> last;
+    for (const Case& c : cases)
+        for (const auto& row : c.bag) last[row[0]] = row;
+    for (const auto& [slot, row] : last) check(*bag, {row}, "after a restart");
+}
+
+// A put-on from a stack with the bag full has nowhere for the piece it
+// takes off: refused with the full bag's code, and nothing moves.
+TEST_F(WorldItems, APutOnFromAStackIntoAFullBagIsRefusedAndKeepsBoth) {
+    namespace fn = features::names;
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-f", "满包", 1));
+    ASSERT_TRUE(p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
+    // The start bag holds slots 0 to 47 of 60: twelve swords fill it.
+    Buy(p, 11, 200101, 12);
+    ASSERT_TRUE(p.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
+    net::Msg0032 use;
+    use.container = 2;
+    use.index = 11;
+    use.amount = 1;
+    p.Send(use);
+    auto refused = p.WaitFor(32);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, fn::kCodeBagFull);
+    auto bag = ListOf(p, 2);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(AmountAt(*bag, 11, 200078), 4);
+    auto worn = ListOf(p, 1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(AmountAt(*worn, 3, 1400301), 1);
 }
 
 // A worn piece comes off into the bag's first free slot, with its star
