@@ -714,6 +714,7 @@ void ChatWindowState::Start() {
             menu.get(), i < int(entryNames.size()) ? entryNames[std::size_t(i)] : std::string(), 0, 57 - 38 * i, 100,
             30, 20);
         l->SetPivot(Pivot::Center);
+        l->transform()->SetLocalPosition(engine::Vector3(0, float(57 - 38 * i), 0));
         l->SetDepth(depth + 1);
         l->gameObject()->SetName(std::to_string(i));
         l->SetGradient(true);

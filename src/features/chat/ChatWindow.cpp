@@ -152,6 +152,7 @@ void ChatWindow::Build() {
     engine::GameObject* c = content.get();
     auto back = ui::UIFactory::CreateButton(c, kBackgroundSprite, -455, 258);
     back->SetPivot(Pivot::TopLeft);
+    back->transform()->SetLocalPosition(engine::Vector3(-455, 258, 0));
     back->SetDimensions(974, 535);
     auto frame = ui::UIFactory::CreateButton(c, kFrameSprite, 32, -18);
     frame->SetDimensions(904, 350);
@@ -159,6 +160,7 @@ void ChatWindow::Build() {
     engine::Handle<uikit::UILabel> title =
         ui::UIFactory::CreateLabel(c, framework::TextTable::GetTextById(cn::kWindowTitleText), 32, 243, 100, 30, 20);
     title->SetPivot(Pivot::Center);
+    title->transform()->SetLocalPosition(engine::Vector3(32, 243, 0));
     title->SetDepth(2);
     title->SetFontSize(30);
     title->SetSpacingX(10);
@@ -169,6 +171,7 @@ void ChatWindow::Build() {
     titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
     auto listFrame = ui::UIFactory::CreateButton(c, kListFrameSprite, -431, 166);
     listFrame->SetPivot(Pivot::TopLeft);
+    listFrame->transform()->SetLocalPosition(engine::Vector3(-431, 166, 0));
     listFrame->SetDimensions(926, 420);
     // The line template the lists clone.
     if (!Part(content->transform(), CV::kLineTemplateName)) CV::BuildLineTemplate(content->transform());

@@ -85,6 +85,7 @@ engine::Handle<uikit::UILabel> NoteText(engine::GameObject* parent, const std::s
     label->SetDepth(1);
     label->SetText(text);
     label->SetPivot(4);
+    label->transform()->SetLocalPosition(Vector3(kNoteTextX, kNoteTextY, 0));
     return label;
 }
 
@@ -288,6 +289,7 @@ void TravelPromptPopup::Start() {
     titleLabel->SetDepth(2);
     titleLabel->SetText(titleText);
     titleLabel->SetPivot(4);
+    titleLabel->transform()->SetLocalPosition(Vector3(kTitleX, kTitleY, 0));
 
     hintLabel = UIFactory::CreateLabelB(go, "", 25, 33, kHintLabelW, kLabelH, kLabelFont);
     hintLabel->transform()->SetLocalPosition(Vector3(kHintLabelX, kHintLabelY, 0));
@@ -301,6 +303,7 @@ void TravelPromptPopup::Start() {
     destinationLabel->SetDepth(2);
     destinationLabel->SetText("");
     destinationLabel->SetPivot(4);
+    destinationLabel->transform()->SetLocalPosition(Vector3(kDestinationX, kDestinationY, 0));
 
     goButton = ActionButton(go, TextTable::GetText(n::kTravelPromptTitleKey), kGoX, kGoY, 1);
     goButton->onClick = uikit::UIObjectEventHandler::Callback(this, &TravelPromptPopup::Travel);

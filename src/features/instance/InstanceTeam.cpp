@@ -293,11 +293,14 @@ void TeamCandidateCell::OnBuild() {
     nameLabel = RowLabel(go, Text(n::kInstanceTextInvitePlaceholder), 26, -25);
     powerLabel = RowLabel(go, Text(n::kInstanceTextHeaderPower), 268, -25);
     powerLabel->SetPivot(Pivot::Center);
+    powerLabel->transform()->SetLocalPosition(Vector3(268, -25, 0));
     kindLabel = RowLabel(go, "", 161, -25);
     kindLabel->SetPivot(Pivot::Center);
+    kindLabel->transform()->SetLocalPosition(Vector3(161, -25, 0));
     levelLabel = RowLabel(go, Text(n::kInstanceTextHeaderLevel), 0, 0);
     levelLabel->transform()->SetLocalPosition(Vector3(381, -25, 0));
     levelLabel->SetPivot(Pivot::Center);
+    levelLabel->transform()->SetLocalPosition(Vector3(381, -25, 0));
     background = UIFactory::CreateButton(go, n::kInstanceInviteSelectSprite, 225, -25);
     background->transform()->SetLocalPosition(Vector3(225, -25, 0.5f));
     background->SetSize(432, 45);

@@ -153,10 +153,12 @@ void DetailPanelBase::BuildFramedHead(engine::Handle<uikit::UIAtlasSprite>& titl
     titleBar->SetDepth(0);
     background = Sprite(pn::kFrameSprite, 15, -42, 1, 1);
     background->SetPivot(uikit::UIElementPivot::TopLeft);
+    background->transform()->SetLocalPosition(engine::Vector3(15, -42, 0));
     background->SetDepth(0);
     titleLabel = Label(175, -25, 1);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(175, -25, 0));
     iconCell = Icon(65, -90);
 }
 
@@ -217,6 +219,7 @@ void StatItemDetailPanel::Build() {
     titleLabel->transform()->SetLocalPosition(engine::Vector3(175, -25, 0));
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(175, -25, 0));
     titleLabel->SetDepth(1);
     Name(titleLabel.get(), in::kItemPanelTitleName);
     iconObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
@@ -842,6 +845,7 @@ void PackDetailPanel::Build() {
     Place(titleLabel.get(), 114, -15);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    Place(titleLabel.get(), 114, -15);
     Name(titleLabel.get(), in::kItemPanelTitleName);
     levelLabel = ui::UIFactory::CreateLabelC(go, "", 0, 0, 100, 30, 20);
     Place(levelLabel.get(), 84, -50);

@@ -197,6 +197,7 @@ void ItemListCell::Build() {
     nameLabel->transform()->SetLocalPosition(engine::Vector3(120, 10, 0));
     nameLabel->SetDepth(2);
     nameLabel->SetPivot(4);
+    nameLabel->transform()->SetLocalPosition(engine::Vector3(120, 10, 0));
     captionLabel = UIFactory::CreateLabel(go, TextTable::GetTextById(n::kItemListCellCaptionId), 78, -22, 100, 30, 20);
     captionLabel->gameObject()->SetName(n::kItemListCellCaption);
     captionLabel->SetDepth(2);
@@ -659,6 +660,7 @@ void ItemListWindow::Build() {
     nameLabel = UIFactory::CreateLabel(content, "", 313, -204, 150, 30, 20);
     nameLabel->transform()->SetLocalPosition(engine::Vector3(350, -208, 0));
     nameLabel->SetPivot(4);
+    nameLabel->transform()->SetLocalPosition(engine::Vector3(350, -208, 0));
     nameLabel->SetDepth(3);
     countLabel = UIFactory::CreateLabel(content, "", 257, -333, 300, 30, 20);
     countLabel->SetDepth(3);

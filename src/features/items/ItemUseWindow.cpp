@@ -63,6 +63,7 @@ void ItemUseWindow::OnBuilt() {
     sprite("dev_bar_bg", 170, -110, 270, 3, 1);
     descriptionLabel = ui::UIFactory::CreateLabel(root, "", 35, -122, 275, 20, 20);
     descriptionLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    descriptionLabel->transform()->SetLocalPosition(engine::Vector3(35, -122, 0));
     descriptionLabel->SetOverflowMethod(3);
     descriptionLabel->SetDepth(1);
     sprite("dev_bar_bg", 170, -200, 290, 56, 1);

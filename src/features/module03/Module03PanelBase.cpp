@@ -186,6 +186,7 @@ void Module03PanelBase::BuildLayout() {
     entryList->SetScrollBarVisible(false);
     countdownLabel = label(753, -67, 3, n::kModule03CountdownName);
     countdownLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    countdownLabel->transform()->SetLocalPosition(engine::Vector3(753, -67, 0));
     countdownLabel->SetOverflowMethod(2);
     frameA = sprite(n::kModule03FrameA, 443, -258, 508, 470, 1);
     frameB = sprite(n::kModule03FrameB, 442, -204, 490, 348, 2);
@@ -206,9 +207,11 @@ void Module03PanelBase::BuildLayout() {
     detailLabel4 = label(857, -67, 3, n::kModule03Detail4Name);
     detailLabel4->SetDimensions(134, 40);
     detailLabel4->SetPivot(uikit::UIElementPivot::TopLeft);
+    detailLabel4->transform()->SetLocalPosition(engine::Vector3(857, -67, 0));
     detailLabel4->SetOverflowMethod(3);
     emptyLabel = label(447, -201, 3, n::kModule03EmptyName);
     emptyLabel->SetPivot(uikit::UIElementPivot::Center);
+    emptyLabel->transform()->SetLocalPosition(engine::Vector3(447, -201, 0));
     emptyLabel->SetOverflowMethod(2);
     emptyLabel->gameObject()->SetActive(false);
     noteLabel = label(820, -227, 3, n::kModule03NoteName);

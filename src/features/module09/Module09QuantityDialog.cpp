@@ -124,6 +124,7 @@ void Module09QuantityDialog::Build() {
     if (!max) {
         descriptionLabel = UIFactory::CreateLabel(root, "", 35, -122, 275, 20, 20);
         descriptionLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+        descriptionLabel->transform()->SetLocalPosition(engine::Vector3(35, -122, 0));
         descriptionLabel->SetOverflowMethod(3);
         descriptionLabel->SetDepth(1);
     }

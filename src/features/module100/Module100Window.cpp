@@ -238,11 +238,13 @@ void Module100TabPage::SetUp() {
         descriptionLabel = Label(a, "", 534, -151, 2, true);
         descriptionLabel->SetDimensions(210, 20);
         descriptionLabel->SetPivot(kPivotTopLeft);
+        descriptionLabel->transform()->SetLocalPosition(Vector3(534, -151, 0));
         descriptionLabel->SetOverflowMethod(3);
     }
     if (!costLinesLabel) {
         costLinesLabel = Label(a, "", 411, -264, 2);
         costLinesLabel->SetPivot(kPivotTopLeft);
+        costLinesLabel->transform()->SetLocalPosition(Vector3(411, -264, 0));
         costLinesLabel->SetSpacingY(5);
     }
     if (!beginButton) beginButton = Button(a, kTextBegin, 706, -336, n::kModule100BeginButton, this);
@@ -327,6 +329,7 @@ void Module100TabPage::SetUp() {
     if (!titleLabel) {
         titleLabel = Label(b, "", 688, -36, 2);
         titleLabel->SetPivot(kPivotCentre);
+        titleLabel->transform()->SetLocalPosition(Vector3(688, -36, 0));
         titleLabel->SetEffectStyle(0);
         titleLabel->SetFontSize(24);
     }
@@ -352,6 +355,7 @@ void Module100TabPage::SetUp() {
     if (!levelTextLabel) {
         levelTextLabel = Label(b, "", 580, -215, 2);
         levelTextLabel->SetPivot(kPivotTopLeft);
+        levelTextLabel->transform()->SetLocalPosition(Vector3(580, -215, 0));
         levelTextLabel->SetOverflowMethod(3);
         levelTextLabel->SetEffectStyle(0);
         levelTextLabel->SetDimensions(210, 20);

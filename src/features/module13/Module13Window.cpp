@@ -634,6 +634,7 @@ Module13Node::Module13Node(engine::GameObject* parent, int32_t x, int32_t i) : i
     reward->gameObject()->SetActive(false);
     caption = UIFactory::CreateLabel(b, "", 0, -35, 100, 30, 20);
     caption->SetPivot(7);
+    caption->transform()->SetLocalPosition(engine::Vector3(0, -35, 0));
     caption->SetFontSize(18);
     caption->SetOverflowMethod(3);
     caption->SetDimensions(200, 50);

@@ -398,6 +398,7 @@ void Module14ItemCell::BuildParts() {
     };
     nameLabel = label(n::kModule14CellNameName, 130, -47);
     nameLabel->SetPivot(uikit::UIElementPivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(130, -47, 0));
     nameLabel->SetAlignment(2);
     auto iconObject = UIFactory::AddChildAt(go, 0, 0, 0);
     iconObject->SetName(n::kModule14CellIconName);

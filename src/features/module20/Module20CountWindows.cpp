@@ -145,6 +145,7 @@ void Module20View::OnBuilt() {
     Box(root, n::kModule20DividerSprite, 170, -105, 270, 3, 1);
     infoLabel = Label(root, "", 35, -122, 1);
     infoLabel->SetPivot(Pivot::TopLeft);
+    infoLabel->transform()->SetLocalPosition(Vector3(35, -122, 0));
     infoLabel->SetOverflowMethod(3);
     infoLabel->SetDimensions(275, 20);
     Box(root, n::kModule20PanelSprite, 170, -265, 290, 185, 1);
@@ -152,6 +153,7 @@ void Module20View::OnBuilt() {
     unitCurrencyIcon = UIFactory::CreateAtlasSprite(root, 290, -190, -0.01f, 3, 2);
     unitPriceLabel = Label(root, "", 270, -195, 2);
     unitPriceLabel->SetPivot(Pivot::Right);
+    unitPriceLabel->transform()->SetLocalPosition(Vector3(270, -195, 0));
     Box(root, n::kModule20DividerSprite, 170, -215, 270, 3, 2);
     Label(root, Text(n::kModule20TextCountCaption), 36, -235, 2);
     auto onCount = uikit::UIObjectEventHandler::Callback(this, &Module20View::OnCountButton);
@@ -174,10 +176,13 @@ void Module20View::OnBuilt() {
                                   n::kModule20PlusTenSprite, 265, -268, onCount, n::kModule20CountIconAtlas, true);
     plusTenButton->SetSize(90, 35);
     plusTenButton->SetDepth(2);
-    Label(plusTenButton->gameObject(), TextTable::GetTextById(kPlusTenText), 0, 0, 3)->SetPivot(Pivot::Center);
+    auto plusTenCaption = Label(plusTenButton->gameObject(), TextTable::GetTextById(kPlusTenText), 0, 0, 3);
+    plusTenCaption->SetPivot(Pivot::Center);
+    plusTenCaption->transform()->SetLocalPosition(Vector3(0, 0, 0));
     Box(root, n::kModule20PanelSprite, 170, -325, 275, 30, 2);
     totalLabel = Label(root, "", 265, -325, 3);
     totalLabel->SetPivot(Pivot::Right);
+    totalLabel->transform()->SetLocalPosition(Vector3(265, -325, 0));
     Label(root, Text(n::kModule20TextTotalCaption), 35, -325, 3);
     totalCurrencyIcon = UIFactory::CreateAtlasSprite(root, 285, -325, -0.01f, 3, 3);
     confirmButton = UIFactory::CreateWidget(root, Text(n::kModule20TextConfirm), 170, -410, 125, 60, 24);

@@ -129,9 +129,11 @@ void Module21DetailPanelBase::Build() {
     titleBar = MakeSprite(root, n::kModule21DetailTitleBar, n::kModule21DetailTitleSprite, 175, -25, 300, 30, 0);
     frame = MakeSprite(root, n::kModule21DetailFrame, n::kModule21DetailFrameSprite, 15, -42, 1, 1, 0);
     frame->SetPivot(uikit::UIElementPivot::TopLeft);
+    frame->transform()->SetLocalPosition(engine::Vector3(15, -42, 0));
     titleLabel = MakeLabel(root, n::kModule21DetailTitle, 175, -25, 1);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(175, -25, 0));
     iconHolder = ui::UIFactory::AddChildAt(root, 0, 0, 0);
     iconHolder->SetName(n::kModule21DetailIcon);
     iconCell = iconHolder->AddComponent<ui::ItemIconCell>();

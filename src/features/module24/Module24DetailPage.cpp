@@ -128,6 +128,7 @@ void Module24DetailPage::OnInit() {
         barLabel = Label(go, "", 580, -332, 100, 30, 20, 3);
         barLabel->gameObject()->SetName(n::kModule24ProgressTitleName);
         barLabel->SetPivot(4);
+        barLabel->transform()->SetLocalPosition(engine::Vector3(580, -332, 0));
     }
     if (second) {
         second->SetEffectStyle(0);
@@ -139,6 +140,7 @@ void Module24DetailPage::OnInit() {
         // Drawn over the header strip, which has the same depth.
         hint = Label(go, "", 935, -157, 100, 30, 18, 3);
         hint->SetPivot(5);
+        hint->transform()->SetLocalPosition(engine::Vector3(935, -157, 0));
     }
     hint->SetEffectStyle(0);
     const int ax = variant_ == Variant::Requirement ? 570 : variant_ == Variant::Progress ? 585 : 851;
@@ -198,6 +200,7 @@ void Module24DetailPage::BuildItemRows() {
             const int64_t required = triples[size_t(i + 2)];
             auto l = Label(cell->gameObject(), "", 32, -25, 100, 30, 20, 7);
             l->SetPivot(5);
+            l->transform()->SetLocalPosition(engine::Vector3(32, -25, 0));
             l->SetEffectStyle(2);
             l->SetText(D(required) + n::kModule24CountSeparator +
                        (owned < required ? n::kModule24ShortColour : n::kModule24EnoughColour) + D(owned) +

@@ -91,6 +91,7 @@ void Module24TaskCell::Build() {
     titleLabel->gameObject()->SetName("Module24TaskTitle");
     progressLabel = Label(go, "", 292, 42, 100, 30, 20, 2);
     progressLabel->SetPivot(4);
+    progressLabel->transform()->SetLocalPosition(engine::Vector3(292, 42, 0));
     actionButton = UIFactory::CreateWidget(go, "", 289, 0, 155, 58, 24);
     actionButton->spriteName = n::kModule24ButtonStyle;
     actionButton->SetSize(155, 58);

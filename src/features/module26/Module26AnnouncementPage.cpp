@@ -61,10 +61,12 @@ void Module26AnnouncementPage::Build() {
     textFrame->gameObject()->SetName(kTextFrameName);
     titleLabel = UIFactory::CreateLabel(root, "", 565, -116, 100, 30, 20);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(565, -116, 0));
     titleLabel->SetDepth(2);
     titleLabel->gameObject()->SetName(kTitleName);
     textLabel = UIFactory::CreateLabel(root, "", 210, -146, 715, 100, 20);
     textLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    textLabel->transform()->SetLocalPosition(engine::Vector3(210, -146, 0));
     textLabel->SetOverflowMethod(3);
     // The label was made to fit its empty text: the lines wrap at the
     // frame's width again, and the height follows the text.

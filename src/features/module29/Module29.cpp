@@ -473,6 +473,7 @@ void Module29InfoPage::BuildWithId() {
     auto holder0 = Own(objects, go, n::kModule29BadgeHolderSprite, 738, -194, 4);
     n0 = Label(holder0->gameObject(), "", 2, -28, 5);
     n0->SetPivot(uikit::UIElementPivot::Center);
+    n0->transform()->SetLocalPosition(engine::Vector3(2, -28, 0));
     Button(deco2->gameObject(), "dev_bar_bg", 0, 0, 350, 33, 1);
     auto captions = Label(go, T(110706), 207, -181, 1);
     captions->SetPivot(uikit::UIElementPivot::TopRight);
@@ -501,6 +502,7 @@ void Module29InfoPage::BuildWithId() {
     Clickable(p1.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnMemberClick), 78, 78);
     n1 = Label(holder1->gameObject(), "", 2, -28, 5);
     n1->SetPivot(uikit::UIElementPivot::Center);
+    n1->transform()->SetLocalPosition(engine::Vector3(2, -28, 0));
     r3->gameObject()->SetActive(false);
     Button(go, "dev_bar_bg", 657, -133, 506, 3, 2);
     Button(go, "dev_bar_bg", 657, -256, 506, 3, 2);

@@ -488,12 +488,14 @@ void Module33SummaryCell::BuildParts() {
     title->gameObject()->SetName(n::kModule33TitleName);
     title->SetFontSize(22);
     title->SetPivot(uikit::UIElementPivot::Center);
+    title->transform()->SetLocalPosition(Vector3(95, 33, 0));
     leftPanel = sliced(n::kModule33PanelSprite, -148, -177, 304, 366, 1);
     nameBar = sliced(n::kModule33BarSprite, -150, -20, 240, 35, 2);
     nameLabel = UIFactory::CreateLabelStyled(go, "", 0, 0, 100, 30, 20);
     nameLabel->transform()->SetLocalPosition(Vector3(-155, -20, 0));
     nameLabel->SetDepth(3);
     nameLabel->SetPivot(uikit::UIElementPivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(-155, -20, 0));
     nameLabel->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(150, 30, 0));
     uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnNameClicked);
@@ -864,6 +866,7 @@ void Module33RankCell::Build() {
         l->transform()->SetLocalPosition(Vector3(x, -60, 0));
         l->SetDepth(5);
         l->SetPivot(uikit::UIElementPivot::Center);
+        l->transform()->SetLocalPosition(Vector3(x, -60, 0));
         return l;
     };
     rankLabel = label(-145);
@@ -940,6 +943,7 @@ void Module33SecondWindow::Build() {
     titleLabel->SetFontSize(24);
     titleLabel->SetDepth(3);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->transform()->SetLocalPosition(Vector3(315, 22, 0));
     listBack = sliced(n::kModule33PanelSprite, 317, -186, 594, 376, 0);
     headerBar = sliced(n::kModule33BarSprite, 314, -23, 565, 40, 2);
     headerLabel = UIFactory::CreateLabel(root, Text(kTextHeader), 75, -23, 100, 30, 20);
@@ -1015,6 +1019,7 @@ void Module33Hud::Build() {
         l->transform()->SetLocalPosition(Vector3(x, y, 0));
         l->SetDepth(2);
         l->SetPivot(uikit::UIElementPivot::Center);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
         l->SetColor(colour);
         return l;
     };

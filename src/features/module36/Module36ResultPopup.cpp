@@ -243,6 +243,7 @@ void Module36ResultPopup::Build() {
     titleText->SetFontSize(24);
     titleText->SetEffectStyle(0);
     titleText->SetPivot(4);
+    titleText->transform()->SetLocalPosition(engine::Vector3(28, -90, 0));
     titleText->gameObject()->SetName(n::kModule36TitleLabelName);
     titleText->SetDepth(4);
     costGroup = UIFactory::AddChildAt(root, 70, 0, 0);
@@ -253,7 +254,9 @@ void Module36ResultPopup::Build() {
     auto row = ItemCatalog::Instance().GetRow(n::kModule36OwnedItemId);
     costLabelB = UIFactory::CreateLabel(costGroup.get(), std::to_string(row ? row->amount : 0), 416, -226, 100, 30, 20);
     for (auto* l : {costLabelA.get(), costLabelB.get()}) {
+        const engine::Vector3 at = l->transform()->localPosition();
         l->SetPivot(5);
+        l->transform()->SetLocalPosition(at);
         l->SetEffectStyle(0);
         l->SetDepth(4);
     }
@@ -290,10 +293,12 @@ void Module36ResultPopup::Build() {
         auto at = [list](size_t k) { return list && k < list->size() ? (*list)[k] : 0; };
         auto amount = UIFactory::CreateLabel(bo, std::to_string(at(0)), 33, 11, 100, 30, 20);
         amount->SetPivot(5);
+        amount->transform()->SetLocalPosition(engine::Vector3(33, 11, 0));
         amount->SetDepth(3);
         auto price = UIFactory::CreateLabel(
             bo, FormatIndexed(TextTable::GetTextById(kPriceText), {std::to_string(at(1))}), 0, -12, 100, 30, 20);
         price->SetPivot(4);
+        price->transform()->SetLocalPosition(engine::Vector3(0, -12, 0));
         price->SetAlignment(2);
         price->SetOverflowMethod(0);
         price->SetDimensions(135, 20);

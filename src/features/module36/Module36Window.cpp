@@ -115,6 +115,7 @@ void Module36Window::BuildLayout() {
     logLabel = UIFactory::CreateLabel(c, "", 70, -109, 100, 30, 20);
     logLabel->gameObject()->SetName(n::kModule36LogLabelName);
     logLabel->SetPivot(0);
+    logLabel->transform()->SetLocalPosition(engine::Vector3(70, -109, 0));
     logLabel->SetOverflowMethod(1);
     logLabel->SetSpacingY(5);
     logLabel->SetEffectStyle(0);
@@ -172,12 +173,14 @@ void Module36Window::BuildLayout() {
         amount->gameObject()->SetName(n::kModule36AmountLabelPrefix + std::to_string(i + 1));
         amount->SetEffectStyle(0);
         amount->SetPivot(5);
+        amount->transform()->SetLocalPosition(engine::Vector3(33, 11, 0));
         amount->SetDepth(3);
         amountLabels[i] = amount;
     }
     for (size_t i = 0; i < 3; ++i) {
         auto price = UIFactory::CreateLabel(runObjects[i], "", 0, -12, 100, 30, 20);
         price->SetPivot(4);
+        price->transform()->SetLocalPosition(engine::Vector3(0, -12, 0));
         price->SetAlignment(2);
         price->SetOverflowMethod(0);
         price->SetEffectStyle(0);
@@ -190,6 +193,7 @@ void Module36Window::BuildLayout() {
         auto l = UIFactory::CreateLabel(c, "", i == 0 ? 749 : 918, -511, 100, 30, 20);
         l->gameObject()->SetName(n::kModule36OwnedLabelPrefix + std::to_string(i + 1));
         l->SetPivot(5);
+        l->transform()->SetLocalPosition(engine::Vector3(i == 0 ? 749 : 918, -511, 0));
         l->SetFontSize(20);
         l->SetEffectStyle(0);
         ownedLabels[size_t(i)] = l;

@@ -176,6 +176,7 @@ void Module39Window::Build() {
     introLabel = UIFactory::CreateLabelC(own, "", 45, -85, 100, 30, 20);
     introLabel->transform()->SetLocalPosition(Vector3(50, -75, 0));
     introLabel->SetPivot(Pivot::TopLeft);
+    introLabel->transform()->SetLocalPosition(Vector3(50, -75, 0));
     introLabel->SetOverflowMethod(3);
     introLabel->SetFontSize(18);
     introLabel->SetSpacingY(5);

@@ -161,6 +161,7 @@ void Module42EntryCell::Build() {
     auto label = [&](int x, int y) { return UIFactory::CreateLabel(go, "", x, y, 100, 30, 20); };
     statusLabel = label(321, -65);
     statusLabel->SetPivot(Pivot::TopLeft);
+    statusLabel->transform()->SetLocalPosition(Vector3(321, -65, 0));
     statusLabel->SetDepth(2);
     captionLabel = label(140, -5);
     captionLabel->SetPivot(Pivot::TopLeft);
@@ -168,6 +169,7 @@ void Module42EntryCell::Build() {
     captionLabel->SetEffectStyle(0);
     scheduleLabel = label(210, -5);
     scheduleLabel->SetPivot(Pivot::TopLeft);
+    scheduleLabel->transform()->SetLocalPosition(Vector3(210, -5, 0));
     scheduleLabel->SetMultiLine(true);
     scheduleLabel->SetEffectStyle(0);
     levelTitleLabel = label(100, -53);

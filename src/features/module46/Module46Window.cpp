@@ -105,6 +105,7 @@ void Module46Cell::Build() {
         l->SetEffectStyle(0);
         l->SetAlignment(2);
         l->SetPivot(Pivot::Center);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
         l->SetFontSize(size);
         return l;
     };
@@ -359,6 +360,7 @@ void Module46Window::Build() {
     // units above the opponents' name line.
     tickerLabel = label(651, -14, 20, 3);
     tickerLabel->SetPivot(Pivot::Center);
+    tickerLabel->transform()->SetLocalPosition(Vector3(651, -14, 0));
     tickerLabel->SetDimensions(800, 30);
     entriesLabel = label(665, -459, 20, 3);
     entriesLabel->SetAlignment(1);

@@ -242,6 +242,7 @@ void Module47DetailPanel::Build() {
     levelLabel = Label(go, "", -86, -304);
     levelLabel->SetEffectStyle(0);
     levelLabel->SetPivot(Pivot::Right);
+    levelLabel->transform()->SetLocalPosition(Vector3(-86, -304, 0));
     levelLabel->SetFontSize(18);
     levelLabel->SetDepth(1);
     nextLevelLabel = Label(go, "", 92, -304);
@@ -416,12 +417,14 @@ void Module47EntryCell::Refresh() {
     const bool completed = entry->completed == 1;
     background = OwnSprite(go, completed ? n::kModule47DoneBackground : n::kModule47OpenBackground, -94, 0, 0);
     background->SetPivot(Pivot::Left);
+    background->transform()->SetLocalPosition(Vector3(-94, 0, 0));
     sprites.push_back(background);
     if (selectionFrame) selectionFrame->SetDepth(1);
     // An entry without a row in the table shows the default icon.
     const std::string iconName = ConfigPath::GetString(row, n::kModule47KeyIcon).value_or(n::kModule47DefaultIcon);
     iconSprite = OwnSprite(go, iconName + n::kModule47IconSuffix, -48, -38, 3);
     iconSprite->SetPivot(Pivot::Bottom);
+    iconSprite->transform()->SetLocalPosition(Vector3(-48, -38, 0));
     iconSprite->SetGrey(!completed);
     sprites.push_back(iconSprite);
     titleSprite = OwnSprite(go, iconName, 37, 1, 3);

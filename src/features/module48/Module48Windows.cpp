@@ -562,6 +562,7 @@ void Module48SubCategoryRow::Build() {
     caption = Label(go, captionText, 0, 0);
     caption->SetFontSize(22);
     caption->SetPivot(Pivot::Center);
+    caption->transform()->SetLocalPosition(Vector3(0, 0, 0));
     caption->SetDepth(1);
     auto collider = go->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(180, 50, 0));
@@ -617,9 +618,11 @@ void Module48SearchCell::Build() {
     nameLabel = Label(go, "", 170, 0);
     nameLabel->SetFontSize(22);
     nameLabel->SetPivot(Pivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(170, 0, 0));
     valueLabel = Label(go, "", 300, 0);
     valueLabel->SetFontSize(22);
     valueLabel->SetPivot(Pivot::Center);
+    valueLabel->transform()->SetLocalPosition(Vector3(300, 0, 0));
     priceLabel = Label(go, "", 360, -5);
     priceLabel->SetFontSize(22);
     priceLabel->SetSpacingY(5);
@@ -760,6 +763,7 @@ void Module48PostedCell::Build() {
     priceLabel->SetMultiLine(true);
     nameLabel = Label(go, "", 130, 0);
     nameLabel->SetPivot(Pivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(130, 0, 0));
     nameLabel->SetEffectStyle(uikit::UILabel::Effect::Shadow);
     nameLabel->SetEffectDistance(FeatureJumpDispatcher::labelEffectOffset);
     nameLabel->SetEffectColor(FeatureJumpDispatcher::labelEffectColor);
@@ -767,9 +771,11 @@ void Module48PostedCell::Build() {
     icon->SetBuildBackground(true);
     timeLabel = Label(go, "", 555, 0);
     timeLabel->SetPivot(Pivot::Center);
+    timeLabel->transform()->SetLocalPosition(Vector3(555, 0, 0));
     SetShown(timeLabel.get(), false);
     valueLabel = Label(go, "", 260, 0);
     valueLabel->SetPivot(Pivot::Center);
+    valueLabel->transform()->SetLocalPosition(Vector3(260, 0, 0));
     withdrawButton = Button(go, T(n::kModule48TextWithdraw), 700, 0, 95, 40,
                             uikit::UIObjectEventHandler::Callback(this, &Module48PostedCell::OnWithdrawClick));
     withdrawButton->SetDepth(1);

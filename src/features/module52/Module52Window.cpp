@@ -517,6 +517,7 @@ void Module52EntryCell::Build() {
         headingLabel->SetOverflowMethod(3);
         headingLabel->SetDimensions(230, 10);
         headingLabel->SetPivot(0);
+        headingLabel->transform()->SetLocalPosition(Vector3(-112, 12, 0));
         headingLabel->SetDepth(3);
         headingLabel->gameObject()->SetName(n::kModule52CellHeadingName);
     }
@@ -576,6 +577,7 @@ void Module52Window::BuildWidgets() {
     if (!badgeLabel) {
         badgeLabel = UIFactory::CreateLabel(root, "", 228, -80, 100, 30, 20);
         badgeLabel->SetPivot(4);
+        badgeLabel->transform()->SetLocalPosition(Vector3(228, -80, 0));
         badgeLabel->SetDepth(4);
         badge->gameObject()->SetActive(false);
     }

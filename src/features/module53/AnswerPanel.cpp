@@ -49,10 +49,12 @@ void AnswerPanel::BuildWidgets() {
     titleLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
     titleLabel->transform()->SetLocalPosition(Vector3(175, -22.5f, 0));
     titleLabel->SetPivot(kCentre);
+    titleLabel->transform()->SetLocalPosition(Vector3(175, -22.5f, 0));
     textLabel = ui::UIFactory::CreateLabelC(gameObject(), TextTable::GetText(n::kAnswerTextKey), 0, 0, kTextWidth,
                                             kTextHeight, 20);
     textLabel->transform()->SetLocalPosition(Vector3(22, -66, 0));
     textLabel->SetPivot(kTopLeft);
+    textLabel->transform()->SetLocalPosition(Vector3(22, -66, 0));
     textLabel->SetOverflowMethod(3);
     // The text wraps in the label's 320 units, whatever width its first text
     // gave it while it still sized itself freely.

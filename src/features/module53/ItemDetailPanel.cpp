@@ -110,6 +110,7 @@ void DetailSectionsPanel::BuildHead(float caption1Y, float caption2Y, float capt
     titleLabel->SetDepth(1);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(kItemDetailPanelCentre);
+    Place(titleLabel.get(), 175, -25);
     iconObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
     iconObject->SetName(n::kPanelIconName);
     iconCell = iconObject->AddComponent<ui::ItemIconCell>();

@@ -169,6 +169,7 @@ void ItemPanelBase::BuildTitleAndFrame(engine::Handle<uikit::UIAtlasSprite>& tit
     titleLabel->SetDepth(1);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(kItemInfoPanelCentre);
+    Place(titleLabel, 175, -25);
 }
 
 // ---------------------------------------------------------------- item info
@@ -321,6 +322,7 @@ void EquipPreviewPanel::BuildWidgets() {
     titleLabel = Label("", 176, -26);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(kItemInfoPanelCentre);
+    Place(titleLabel, 176, -26);
     captionLabel = ui::UIFactory::CreateLabelC(gameObject(), "", 111, -58, 100, 30, 20);
     captionLabel->SetPivot(kItemInfoPanelTopLeft);
     captionLabel->SetSpacingY(4);
@@ -475,11 +477,13 @@ int32_t ItemPackPanel::RowsDrop(int32_t n) { return n <= 0 ? 0 : 50 * ((n + 2) /
 void ItemPackPanel::BuildWidgets() {
     titleLabel = Label("", 114, -15);
     titleLabel->SetPivot(kItemInfoPanelCentre);
+    Place(titleLabel, 114, -15);
     titleLabel->SetAlignment(2);
     captionLabel = Label("", 84, -50);
     descriptionLabel = Label("", 12, -111.8f);
     descriptionLabel->SetWidth(180);
     descriptionLabel->SetPivot(kItemInfoPanelTopLeft);
+    Place(descriptionLabel, 12, -111.8f);
     contentsCaption = Label(ItemInfoPanelText(107497), 22, -111.8f);
     contentsCaption->SetWidth(180);
     contentsCaption->SetPivot(kItemInfoPanelTopLeft);

@@ -110,6 +110,7 @@ void Module53ChoiceCell::Build() {
     button->SetDepth(5);
     nameLabel = Label(gameObject(), "", 0, -51);
     nameLabel->SetPivot(Pivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(0, -51, 0));
     nameLabel->SetEffectStyle(0);
     nameLabel->SetDepth(5);
 }
@@ -219,6 +220,7 @@ void Module53ChoiceWindow::OnBuilt() {
     ticketIconB->gameObject()->SetName(n::kModule53TicketIconBName);
     hintLabel = Label(c, ChoiceText(n::kModule53TextChoiceHint), 0, 0);
     hintLabel->SetPivot(Pivot::Center);
+    hintLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
     hintLabel->SetDepth(5);
     pipRoot = UIFactory::AddChildAt(c, 13, -129, 0);
     pips.clear();
@@ -240,6 +242,7 @@ void Module53ChoiceWindow::OnBuilt() {
         ->SetName(n::kModule53ChoiceTitleBarName);
     title = Label(c, ChoiceText(n::kModule53TextChoiceTitle), 0, 198);
     title->SetPivot(Pivot::Center);
+    title->transform()->SetLocalPosition(Vector3(0, 198, 0));
     title->SetDepth(4);
     title->SetEffectStyle(0);
     currencyRoot = UIFactory::AddChildAt(gameObject(), 435, -489, 0);

@@ -72,6 +72,7 @@ engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const st
                                             int depth) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->SetPivot(Pivot::Center);
+    l->transform()->SetLocalPosition(Vector3(float(x), float(y), 0));
     l->SetDepth(depth);
     return l;
 }
@@ -121,6 +122,7 @@ void BuildRows(engine::GameObject* content, const framework::JsonValue* rows, co
             title = ConfigPath::TextOf(titles->AsArray()[i]);
         auto label = UIFactory::CreateLabel(rowObject.get(), title, 0, 0, 100, 30, 20);
         label->SetPivot(Pivot::Center);
+        label->transform()->SetLocalPosition(Vector3(0, 0, 0));
         label->SetDepth(5);
         SizedSprite(rowObject.get(), n::kModule53TitleBarSprite, 0, 0, 498, 37, 2);
         const auto& row = rows->AsArray()[i];
@@ -402,6 +404,7 @@ void Module53CombineWindow::OnBuilt() {
         if (frames[i]) frames[i]->gameObject()->SetName(n::kModule53FramePrefix + std::to_string(i));
     nameLabel = UIFactory::CreateLabel(w, "", 334, -236, 100, 30, 20);
     nameLabel->SetPivot(Pivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(334, -236, 0));
     tierLabel = UIFactory::CreateLabel(w, "", 411, -290, 100, 30, 20);
     tierLabel->SetDepth(4);
     targetCell = ItemCell(w, 334, -170, 12);
@@ -638,11 +641,13 @@ void Module53CombineResultWindow::OnBuilt() {
     content->SetName(n::kModule53ResultObjectName);
     title = UIFactory::CreateLabel(content.get(), "", 0, 98, 100, 30, 20);
     title->SetPivot(Pivot::Center);
+    title->transform()->SetLocalPosition(Vector3(0, 98, 0));
     title->SetFontSize(34);
     title->SetEffectStyle(0);
     title->SetColor(0, 0, 0, 1);
     nameLabel = UIFactory::CreateLabel(content.get(), "", 0, -42, 100, 30, 20);
     nameLabel->SetPivot(Pivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(0, -42, 0));
     nameLabel->SetEffectStyle(0);
     nameLabel->SetColor(0, 0, 0, 1);
     itemCell = ItemCell(content.get(), 0, 19, 12, false);

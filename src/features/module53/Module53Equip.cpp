@@ -400,6 +400,7 @@ void Module53CatalogWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     title = UIFactory::CreateLabel(content.get(), EquipText(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
+    title->transform()->SetLocalPosition(Vector3(0, 179, 0));
     title->SetDepth(4);
     scrollArea = Module53RowLayout::MakeScrollArea(
         content.get(), GetPanelDepth() + 2,
@@ -431,6 +432,7 @@ void Module53CatalogWindow::FillRows(engine::GameObject*) {
 void Module53CatalogRow::Build(const framework::JsonValue* row, const std::string& title) {
     titleLabel = UIFactory::CreateLabel(gameObject(), title, 0, 0, 100, 30, 20);
     titleLabel->SetPivot(Pivot::Center);
+    titleLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
     titleLabel->SetDepth(5);
     titleBar = SizedSprite(gameObject(), n::kModule53TitleBarSprite, 0, 0, 498, 37, 2);
     const size_t count = row && row->IsArray() ? row->AsArray().size() : 0;

@@ -182,7 +182,9 @@ void Module53PairCard::Build() {
     itemRowLabel = CardLabel(go, n::kModule53CardItemRow, 79, -219);
     itemRowLabel->SetText(TextId(110813));
     for (auto* l : {&offerRowLabel, &itemRowLabel}) {
+        const Vector3 at = (*l)->transform()->localPosition();
         (*l)->SetPivot(4);
+        (*l)->transform()->SetLocalPosition(at);
         (*l)->SetEffectStyle(0);
     }
     auto plate = SizedSprite(go, n::kModule53NamePlateSprite, 85, -10, 176, 34, 1);

@@ -223,6 +223,7 @@ void Module57Window::Build() {
     costLabel->gameObject()->SetName("CostLabel");
     costLabel->SetFontSize(kCostFont);
     costLabel->SetPivot(4);
+    costLabel->transform()->SetLocalPosition(engine::Vector3(kCostX, kCostY, 0));
     actionButton = UIFactory::CreateWidget(front, "", 0, 0, kActionW, kActionH, kActionFont);
     actionButton->SetPosition(kActionX, kActionY, kActionZ);
     actionButton->SetSize(kActionW, kActionH);

@@ -217,11 +217,13 @@ void Module58Cell::Build() {
     nameLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     nameLabel->SetDepth(3);
     nameLabel->SetPivot(4);
+    nameLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     // Clamped and centred before it is sized: a label that resizes freely
     // takes the size of its (empty) text, and a new pivot keeps the corners.
     lockLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     lockLabel->SetOverflowMethod(1);
     lockLabel->SetPivot(4);
+    lockLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
     lockLabel->SetDimensions(70, 70);
     lockLabel->SetDepth(3);
     Shown(lockLabel.get(), false);
@@ -229,6 +231,7 @@ void Module58Cell::Build() {
     specialLabel->transform()->SetLocalPosition(Vector3(0, -65, 0));
     specialLabel->SetOverflowMethod(1);
     specialLabel->SetPivot(4);
+    specialLabel->transform()->SetLocalPosition(Vector3(0, -65, 0));
     specialLabel->SetDimensions(100, 40);
     specialLabel->SetDepth(3);
     specialLabel->SetFontSize(18);
@@ -447,6 +450,7 @@ void Module58Window::Build() {
     pageLabel->transform()->SetLocalPosition(Vector3(kPageLabelX, kPageLabelY, 0));
     pageLabel->SetDepth(3);
     pageLabel->SetPivot(4);
+    pageLabel->transform()->SetLocalPosition(Vector3(kPageLabelX, kPageLabelY, 0));
     {
         auto go = engine::GameObject::Create(n::kItemFeatureShortcutBarName);
         go->transform()->SetParent(front->transform(), false);

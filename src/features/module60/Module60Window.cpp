@@ -180,15 +180,18 @@ void UpgradeWindow::Build() {
     Label(c, TextTable::GetTextById(n::kUpgradeLeftHeaderId), 150, -190, 3);
     leftText = Label(c, "", 150, -210, 2);
     leftText->SetPivot(0);
+    leftText->transform()->SetLocalPosition(engine::Vector3(150, -210, 0));
     leftText->SetSpacingY(5);
     Label(c, TextTable::GetTextById(n::kUpgradeRightHeaderId), 460, -190, 3);
     rightText = Label(c, "", 460, -210, 2);
     rightText->SetPivot(0);
+    rightText->transform()->SetLocalPosition(engine::Vector3(460, -210, 0));
     rightText->SetSpacingY(5);
     rightText->SetAlignment(1);
     rightCell = SlotCell(c, 500, -137);
     materialText = Label(c, "", 355, -330, 3);
     materialText->SetPivot(4);
+    materialText->transform()->SetLocalPosition(engine::Vector3(355, -330, 0));
     materialText->SetFontSize(22);
     materialText->gameObject()->SetActive(false);
     tipLabel = UIFactory::CreateLabelWithCollider(

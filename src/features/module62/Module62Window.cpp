@@ -150,12 +150,14 @@ void Module62Window::Build() {
     currentStats = Label(c, "", 150, -210, 2);
     currentStats->SetSpacingY(5);
     currentStats->SetPivot(uikit::UIElementPivot::TopLeft);
+    currentStats->transform()->SetLocalPosition(Vector3(150, -210, 0));
     currentStats->gameObject()->SetName("CurrentStats");
     nextCaption = Label(c, T(kTextNextCaption), 460, -190, 3);
     nextCaption->gameObject()->SetName("NextCaption");
     nextStats = Label(c, "", 460, -210, 2);
     nextStats->SetSpacingY(5);
     nextStats->SetPivot(uikit::UIElementPivot::TopLeft);
+    nextStats->transform()->SetLocalPosition(Vector3(460, -210, 0));
     nextStats->SetAlignment(1);
     nextStats->gameObject()->SetName("NextStats");
     nextCell = UIFactory::AddChildComponent<ui::ItemIconCell>(c, 500, -137, 0);
@@ -179,6 +181,7 @@ void Module62Window::Build() {
     store.progress = 0;
     costLabel = Label(c, T(kTextCost), 355, -330, -1);
     costLabel->SetPivot(uikit::UIElementPivot::Center);
+    costLabel->transform()->SetLocalPosition(Vector3(355, -330, 0));
     costLabel->gameObject()->SetName("CostLabel");
     extraToggle = UIFactory::CreateGroupedToggle(c, "", 315, -360);
     extraToggle->gameObject()->SetName("ExtraToggle");

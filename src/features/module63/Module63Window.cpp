@@ -252,10 +252,12 @@ void Module63Window::Build() {
     label(TextTable::GetTextById(kTextLeftCaption), 150, -190, 3, "LeftHeader");
     leftText = label("", 150, -210, 2, "LeftText");
     leftText->SetPivot(uikit::UIElementPivot::TopLeft);
+    leftText->transform()->SetLocalPosition(Vector3(150, -210, 0));
     leftText->SetSpacingY(5);
     label(TextTable::GetTextById(kTextRightCaption), 460, -190, 3, "RightHeader");
     rightText = label("", 460, -210, 2, "RightText");
     rightText->SetPivot(uikit::UIElementPivot::TopLeft);
+    rightText->transform()->SetLocalPosition(Vector3(460, -210, 0));
     rightText->SetAlignment(1);
     rightText->SetSpacingY(5);
     rightCell = cell(500, "RightCell");

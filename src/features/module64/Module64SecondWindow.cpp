@@ -164,8 +164,10 @@ void Module64SecondWindow::BuildWidgets() {
         columnHeaders.push_back(header);
     }
     for (int32_t c = 0; c < kColumns; ++c) {
-        auto title = UIFactory::CreateLabel(content, "", kTitleX + int(kColumnStep) * c, kTitleY, 100, 30, 20);
+        const int x = kTitleX + int(kColumnStep) * c;
+        auto title = UIFactory::CreateLabel(content, "", x, kTitleY, 100, 30, 20);
         title->SetPivot(0);
+        title->transform()->SetLocalPosition(engine::Vector3(float(x), float(kTitleY), 0));
         title->SetDepth(3);
         title->gameObject()->SetName(Numbered(n::kModule64InfoLabelName, c + 1));
         columnTitles.push_back(title);
@@ -180,9 +182,10 @@ void Module64SecondWindow::BuildWidgets() {
         lineToggles.push_back(toggle);
         std::vector<engine::Handle<uikit::UILabel>> line;
         for (int32_t c = 0; c < kColumns; ++c) {
-            auto label = UIFactory::CreateLabel(content, "", kTitleX + int(kColumnStep) * c,
-                                                int(float(kValueY) - kLineStep * float(r)), 100, 30, 20);
+            const int x = kTitleX + int(kColumnStep) * c, y = int(float(kValueY) - kLineStep * float(r));
+            auto label = UIFactory::CreateLabel(content, "", x, y, 100, 30, 20);
             label->SetPivot(0);
+            label->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
             label->SetDepth(2);
             label->gameObject()->SetName(
                 TextTable::Concat({std::string(n::kModule64LineValueName), std::to_string(r + 1),
@@ -201,6 +204,7 @@ void Module64SecondWindow::BuildWidgets() {
     progress->gameObject()->SetName("objProgress");
     costLabel = UIFactory::CreateLabel(content, "", kCostX, kCostY, 100, 30, 20);
     costLabel->SetPivot(4);
+    costLabel->transform()->SetLocalPosition(engine::Vector3(kCostX, kCostY, 0));
     costLabel->SetFontSize(22);
     costLabel->gameObject()->SetName("objCostLabel");
     autoBuy = UIFactory::CreateGroupedToggle(content, Key(n::kModule64TextAutoBuy), kAutoBuyX, kAutoBuyY);

@@ -201,6 +201,7 @@ void Module64Window::Build() {
     costLabel = UIFactory::CreateLabel(content, "", kWindowCostX, kWindowCostY, 100, 30, 20);
     costLabel->SetFontSize(22);
     costLabel->SetPivot(kCentre);
+    costLabel->transform()->SetLocalPosition(engine::Vector3(kWindowCostX, kWindowCostY, 0));
     autoBuy = UIFactory::CreateGroupedToggle(content, Text(kAutoBuyText), kWindowAutoBuyX, kWindowAutoBuyY);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module64Window::OnAutoBuyChanged);
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(content, kWindowCostWidgetX, kWindowCostWidgetY,

@@ -279,11 +279,13 @@ void Module65ExchangeWindow::BuildLayout() {
     usageLabel1->SetDimensions(111, 20);
     usageLabel1->SetOverflowMethod(0);
     usageLabel1->SetPivot(4);
+    usageLabel1->transform()->SetLocalPosition(Vector3(180, -191, 0));
     usageLabel1->SetDepth(10);
     usageLabel2 = Label(root, "", 180, -239, 20, n::kModule65UsageBName);
     usageLabel2->SetDimensions(111, 20);
     usageLabel2->SetOverflowMethod(0);
     usageLabel2->SetPivot(4);
+    usageLabel2->transform()->SetLocalPosition(Vector3(180, -239, 0));
     usageLabel2->SetDepth(10);
     amountView2 =
         ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 120, 30, 120, -240,

@@ -383,6 +383,7 @@ void Module65ChoiceWindow::BuildParts() {
         statusLabel = Label(root, "", 263, -355, 3, "Status");
         statusLabel->SetAlignment(2);
         statusLabel->SetPivot(4);
+        statusLabel->transform()->SetLocalPosition(Vector3(263, -355, 0));
         statusLabel->SetFontSize(24);
     }
     if (!option1)

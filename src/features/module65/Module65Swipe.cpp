@@ -199,6 +199,7 @@ void Module65SwipeWindow::BuildParts() {
     rightScoreLabel->SetColor(0.9764706f, 0.3372549f, 0.2f, 1);
     rightScoreLabel->MakePixelPerfect();
     rightScoreLabel->SetPivot(5);
+    rightScoreLabel->transform()->SetLocalPosition(Vector3(670, -79, 0));
     rightScoreLabel->SetFontSize(28);
     modelAnchor = UIFactory::AddChildAt(modelArea->gameObject(), 420, -255, 0);
     modelAnchor->SetName("ModelAnchor");
@@ -215,10 +216,12 @@ void Module65SwipeWindow::BuildParts() {
     }
     titleLabel = label(TextTable::GetText(n::kModule65TextSwipeTitle), "Title", 407, -210);
     titleLabel->SetPivot(4);
+    titleLabel->transform()->SetLocalPosition(Vector3(407, -210, 0));
     titleLabel->SetWidth(180);
     titleLabel->SetColor(0.43137255f, 1, 0.36862746f, 1);
     hintLabel = label(TextTable::GetText(n::kModule65TextSwipeHint), "Hint", 405, -335);
     hintLabel->SetPivot(4);
+    hintLabel->transform()->SetLocalPosition(Vector3(405, -335, 0));
     hintLabel->SetAlignment(2);
     hintLabel->SetOverflowMethod(1);
     hintLabel->SetDimensions(230, 50);

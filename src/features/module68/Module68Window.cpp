@@ -232,6 +232,7 @@ void Module68Window::BuildContent() {
                           kLeftTitleW, kTitleH, 1);
     auto logTitle = Label(leftTitle->gameObject(), TextTable::GetTextById(kLogTitleText), 0, 0, 2);
     logTitle->SetPivot(4);
+    logTitle->transform()->SetLocalPosition(Vector3(0, 0, 0));
     logTitle->SetFontSize(24);
     if (!LogGrid) {
         LogGrid = std::make_unique<ui::ScrollGrid>(left->gameObject(), ui::ScrollGrid::VERTICAL,
@@ -260,6 +261,7 @@ void Module68Window::BuildContent() {
                            kRightTitleW, kTitleH, 1);
     auto rankTitle = Label(rightTitle->gameObject(), TextTable::GetTextById(kRankTitleText), 0, 0, 2);
     rankTitle->SetPivot(4);
+    rankTitle->transform()->SetLocalPosition(Vector3(0, 0, 0));
     rankTitle->SetFontSize(24);
     auto columns = Label(right->gameObject(), TextTable::GetTextById(kColumnsText), -210, -25, 1);
     columns->gameObject()->SetName(n::kModule68ColumnHeaderName);

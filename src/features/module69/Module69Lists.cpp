@@ -162,14 +162,17 @@ void Module69EntryRow::Build() {
     if (!ScoreLabel) {
         ScoreLabel = RowLabel(go, "EntryScore", Vector3(76, -2, 0));
         ScoreLabel->SetPivot(4);
+        ScoreLabel->transform()->SetLocalPosition(Vector3(76, -2, 0));
     }
     if (!PairLabel) {
         PairLabel = RowLabel(go, "EntryPair", Vector3(193, -2, 0));
         PairLabel->SetPivot(4);
+        PairLabel->transform()->SetLocalPosition(Vector3(193, -2, 0));
     }
     if (!NumberLabel) {
         NumberLabel = RowLabel(go, "EntryNumber", Vector3(314, -2, 0));
         NumberLabel->SetPivot(4);
+        NumberLabel->transform()->SetLocalPosition(Vector3(314, -2, 0));
     }
     if (!IdleLabel) IdleLabel = RowLabel(go, "EntryIdle", Vector3(391, -2, 0));
     if (!ActionButton) {
@@ -679,6 +682,7 @@ void Module69StateRow::Build() {
     label(PointsLabel, "StatePoints", 493);
     label(RowValueLabel, "StateValue", 638);
     RowValueLabel->SetPivot(4);
+    RowValueLabel->transform()->SetLocalPosition(Vector3(638, -2, 0));
     ListCell::Build();
 }
 

@@ -165,6 +165,7 @@ void Module69RankCell::Build() {
     if (!NameLabel) {
         NameLabel = PanelLabel(go, Vector3(55, 8, 0), "Name", kRankWhite);
         NameLabel->SetPivot(4);
+        NameLabel->transform()->SetLocalPosition(Vector3(55, 8, 0));
     }
     if (!ValueLabel) ValueLabel = PanelLabel(go, Vector3(150, 8, 0), "Value", kRankWhite);
     ListCell::Build();
@@ -249,7 +250,10 @@ void Module69RankPanel::Build() {
         if (!ValueLabels[i]) {
             const std::string name = "Value" + std::to_string(i + 1);
             ValueLabels[i] = PanelLabel(go, kValuePlaces[i], name.c_str(), kRankGreen);
-            if (i == 0) ValueLabels[i]->SetPivot(4);
+            if (i == 0) {
+                ValueLabels[i]->SetPivot(4);
+                ValueLabels[i]->transform()->SetLocalPosition(kValuePlaces[i]);
+            }
         }
     }
     SetHeaders(HeaderTexts[0], HeaderTexts[1], HeaderTexts[2]);

@@ -252,6 +252,7 @@ void Module71Window::OnAssetsLoaded(framework::LoadParam& loaded) {
         l->SetOverflowMethod(0);
         l->SetAlignment(2);
         l->SetPivot(uikit::UIElementPivot::Center);
+        l->transform()->SetLocalPosition(Vector3(kInfoX, l == infoLabel1.get() ? kInfo1Y : kInfo2Y, 0));
         l->SetColor(kWhite);
         l->SetEffectStyle(0);
     }

@@ -927,6 +927,7 @@ void Module73MainView::Build() {
         valueLabel->gameObject()->SetName(n::kModule73ValueLabelName);
         UIFactory::SetLabelFont(valueLabel.get());
         valueLabel->SetPivot(kPivotTopLeft);
+        valueLabel->transform()->SetLocalPosition(Vector3(kValueX, kValueY, 0));
         valueLabel->SetEffectStyle(0);
         valueLabel->SetFontStyle(1);
         valueLabel->SetFontSize(28);

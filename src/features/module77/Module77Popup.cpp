@@ -134,6 +134,7 @@ void Module77Popup::OnBuilt() {
     textLabel = UIFactory::CreateLabel(root, TextTable::GetTextById(102522), 0, 0, 100, 30, 20);
     textLabel->transform()->SetLocalPosition(Vector3(192, -63, 0));
     textLabel->SetPivot(Pivot::TopLeft);
+    textLabel->transform()->SetLocalPosition(Vector3(192, -63, 0));
     textLabel->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
     textLabel->SetDimensions(304, 138);
     textLabel->SetSpacingY(4);

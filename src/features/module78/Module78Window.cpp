@@ -707,6 +707,7 @@ void Module78Window::Build() {
     divider = Sprite(back, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
     label(title, "Title", "", 736, -78, 3);
     title->SetPivot(kCentre);
+    title->transform()->SetLocalPosition(engine::Vector3(736, -78, 0));
     title->SetFontSize(24);
     // Each bar has its own style: its background and fill sprites.
     auto bar = [&](engine::Handle<ui::ValueBar>& field, const char* name, float y, const char* style) {

@@ -627,6 +627,7 @@ void PlayerExtraPage::Build() {
     name(backText.get());
     auto line = [&name, content](const std::string& text, float x, float y, int32_t pivot, int32_t depth) {
         auto label = Label(content, text, x, y, pivot, depth);
+        label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
         label->SetEffectStyle(uikit::UILabel::Effect::None);
         name(label.get());
         return label;
@@ -639,6 +640,7 @@ void PlayerExtraPage::Build() {
     const float noneY[] = {-247, -278, -311};
     for (std::size_t r = 0; r < noneLabels.size(); ++r) noneLabels[r] = line(T(kNoneText), 369, noneY[r], kLeft, 1);
     nameLabel = Label(content, T(kNoneText), 390, -72, kCentre, 1);
+    nameLabel->transform()->SetLocalPosition(engine::Vector3(390, -72, 0));
     name(nameLabel.get());
     value9Label = line(n::kModule79Placeholder, 401, -151, kRight, 2);
     value10Label = line(n::kModule79Placeholder, 401, -182, kRight, 2);

@@ -638,6 +638,7 @@ void Module81LetterWindow::Build() {
     bodyLabel = Label(bodyContainer.get(), "", 0, 0, 4);
     bodyLabel->transform()->SetLocalPosition(Vector3(15, -100, -1));
     bodyLabel->SetPivot(0);
+    bodyLabel->transform()->SetLocalPosition(Vector3(15, -100, -1));
     bodyLabel->SetOverflowMethod(3);
     bodyLabel->SetDimensions(370, 126);
     bodyLabel->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel = bodyDrag;

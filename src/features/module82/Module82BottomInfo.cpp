@@ -196,6 +196,7 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
                 auto label = UIFactory::CreateLabel(cell->gameObject(), "", 0, 34, 100, 30, 20);
                 if (label) {
                     label->SetPivot(4);
+                    label->transform()->SetLocalPosition(engine::Vector3(0, 34, 0));
                     label->SetColor(1, 0, 0, 1);
                     countdownLabels[status.id] = label;
                 }

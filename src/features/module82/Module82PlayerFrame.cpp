@@ -215,6 +215,7 @@ void Module82PlayerFrame::Build() {
             frame->transform()->SetLocalPosition(Vector3(kFrameX, kFrameY, 1));
             frame->SetDimensions(kFrameW, kFrameH);
             frame->SetPivot(3);
+            frame->transform()->SetLocalPosition(Vector3(kFrameX, kFrameY, 1));
         }
     }
     auto bar = [&](const char* sprite, float bx, float by) {
@@ -223,6 +224,7 @@ void Module82PlayerFrame::Build() {
         if (made) {
             made->SetDimensions(1, kBarH);
             made->SetPivot(0);
+            made->transform()->SetLocalPosition(Vector3(bx, by, 1));
         }
         return made;
     };

@@ -187,7 +187,10 @@ void Module82PlayerInfo::Build() {
     fill->SetDepth(1);
     fill->SetDimensions(1, kFillHeight);
     caption = Sprite(root, n::kModule82MarkSprite, float(-kStripWidth / 2), 15, 50, 20, 3);
-    if (caption) caption->SetPivot(3);
+    if (caption) {
+        caption->SetPivot(3);
+        caption->transform()->SetLocalPosition(Vector3(float(-kStripWidth / 2), 15, 0));
+    }
     auto ticks = UIFactory::AddChildAt(root, -450, 11, 0);
     ticks->SetName("Module82LevelTicks");
     for (int32_t i = 0; i < 10; ++i) {

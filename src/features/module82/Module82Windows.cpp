@@ -201,11 +201,13 @@ void Module82NoticeWindow::OnBuilt() {
     stateSprite2 = art(p::kModule82NoticeStateSpriteB, p::kModule82NoticeState2Name, kState2X, kState2Y, 1, 1);
     nameCaption = Label(content, Text(kNameCaptionId), kNameCaptionX, kNameCaptionY, kLabelFont);
     nameCaption->SetPivot(kCentre);
+    nameCaption->transform()->SetLocalPosition(Vector3(kNameCaptionX, kNameCaptionY, 0));
     nameLabel = Label(content, "", 0, kNameCaptionY, kLabelFont);
     nameLabel->SetPivot(kCentre);
     UIFactory::AddEffectStyle(nameLabel.get());
     gradeCaption = Label(content, Text(kGradeCaptionId), kGradeCaptionX, kGradeCaptionY, kLabelFont);
     gradeCaption->SetPivot(kCentre);
+    gradeCaption->transform()->SetLocalPosition(Vector3(kGradeCaptionX, kGradeCaptionY, 0));
     UIFactory::AddEffectStyle(gradeCaption.get());
     gradeLabel = Label(content, "", 0, kGradeCaptionY, kLabelFont);
     gradeLabel->SetPivot(kCentre);
@@ -357,6 +359,7 @@ void TextEntryWindow::OnBuilt() {
     prompt->SetColor(14.0f / 255, 94.0f / 255, 154.0f / 255, 1);
     titleLabel = UIFactory::CreateLabel(content, "", kTitleX, kTitleY, 100, 30, 20);
     titleLabel->SetPivot(kCentre);
+    titleLabel->transform()->SetLocalPosition(Vector3(kTitleX, kTitleY, 0));
     titleLabel->SetDepth(2);
     titleLabel->SetGradient(true);
     titleLabel->SetGradientBottom(engine::Color(1.0f, 183.0f / 255, 43.0f / 255, 1));

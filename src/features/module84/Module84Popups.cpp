@@ -194,6 +194,7 @@ void Module84RewardWindow::Build() {
           2);
     Label(bonusLabel, go, "", kBonusX, kBonusY, n::kModule84BonusLabelName, 2)->SetAlignment(2);
     bonusLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    bonusLabel->transform()->SetLocalPosition(Vector3(kBonusX, kBonusY, 0));
     bonusLabel->SetSpacingY(10);
     Label(rewardLabel, go, "", kRewardX, kRewardY, nullptr, 2);
     touchArea = rewardLabel->gameObject()->AddComponent<engine::BoxCollider>();

@@ -171,11 +171,15 @@ void Module85Panel::Setup() {
     descLabel = UIFactory::CreateLabelStyled(c, T(n::kModule85TextDescription), 188, -80, 100, 30, 20);
     descLabel->SetDepth(3);
     descLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    descLabel->transform()->SetLocalPosition(Vector3(188, -80, 0));
     WindowLabel(costLabel, c, T(n::kModule85TextCost), 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
+    costLabel->transform()->SetLocalPosition(Vector3(50, -490, 0));
     costLabel->SetEffectStyle(0);
     WindowLabel(stageLabel, c, T(n::kModule85TextStage), 500, -500)->SetPivot(uikit::UIElementPivot::Center);
+    stageLabel->transform()->SetLocalPosition(Vector3(500, -500, 0));
     stageLabel->SetEffectStyle(0);
     WindowLabel(unlockLabel, c, T(n::kModule85TextLocked), 355, -325)->SetPivot(uikit::UIElementPivot::Top);
+    unlockLabel->transform()->SetLocalPosition(Vector3(355, -325, 0));
     unlockLabel->SetDepth(4);
     currencyToggle = UIFactory::CreateGroupedToggle(c, T(n::kModule85TextCurrency), 60, -535);
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
@@ -191,6 +195,7 @@ void Module85Panel::Setup() {
     levelLabel = UIFactory::CreateLabelStyled(c, T(n::kModule85TextLevelPrefix), 317, -80, 100, 30, 20);
     levelLabel->SetDepth(3);
     levelLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    levelLabel->transform()->SetLocalPosition(Vector3(317, -80, 0));
     auto frame = [&](engine::GameObject* parent, float x, float y, int w, int h, int32_t depth) {
         auto s = UIFactory::CreateButton(parent, n::kModule85PanelSprite, x, y);
         s->SetDimensions(w, h);
@@ -212,7 +217,9 @@ void Module85Panel::Setup() {
         engine::Handle<uikit::UILabel> name, value;
         const float y = kStatY - kStatStep * float(i);
         WindowLabel(name, m, "-", int(kStatNameX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        name->transform()->SetLocalPosition(Vector3(kStatNameX, y, 0));
         WindowLabel(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        value->transform()->SetLocalPosition(Vector3(kStatValueX, y, 0));
         statNameLabels.push_back(name);
         statValueLabels.push_back(value);
         // The lines come from the window's own bundle, which its close

@@ -82,6 +82,7 @@ void Module86Window::Build() {
     stateLabel->gameObject()->SetName(n::kModule86StateLabelName);
     stateLabel->SetEffectStyle(0);
     stateLabel->SetPivot(kCentrePivot);
+    stateLabel->transform()->SetLocalPosition(engine::Vector3(kLabelX, kLabelY, 0));
 
     claimButton = UIFactory::CreateWidget(content, n::kModule86ButtonWidgetText, 0, 0, 125, 60, 24);
     claimButton->transform()->SetLocalPosition(engine::Vector3(kClaimX, kClaimY, 0));

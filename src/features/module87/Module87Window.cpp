@@ -166,7 +166,9 @@ void Module87Window::BuildLayout() {
     };
     // The labels aligned left of their point, without effect.
     auto plain = [&](size_t i) {
+        const Vector3 at = labels[i]->transform()->localPosition();
         labels[i]->SetPivot(0);
+        labels[i]->transform()->SetLocalPosition(at);
         labels[i]->SetEffectStyle(0);
         labels[i]->SetAlignment(1);
     };

@@ -156,6 +156,7 @@ void SlotDrawWindow::Build() {
         UIFactory::CreateLabel(content, SlotDrawWindowText(kPrizeText), kCountX, kCountY, kLabelW, kLabelH, kLabelFont);
     countLabel->SetDepth(1);
     countLabel->SetPivot(4);
+    countLabel->transform()->SetLocalPosition(Vector3(kCountX, kCountY, 0));
     secondLabel = UIFactory::CreateLabel(content, SlotDrawWindowText(kCostText), kSecondX, kSecondY, kLabelW, kLabelH,
                                          kLabelFont);
     secondLabel->SetDepth(1);

@@ -107,9 +107,11 @@ void Module93SkillCell::OnSlotBuilt() {
         NameLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
         NameLabel->transform()->SetLocalPosition(Vector3(0, -60, 0));
         NameLabel->SetPivot(4);
+        NameLabel->transform()->SetLocalPosition(Vector3(0, -60, 0));
         LevelLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 200, 50, 18);
         LevelLabel->transform()->SetLocalPosition(Vector3(0, -35, 0));
         LevelLabel->SetPivot(7);
+        LevelLabel->transform()->SetLocalPosition(Vector3(0, -35, 0));
         LevelLabel->SetOverflowMethod(3);
     }
     SetDepth(IconSlot->Depth);
@@ -302,6 +304,7 @@ void Module93DetailPanel::Build() {
     SectionLabel = ui::UIFactory::CreateLabel(self, "", 0, 0, 100, 30, 24);
     SectionLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     SectionLabel->SetPivot(4);
+    SectionLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     SectionLabel->gameObject()->SetName(n::kModule93SectionLabelName);
     auto bar = ui::UIFactory::CreateButton(SectionLabel->gameObject(), n::kModule93WindowBackdropB, 0, 0);
     bar->SetDimensions(300, 20);

@@ -77,6 +77,7 @@ void Module99ActivityCell::Build() {
         activityLabel = UIFactory::CreateLabelStyled(go, "", 100, 78, 100, 30, 20);
         activityLabel->SetAlignment(2);
         activityLabel->SetPivot(kPivotCentre);
+        activityLabel->transform()->SetLocalPosition(Vector3(100, 78, 0));
         activityLabel->SetDepth(3);
         activityLabel->SetEffectStyle(2);
     }

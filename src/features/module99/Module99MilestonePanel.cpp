@@ -225,6 +225,7 @@ void Module99MilestoneCell::Build() {
         topLabel->gameObject()->SetName(n::kModule99CellTopLabelName);
         topLabel->SetText("");
         topLabel->SetPivot(kPivotCentre);
+        topLabel->transform()->SetLocalPosition(Vector3(70, -35, 0));
         topLabel->SetDepth(1);
     }
     if (!middleLabel) {
@@ -233,6 +234,7 @@ void Module99MilestoneCell::Build() {
         middleLabel->SetText("");
         Place(middleLabel.get(), 70, -155, -1);
         middleLabel->SetPivot(kPivotCentre);
+        Place(middleLabel.get(), 70, -155, -1);
         middleLabel->SetAlignment(2);
         middleLabel->SetSpacingY(8);
         middleLabel->SetDepth(1);
@@ -251,6 +253,7 @@ void Module99MilestoneCell::Build() {
         bottomLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         Place(bottomLabel.get(), 70, -200, -1);
         bottomLabel->SetPivot(kPivotCentre);
+        Place(bottomLabel.get(), 70, -200, -1);
         bottomLabel->gameObject()->SetName(n::kModule99CellBottomLabelName);
         bottomLabel->gameObject()->SetActive(false);
         bottomLabel->SetDepth(1);
@@ -304,6 +307,7 @@ void Module99MilestonePanel::OnInit() {
         progressLabel = UIFactory::CreateLabelStyled(go, ProgressText(), 220, -110, 100, 30, 20);
         progressLabel->gameObject()->SetName(n::kModule99ProgressLabelName);
         progressLabel->SetPivot(kPivotCentre);
+        progressLabel->transform()->SetLocalPosition(Vector3(220, -110, 0));
         progressLabel->SetAlignment(2);
         progressLabel->SetDepth(2);
     }

@@ -103,6 +103,7 @@ void TextPopup::BuildLayout() {
     label->SetDepth(uikit::UITools::NextWidgetDepth(content));
     label->SetDepth(kLabelDepth);
     label->SetPivot(uikit::UIElementPivot::TopLeft);
+    label->transform()->SetLocalPosition(engine::Vector3(kLabelX, kLabelY, 0));
     label->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
     label->SetSpacingY(kLabelSpacing);
     label->SetDimensions(labelWidth, kLabelHeight);

@@ -182,6 +182,35 @@ TEST_P(ChatWindowGolden, ThePrivatePanelMatchesTheGoldenImage) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChatWindowGolden, backendtest::BothBackends(), backendtest::BackendName);
 
+TEST_F(ChatWindowTest, TheFrameAndTitleStandWithTheirPivotsPointAtTheirPlaces) {
+    // A pivot change keeps an element's box where it is, so each element is
+    // placed once its pivot is set: the frame's background and list frame
+    // hang from their top left corners, the title is centred on its place.
+    struct Case {
+        int width, height, pivot;
+        engine::Vector3 at;
+    };
+    const Case sprites[] = {{974, 535, uikit::UIElementPivot::TopLeft, engine::Vector3(-455, 258, 0)},
+                            {926, 420, uikit::UIElementPivot::TopLeft, engine::Vector3(-431, 166, 0)},
+                            {904, 350, uikit::UIElementPivot::Center, engine::Vector3(32, -18, 0)}};
+    const auto all = window->content->GetComponentsInChildren<uikit::UIAtlasSprite>(true);
+    for (const Case& c : sprites) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& s) {
+            return s->transform()->parent() == window->content->transform() && s->GetWidth() == c.width &&
+                   s->GetHeight() == c.height;
+        });
+        ASSERT_NE(it, all.end()) << c.width << " x " << c.height;
+        EXPECT_EQ((*it)->GetPivot(), c.pivot) << c.width << " x " << c.height;
+        EXPECT_EQ((*it)->transform()->localPosition(), c.at) << c.width << " x " << c.height;
+    }
+    const std::string titleText = framework::TextTable::GetTextById(cn::kWindowTitleText);
+    const auto labels = window->content->GetComponentsInChildren<uikit::UILabel>(true);
+    auto title = std::find_if(labels.begin(), labels.end(), [&](const auto& l) { return l->GetText() == titleText; });
+    ASSERT_NE(title, labels.end());
+    EXPECT_EQ((*title)->GetPivot(), uikit::UIElementPivot::Center);
+    EXPECT_EQ((*title)->transform()->localPosition(), engine::Vector3(32, 243, 0));
+}
+
 TEST_F(ChatWindowTest, LinesReachTheirListsTheStripAndTheBadges) {
     // Closed: lines still reach their lists and the strip; a private line
     // on the channel queue goes to tab 1 and leaves the strip's line.

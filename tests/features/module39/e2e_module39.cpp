@@ -76,6 +76,9 @@ TEST_P(Module39OnTheServer, OpeningAsksTwiceClosingOnceAndTheListShowsLastFirst)
     const std::string gap(30, ' ');
     EXPECT_EQ(window->entryLabels.back()->GetText(), "云天行" + gap + "3星" + gap + "用时75秒");
     EXPECT_FALSE(window->introLabel->GetText().empty());
+    // The introduction hangs from its top left corner at its place.
+    EXPECT_EQ(window->introLabel->GetPivot(), uikit::UIElementPivot::TopLeft);
+    EXPECT_EQ(window->introLabel->transform()->localPosition(), engine::Vector3(50, -75, 0));
     // A drag of exactly 15 changes nothing; to the right on page 0 stays there.
     window->OnPageDrag(15);
     window->OnPageDrag(40);

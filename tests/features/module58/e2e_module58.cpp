@@ -188,6 +188,14 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     // Its text has the socket's 70 x 70 to wrap in.
     EXPECT_EQ(window->socketCells[4]->lockLabel->GetWidth(), 70);
     EXPECT_EQ(window->socketCells[4]->lockLabel->GetHeight(), 70);
+    // Centred on their places in the socket: the lock text over the socket
+    // itself, the name and the special mark under it.
+    for (const auto& [label, at] : {std::pair{window->socketCells[4]->lockLabel, engine::Vector3(0, 0, 0)},
+                                    std::pair{window->socketCells[4]->nameLabel, engine::Vector3(0, -55, 0)},
+                                    std::pair{window->socketCells[9]->specialLabel, engine::Vector3(0, -65, 0)}}) {
+        EXPECT_EQ(label->GetPivot(), uikit::UIElementPivot::Center) << label->gameObject()->name();
+        EXPECT_EQ(label->transform()->localPosition(), at) << label->gameObject()->name();
+    }
     EXPECT_TRUE(window->socketCells[2]->addMark->gameObject()->activeSelf());
     // The frames come from their atlases: the plain one, and a special
     // socket's (the last three).
