@@ -186,6 +186,7 @@ bool World::AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& p
     auto it = Table().find(id);
     if (it == Table().end() || it->second.turn != Turn::kInPlaceOfScripts) return false;
     if (link.chat || link.roleId == 0) return false;
+    if (it->second.takesFrom && !it->second.takesFrom(link)) return false;
     return !it->second.takes || it->second.takes(payload);
 }
 

@@ -354,6 +354,8 @@ private:
         int32_t failureReply = 0;
         // In place of the scripts: only the requests this takes (none: all).
         bool (*takes)(const Bytes& payload) = nullptr;
+        // In place of the scripts: only from the links this takes (none: all).
+        bool (*takesFrom)(const Link& link) = nullptr;
     };
     using Routes = std::map<int32_t, Route>;
     // The table, made once from every system's routes; a request id two
@@ -400,9 +402,15 @@ private:
     // A walk on a map other than the development map: kept within that
     // map's bounds, and through its exits.
     void WalkElsewhere(Link& link, const net::Msg0008& walk);
-    // The exit of the role's map its route comes within reach of: carried
+    // The exit of the role's map its walk ends within reach of: carried
     // through it (true), or not (false).
     bool ThroughExit(Link& link);
+    // Whether the role has stood at its route's end for kExitStandMs.
+    bool WalkEnded(const Link& link) const;
+    // The leave request on the hub's goal map: the role goes out through
+    // the map's exit (the first of its exits), to the arrival point of the
+    // map it leads to.
+    void LeaveGoalMap(Link& link, const Bytes& payload);
     // Each role whose walk has taken it onto an exit by now goes through.
     void TickExits();
     bool AwayFromExits(const Link& link) const;
@@ -414,8 +422,11 @@ private:
     void MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y);
     // Every arrival on a map passes here (an exit's, a script's, a sign-in
     // on the kept map): on the hub's goal map the map's word is due once the
-    // client has entered it.
-    void ArrivedOn(Link& link, int32_t mapId);
+    // client has entered it, and an entry (ENTERED: from another map, not a
+    // sign-in) begins the role's timed stay there.
+    void ArrivedOn(Link& link, int32_t mapId, bool entered);
+    // The seconds left of the role's timed stay on the map (none kept: all).
+    int32_t StaySecondsLeft(int64_t roleId, int32_t mapId);
     // The goal map's word to each link it is due to by now.
     void TickArrivals();
     static int32_t MapOf(const Link& link);

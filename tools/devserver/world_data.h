@@ -154,8 +154,12 @@
 //   an exit            = map.json "exits" of the map the role walks on: a
 //                        walk (on the development map, or on another map
 //                        the role reached, within its "width" x "height")
-//                        that comes within kExitReachCells cells of one
-//                        carries the role through it: the arrival (Msg0233)
+//                        that ends within kExitReachCells cells of one (its
+//                        route walked to its end, and no walk since for
+//                        kExitStandMs: a client walking on reports its next
+//                        cells sooner, so an exit a walk passes over on its
+//                        way elsewhere keeps the role) carries the role
+//                        through it: the arrival (Msg0233)
 //                        on the map it leads to, at that map's "born"
 //                        point; the development map's field (its monsters,
 //                        objects, drops and the others) is only for those
@@ -266,6 +270,9 @@ inline constexpr int32_t kInteractReachCells = 3;
 // How near an exit a walk comes to go through it (the client walks onto
 // the exit's point).
 inline constexpr int32_t kExitReachCells = 2;
+// How long a role stands at its walk's end before an exit there takes it
+// (ms of the walks' clock, after the fastest walk would have got there).
+inline constexpr int64_t kExitStandMs = 1000;
 inline constexpr int32_t kWalkUnitsPerSecond = 400;
 // The longest step between two points of a walk, in cells: a client's path
 // goes from a cell to a neighbour, its report from its place to the next

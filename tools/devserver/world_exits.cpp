@@ -1,4 +1,4 @@
-// The map's exits and the other maps: a walk that comes onto an exit of the
+// The map's exits and the other maps: a walk that ends on an exit of the
 // role's map carries it through (the arrival, Msg0233, on the map the exit
 // leads to, at that map's arrival point), as the client's travel walks it
 // there; an arrival a script answers (a teleport, a travel) moves the role
@@ -20,6 +20,7 @@
 #include "scene/main/MainSceneNames.h"
 #include "world.h"
 #include "world_kit.h"
+#include "world_route.h"
 
 namespace devserver {
 
@@ -44,7 +45,8 @@ constexpr int64_t kGoalMapWordDelayMs = 1500;
 // map record offers the side panel's map tab again.
 constexpr int32_t kOwnPathOff = 0;
 // The map's goals (goal, the count it asks) and the role's counts of them:
-// four goals, two of them reached; thirty minutes left from the arrival.
+// four goals, two of them reached; thirty minutes for the stay from the
+// arrival, one clock kept with the role over its sign-ins.
 constexpr std::pair<int32_t, int32_t> kGoalMapGoals[] = {{1, 10}, {2, 20}, {3, 30}, {4, 5}};
 constexpr std::pair<int32_t, int32_t> kGoalMapCounts[] = {{1, 10}, {2, 20}, {3, 12}, {4, 3}};
 constexpr int32_t kGoalMapCountdownSeconds = 1800;
@@ -86,8 +88,12 @@ bool World::ThroughExit(Link& link) {
         link.exitsArmed = AwayFromExits(link);
         return false;
     }
+    // Only where the walk ends: one that passes over an exit on its way
+    // elsewhere is still reported on before it could stand there.
+    if (!WalkEnded(link)) return false;
+    const auto [x, y] = GuessedPlace(link);
     for (const ExitRow& exit : map->exits) {
-        if (DistanceFromRoute(link, exit.x, exit.y) > reach) continue;
+        if (std::hypot(double(exit.x - x), double(exit.y - y)) > reach) continue;
         const MapRow* to = data_.Map(exit.toMap);
         if (!to) {
             Log("role " + std::to_string(link.roleId) + " walks onto the exit to map " + std::to_string(exit.toMap) +
@@ -102,6 +108,11 @@ bool World::ThroughExit(Link& link) {
     return false;
 }
 
+bool World::WalkEnded(const Link& link) const {
+    const int64_t since = NowMs() - link.routeAtMs + walkClockOffsetMs_;
+    return since >= route::MsToEnd(link.route, link.routeWalked, kWalkUnitsPerSecond) + kExitStandMs;
+}
+
 bool World::AwayFromExits(const Link& link) const {
     const MapRow* map = data_.Map(MapOf(link));
     if (!map) return true;
@@ -109,6 +120,21 @@ bool World::AwayFromExits(const Link& link) const {
     for (const ExitRow& exit : map->exits)
         if (DistanceFromRoute(link, exit.x, exit.y) <= reach) return false;
     return true;
+}
+
+void World::LeaveGoalMap(Link& link, const Bytes&) {
+    const MapRow* map = data_.Map(MapOf(link));
+    const int32_t toMap = map && !map->exits.empty() ? map->exits.front().toMap : 0;
+    const MapRow* to = toMap != 0 ? data_.Map(toMap) : nullptr;
+    if (!to) {
+        Log("role " + std::to_string(link.roleId) + " asks to leave map " + std::to_string(MapOf(link)) +
+            ", which has no exit to a map the table holds: it stays");
+        Send(link, MakeFrame(net::Msg0233::kMessageId, kCodeBadRequest, {}));
+        return;
+    }
+    Log("role " + std::to_string(link.roleId) + " leaves map " + std::to_string(MapOf(link)) + " for map " +
+        std::to_string(toMap));
+    Arrive(link, toMap, to->arrivalX, to->arrivalY);
 }
 
 void World::TickExits() {
@@ -134,7 +160,7 @@ void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     if (from != mapId && link.roleId != 0) store_.SetMapOf(link.roleId, mapId);
     PlaceAt(link, x, y);
     // Within the map the client stays on it (no new entry): no new word.
-    if (from != mapId) ArrivedOn(link, mapId);
+    if (from != mapId) ArrivedOn(link, mapId, true);
     // An arrival beside an exit does not carry it straight back.
     link.exitsArmed = AwayFromExits(link);
     if (from == mapId || (!wasHere && mapId != scene::names::kDevMapId)) return;
@@ -178,8 +204,20 @@ void World::ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes
     }
 }
 
-void World::ArrivedOn(Link& link, int32_t mapId) {
+void World::ArrivedOn(Link& link, int32_t mapId, bool entered) {
     link.goalMapWordAtMs = mapId == features::names::kHubGoalMapId ? RealNowMs() + kGoalMapWordDelayMs : 0;
+    if (mapId != features::names::kHubGoalMapId || link.roleId == 0) return;
+    // An entry begins the stay; a sign-in on the map goes on with the one
+    // kept (a stay of a world made before the stays were kept begins now).
+    if (entered || !store_.StayEndOf(link.roleId, mapId))
+        store_.SetStayEnd(link.roleId, mapId, UnixMs() + int64_t(kGoalMapCountdownSeconds) * 1000);
+}
+
+int32_t World::StaySecondsLeft(int64_t roleId, int32_t mapId) {
+    const std::optional<int64_t> ends = store_.StayEndOf(roleId, mapId);
+    if (!ends) return kGoalMapCountdownSeconds;
+    const int64_t left = *ends - UnixMs();
+    return left <= 0 ? 0 : int32_t(std::min<int64_t>((left + 999) / 1000, kGoalMapCountdownSeconds));
 }
 
 void World::TickArrivals() {
@@ -203,7 +241,7 @@ void World::TickArrivals() {
         };
         rows(kGoalMapGoals, goals.goals);
         rows(kGoalMapCounts, goals.counts);
-        goals.countdown = kGoalMapCountdownSeconds;
+        goals.countdown = StaySecondsLeft(link.roleId, MapOf(link));
         Send(link, FrameOf(goals));
         Log("role " + std::to_string(link.roleId) + " is told the goals of map " + std::to_string(MapOf(link)));
     }

@@ -6,6 +6,7 @@
 
 #include "features/module103/Module103DevEntities.h"
 #include "features/module103/Module103Names.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0008.h"
@@ -48,6 +49,11 @@ void World::MapRoutes(Routes& routes) {
     // own character's, last.
     Add(routes, dev::kSceneReadyCommand, {&World::EnterMap, false, false, Turn::kAfterScripts});
     Add(routes, kWalk, {&World::Walk});
+    // The hub's leave on its goal map is the world's (out through the map's
+    // exit); elsewhere the hub's scripts answer it.
+    Route leave{&World::LeaveGoalMap, false, false, Turn::kInPlaceOfScripts};
+    leave.takesFrom = [](const Link& l) { return MapOf(l) == features::names::kHubGoalMapId; };
+    Add(routes, features::names::kHubLeaveCommand, leave);
 }
 
 void World::EnterMap(Link& link, const Bytes&) {
@@ -60,7 +66,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     link.mapId = link.inMap ? 0 : place.mapId;
     PlaceAt(link, place.x, place.y);
     link.exitsArmed = AwayFromExits(link);
-    ArrivedOn(link, place.mapId);
+    ArrivedOn(link, place.mapId, false);
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);

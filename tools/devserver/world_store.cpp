@@ -34,6 +34,8 @@ constexpr const char* kSchema =
     // Who struck each dead role down (the monster's entity id and name).
     "CREATE TABLE IF NOT EXISTS role_killers(role INTEGER PRIMARY KEY, killer INTEGER NOT NULL, name TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS role_maps(role INTEGER PRIMARY KEY, map INTEGER NOT NULL);"
+    // The end of each role's timed stay (Unix ms), on the map it began on.
+    "CREATE TABLE IF NOT EXISTS role_stays(role INTEGER PRIMARY KEY, map INTEGER NOT NULL, ends INTEGER NOT NULL);"
     // When each role was made (Unix seconds of the server's clock).
     "CREATE TABLE IF NOT EXISTS role_made(role INTEGER PRIMARY KEY, made INTEGER NOT NULL);"
     // The map's field: whether it was laid out, its monsters and objects, its drops.
@@ -373,6 +375,20 @@ int32_t WorldStore::MapOf(int64_t roleId) { return RoleNumber("SELECT map FROM r
 
 void WorldStore::SetMapOf(int64_t roleId, int32_t mapId) {
     SetRoleNumber("INSERT OR REPLACE INTO role_maps(role, map) VALUES(?, ?)", roleId, mapId);
+}
+
+std::optional<int64_t> WorldStore::StayEndOf(int64_t roleId, int32_t mapId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT ends FROM role_stays WHERE role = ? AND map = ?");
+    if (s.Bind(roleId).Bind(mapId).Step()) return s.Int(0);
+    Check(s);
+    return std::nullopt;
+}
+
+void WorldStore::SetStayEnd(int64_t roleId, int32_t mapId, int64_t endsUnixMs) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO role_stays(role, map, ends) VALUES(?, ?, ?)");
+    Write(s.Bind(roleId).Bind(mapId).Bind(endsUnixMs));
 }
 
 // ---------------------------------------------------------------- free revivals

@@ -154,6 +154,10 @@ public:
     // The map the role is on (0: none kept, the development map).
     int32_t MapOf(int64_t roleId);
     void SetMapOf(int64_t roleId, int32_t mapId);
+    // When the role's timed stay on a map ends (Unix ms of the server's
+    // clock); none when the role has no stay kept on that map.
+    std::optional<int64_t> StayEndOf(int64_t roleId, int32_t mapId);
+    void SetStayEnd(int64_t roleId, int32_t mapId, int64_t endsUnixMs);
 
     // How many of its free revivals the role has used.
     // When the role was made (Unix seconds); none for a role of a store

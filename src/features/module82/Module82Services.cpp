@@ -348,6 +348,10 @@ struct OwnGauges final : IOwnGauges {
 // top-right corner: its leave button under the minimap, left of the notice
 // button, clear of the feature menu and of the skill buttons below.
 constexpr engine::Vector3 kBarFromTopRight{-126, -224, 0};
+// The bar draws and takes touches in a panel of its own, with the main
+// screen's panels: on the UI root's own panel its buttons tied with the map's
+// tap ground under them, and the ground took the tap.
+constexpr int32_t kBarPanelDepth = 4;
 
 // The request hub's views in the running game: the action bar made with the
 // hub panels of the map tab and taken down with them, together with the
@@ -358,6 +362,7 @@ struct HubMapViews final : IModule82HubViews {
         engine::GameObject* root = ui::UIRoots::UIRoot();
         if (!root) return;
         if (auto bar = ui::UIFactory::AddChildComponent<HubActionBar>(root, 0, 0, 0)) {
+            bar->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(kBarPanelDepth);
             const engine::Vector3 at =
                 ui::HudScreenAnchors::At(ui::HudScreenAnchors::TopRightAnchor.get(), kBarFromTopRight);
             bar->SetPosition(at.x, at.y, at.z);

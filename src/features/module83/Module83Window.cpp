@@ -852,6 +852,10 @@ void Module83Window::OnTabClick(engine::GameObject* clicked) {
 
 void Module83Window::ShowMap(int32_t mapId) {
     if (tabOne) {
+        // The first tab alone is selected, as a tap on it leaves the group
+        // (the world map's tab was on when its prompt or a travel brings the
+        // map back).
+        ui::SwitchView::ClearGroup(n::kModule83TabGroup);
         tabOne->SetOn(true);
         OnTabClick(tabOne->gameObject());
     }

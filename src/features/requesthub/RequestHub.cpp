@@ -468,7 +468,7 @@ void RequestHubCommand::Execute(framework::INotification& notification) {
             if (Items(Module19Notes::MapEnter, notification, 3, items)) p.SendMsg0225(items[0], items[1], items[2]);
             break;
         case 2:
-            p.SendCommand(10400902);
+            p.SendCommand(n::kHubLeaveCommand);
             break;
         case 3:
             p.SendCommand(10400903);

@@ -81,6 +81,9 @@ inline constexpr int32_t kHubTargetMapId = 50101;
 // its target, kHubGoalTargetId): the development map's first exit leads
 // there.
 inline constexpr int32_t kHubGoalMapId = 40007;
+// The hub's leave request (the action bar's confirmed leave, body-less): the
+// server lets the player out of the hub's map.
+inline constexpr int32_t kHubLeaveCommand = 10400902;
 inline constexpr const char* kHubSpotTimerWindowName = "RequestHubFifthWindow";
 // The spots' names by spot id; their map positions in the map table under
 // the spots' map (kHubSpotMapId): "40009.spot<id>.x" and ".y".

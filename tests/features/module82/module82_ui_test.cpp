@@ -3,6 +3,9 @@
 #include "features/module03/Module03PanelBase.h"
 #include "features/module03/Module03SidePanel.h"
 #include "features/module82/Module82Ui.h"
+#include "engine/scene/Physics.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
 
 TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     Module82Ui* tabs = hud_->ui.get();
@@ -69,6 +72,8 @@ TEST_F(Module82Hud, TheHubActionBarKeepsItsLeaveButtonUnderTheTopRightCorner) {
     InstallModule82Services();
     auto* views = engine::Service<IModule82HubViews>::Find();
     ASSERT_NE(views, nullptr);
+    engine::Handle<engine::GameObject> ground = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0);
+    ground->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(1500, 1000, 0));
     for (const int32_t width : {1136, 960}) {
         SCOPED_TRACE(width);
         framework::SceneMath::ScreenWidth = width;
@@ -82,6 +87,11 @@ TEST_F(Module82Hud, TheHubActionBarKeepsItsLeaveButtonUnderTheTopRightCorner) {
                                       HubActionBar::Instance->leaveButton->transform()->localPosition();
         EXPECT_FLOAT_EQ(float(width / 2) - leave.x, 126.0f) << "from the right edge";
         EXPECT_GT(leave.y, 0.0f) << "in the upper half";
+        // A tap on it reaches it, not the map's tap ground under it (a
+        // collider on the UI root without elements of its own).
+        EXPECT_GT(uikit::UITools::RaycastDepth(HubActionBar::Instance->leaveButton->gameObject()),
+                  uikit::UITools::RaycastDepth(ground.get()))
+            << "the ground takes the leave button's taps";
         views->HideHubViews();
         engine::test::Step(1);
     }

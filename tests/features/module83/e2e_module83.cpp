@@ -362,8 +362,11 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     AppFacade::Instance().SendNotification(Module83Note::PlayerRemoved.Name(), engine::Value(int32_t(88)));
     EXPECT_FALSE(panel->playerMarkers.count("88"));
 
-    // The world map: a region shows one prompt, moved on the second choice.
+    // The world map (its tab tapped: the switch and its press): a region
+    // shows one prompt, moved on the second choice.
+    window->tabTwo->OnClick(window->tabTwo->gameObject());
     window->OnTabClick(window->tabTwo->gameObject());
+    EXPECT_FALSE(window->tabOne->IsOn());
     Pump(3);
     Module83SecondPanel* world = window->secondPanel.get();
     ASSERT_TRUE(world->gameObject()->activeSelf());
@@ -386,10 +389,13 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     Pump(3);
     support::CompareWithGolden(GoldenDir(), "module83_travel", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
-    // The view-map button brings the first tab back with that map.
+    // The view-map button brings the first tab back with that map, the
+    // only tab selected.
     prompt->OnViewMapClick(nullptr);
     Pump(2);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_TRUE(window->tabOne->IsOn());
+    EXPECT_FALSE(window->tabTwo->IsOn()) << "both tabs selected";
     EXPECT_EQ(panel->shownMapId, 10100);
     // Unanswered, the travel asks first: the tip's check box carries the
     // do-not-ask-again caption, and the tip has no title.

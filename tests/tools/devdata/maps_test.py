@@ -149,5 +149,27 @@ class MapsCoverTheView(unittest.TestCase):
                     self.assertGreaterEqual(value, 5)
 
 
+class WorldMapPlates(unittest.TestCase):
+    """The world map's region plates name their maps, in both looks."""
+
+    def test_each_region_plate_carries_its_maps_name(self):
+        from unittest import mock
+        from devdata import windows
+        features = feature_names()
+        tables = json.load(open(os.path.join(REPO, "data/dev/src/res/config/tables/map.json"), encoding="utf-8"))
+        packed = []
+        with mock.patch.object(windows, "pack_atlas", lambda rows, *rest, **more: packed.extend(rows)), \
+                mock.patch.object(windows, "write", lambda *rest, **more: None), \
+                mock.patch.object(windows, "png", lambda *rest, **more: b""), \
+                mock.patch.object(windows, "map_file", lambda *rest, **more: b""):
+            windows.build_module83_assets(os.path.join(REPO, "data/dev/src"), "out", "bundletool", features)
+        sprites = {row["name"]: row for row in packed}
+        for k in range(1, 6):
+            region = str(features["kModule83RegionMap%d" % k])
+            for name in (region, region + features["kModule83WorldMapSpriteSuffix"]):
+                with self.subTest(name):
+                    self.assertEqual(sprites[name].get("caption"), tables[region]["name"])
+
+
 if __name__ == "__main__":
     unittest.main()

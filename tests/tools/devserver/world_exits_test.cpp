@@ -4,13 +4,16 @@
 // walks keep to that map's bounds, and its exit back brings it home, where
 // it gets the map's field again and the others see it.
 #include "WorldFixture.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "net/messages/Msg0056.h"
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0233.h"
 #include "net/messages/Msg0562.h"
 #include "net/messages/Msg0563.h"
+#include "net/messages/Msg0628.h"
 #include "net/messages/Msg0708.h"
 #include "net/messages/Msg0856.h"
+#include "net/messages/Msg1011.h"
 
 namespace {
 
@@ -143,6 +146,23 @@ TEST_F(WorldExits, AnArrivalAScriptAnswersMovesTheRoleInTheWorldToo) {
     ASSERT_TRUE(mode) << "no own-path mode on 40007";
     EXPECT_EQ(mode->mode, 0);
     EXPECT_TRUE(a.Next<net::Msg0856>()) << "no goals on 40007";
+    // The hub's leave there takes A out through the map's exit, to the
+    // village's arrival point, in place of the scripts' answer to it
+    // elsewhere (a target list).
+    a.Forget();
+    a.SendRaw(features::names::kHubLeaveCommand, {});
+    auto out = a.Next<net::Msg0233>();
+    ASSERT_TRUE(out) << "the leave did not take A out";
+    EXPECT_EQ(out->mapId, 1001);
+    EXPECT_EQ(out->x, 120);
+    EXPECT_EQ(out->y, 96);
+    EXPECT_FALSE(a.Kept(net::Msg0628::kMessageId)) << "the scripts' answer to the leave on 40007";
+    EXPECT_TRUE(a.Next<net::Msg0142>()) << "no field on coming back";
+    // Back in the village the leave is the scripts' again.
+    a.Forget();
+    a.SendRaw(features::names::kHubLeaveCommand, {});
+    EXPECT_TRUE(a.Next<net::Msg0628>());
+    EXPECT_FALSE(a.Kept(net::Msg0233::kMessageId));
 }
 
 // Every arrival on the hub's goal map (秘境寻宝, 40007) gets the map's word
@@ -151,8 +171,14 @@ TEST_F(WorldExits, AnArrivalAScriptAnswersMovesTheRoleInTheWorldToo) {
 // development map's exit and at a sign-in on the kept map alike. Its own
 // exit leads back to the village.
 TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord) {
-    const std::vector<std::string> walked{"--walk-clock-offset", "60000"};
-    auto expectWord = [](Player& p, const char* how) {
+    // The second server's clock reads ten minutes after the first's: the
+    // stay's clock, begun at the entry, has twenty minutes left (less the
+    // seconds this test itself takes).
+    constexpr int64_t kEntered = 1800000000;
+    const std::vector<std::string> walked{"--walk-clock-offset", "60000", "--clock-at", std::to_string(kEntered)};
+    const std::vector<std::string> later{"--walk-clock-offset", "60000", "--clock-at",
+                                         std::to_string(kEntered + 600)};
+    auto expectWord = [](Player& p, const char* how, int32_t countdown) {
         auto mode = p.Next<net::Msg0563>();
         ASSERT_TRUE(mode) << "no own-path mode " << how;
         EXPECT_EQ(mode->mode, 0) << how;
@@ -163,7 +189,8 @@ TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord)
         EXPECT_EQ(goals->goals[2]->first, 3) << how;
         EXPECT_EQ(goals->goals[2]->second, 30) << how;
         EXPECT_EQ(goals->counts[2]->second, 12) << how;
-        EXPECT_EQ(goals->countdown, 1800) << how;
+        EXPECT_LE(goals->countdown, countdown) << how;
+        EXPECT_GE(goals->countdown, countdown - 60) << how;
     };
     {
         WorldServer server(folder_, {}, walked);
@@ -174,14 +201,14 @@ TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord)
         auto there = a.Next<net::Msg0233>();
         ASSERT_TRUE(there) << "no arrival through the exit";
         EXPECT_EQ(there->mapId, 40007);
-        expectWord(a, "through the exit");
+        expectWord(a, "through the exit", 1800);
     }
-    WorldServer again(folder_, {}, walked);
+    WorldServer again(folder_, {}, later);
     Player a(again.port());
     auto session = Return(a, "account-g");
     ASSERT_TRUE(session);
     EXPECT_EQ(session->mapId, 40007);
-    expectWord(a, "at the sign-in");
+    expectWord(a, "at the sign-in", 1200);
     // The goal map's own exit leads back to the village, with its field.
     a.x = session->mapX;
     a.y = session->mapY;
@@ -191,6 +218,41 @@ TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord)
     ASSERT_TRUE(home) << "no way back from the goal map";
     EXPECT_EQ(home->mapId, 1001);
     EXPECT_TRUE(a.Next<net::Msg0142>()) << "no field on coming back";
+    // A new entry begins a new stay.
+    a.x = home->x;
+    a.y = home->y;
+    a.Forget();
+    WalkTo(a, 1100, 1000);
+    auto anew = a.Next<net::Msg0233>();
+    ASSERT_TRUE(anew);
+    EXPECT_EQ(anew->mapId, 40007);
+    expectWord(a, "on entering again", 1800);
+}
+
+// An exit is taken where the walk ends: a walk to 主城's exit whose way
+// passes over the exit to 秘境寻宝 goes to 主城.
+TEST_F(WorldExits, AWalkPassingOverAnExitOnItsWayToAnotherTakesOnlyTheOneItEndsAt) {
+    WorldServer server(folder_, {}, {"--walk-clock-offset", "60000"});
+    Player a(server.port());
+    ASSERT_TRUE(Enter(a, "account-w", "过路人", 1));
+    // Through 秘境寻宝's exit (1100, 1000) on to 主城's (1980, 1024), a
+    // cell a step.
+    net::Msg0008 walk;
+    auto leg = [&](int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool first) {
+        const int32_t steps = std::max(1, int32_t(std::ceil(std::hypot(double(toX - fromX), double(toY - fromY)) / 30.0)));
+        for (int32_t i = first ? 0 : 1; i <= steps; ++i) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = fromX + int32_t(std::lround(double(toX - fromX) * i / steps));
+            cell->y = fromY + int32_t(std::lround(double(toY - fromY) * i / steps));
+            walk.points.push_back(std::move(cell));
+        }
+    };
+    leg(a.x, a.y, 1100, 1000, true);
+    leg(1100, 1000, 1980, 1024, false);
+    a.Send(walk);
+    auto there = a.Next<net::Msg0233>();
+    ASSERT_TRUE(there) << "no arrival through the exit the walk ends at";
+    EXPECT_EQ(there->mapId, 1002) << "the exit passed on the way took the role";
 }
 
 }  // namespace

@@ -676,19 +676,24 @@ def build_module83_assets(src, out, bundletool, names):
         rows.append(marker(names["kModule83EnteredSpritePrefix"] + str(n), (200, 110, 220, 255)))
     rows.append(sprite(names["kModule83CellBackground"], "frame", 48, 40, (64, 56, 48, 235), (40, 34, 30, 235),
                        (196, 164, 96, 255), radius=8, border=[12, 12, 12, 12]))
+    tables = os.path.join(src, "res", "config", "tables")
+    maps = json.loads(read_text(os.path.join(tables, "map.json")))
+    # Each region's plate shows the name of its map (the map table's), in
+    # its plain and its selected look.
     for k in range(1, 6):
         region = str(names["kModule83RegionMap%d" % k])
-        rows.append(sprite(region, "frame", 64, 40, (120, 90, 50, 255), (80, 56, 30, 255), (230, 200, 120, 255),
-                           radius=10))
-        rows.append(sprite(region + names["kModule83WorldMapSpriteSuffix"], "frame", 64, 40, (220, 170, 60, 255),
-                           (160, 110, 30, 255), (255, 240, 180, 255), radius=10))
+        if region not in maps or not maps[region].get("name"):
+            fail("the map table names no map %s (a region of the world map)" % region)
+        label = {"caption": maps[region]["name"], "caption_size": 18, "ink": [255, 244, 214, 255]}
+        rows.append(sprite(region, "frame", 84, 40, (120, 90, 50, 255), (80, 56, 30, 255), (230, 200, 120, 255),
+                           radius=10, **label))
+        rows.append(sprite(region + names["kModule83WorldMapSpriteSuffix"], "frame", 84, 40, (220, 170, 60, 255),
+                           (160, 110, 30, 255), (255, 240, 180, 255), radius=10, **label))
     rows.append(sprite(names["kModule83PromptRing"], "frame", 155, 155, (60, 50, 40, 150), (30, 26, 20, 150),
                        (240, 210, 130, 255), radius=77, thickness=4))
     rows.append(sprite(names["kModule83PromptButtonSprite"], "frame", 60, 60, (150, 100, 50, 255), (90, 56, 28, 255),
                        (240, 210, 140, 255), radius=30))
     pack_atlas(rows, names["kModule83ListFolder"], names["kModule83ListBundle"], out, bundletool)
-    tables = os.path.join(src, "res", "config", "tables")
-    maps = json.loads(read_text(os.path.join(tables, "map.json")))
     ids = json.loads(read_text(os.path.join(tables, "idmap.json")))
     m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
     if not m:
