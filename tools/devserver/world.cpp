@@ -136,6 +136,12 @@ void World::ToMap(const Bytes& frame) {
         if (l->inMap) Send(*l, frame);
 }
 
+void World::ToMapOf(Link& link, const Bytes& frame) {
+    Send(link, frame);
+    for (const auto& l : links_)
+        if (l.get() != &link && Together(*l, link)) Send(*l, frame);
+}
+
 void World::Tick() {
     std::string why;
     if (!Atomically(

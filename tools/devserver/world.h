@@ -64,16 +64,18 @@
 //                        (Msg0058 attribute change kind 3)
 //   health and mana      Msg0058 (attribute change kinds 1 and 2) on entering
 //                        the map and after a change
-//   other characters     each role in the map sees the others: Msg0006 (its
-//                        name, level, look, field 11 its health maximum, its
+//   other characters     each role on a map (the development map or another)
+//                        sees the others on it: Msg0006 (its name, level,
+//                        look, its map, field 11 its health maximum, its
 //                        place: the end of its last walk) and its health
-//                        (Msg0058) when it or they enter, Msg0007 when one
-//                        leaves the game
-//   players around       the list of the other players in the map (Msg0792:
-//                        the development players and the roles, with their
-//                        level) to every role there when one enters or leaves
+//                        (Msg0058) when it or they enter or arrive, Msg0007
+//                        when one leaves the game or the map
+//   players around       the list of the other players on the map (Msg0792:
+//                        the roles, with their level, and on the development
+//                        map its development players) to every role there
+//                        when one enters, arrives or leaves
 //   walks                a role's walk (8: its path's cells) goes to every
-//                        other role in the map as that role's path (Msg0009)
+//                        other role on its map as that role's path (Msg0009)
 //   monsters             the map's spawns (Msg0142, field 10 the health
 //                        maximum, and their health, Msg0058),
 //                        shared by every player: a cast (54) at one takes its
@@ -385,12 +387,21 @@ private:
     void Send(Link& link, const Bytes& frame);
     // To every link in the map.
     void ToMap(const Bytes& frame);
+    // To the link and every other role on its map (the development map or
+    // another).
+    void ToMapOf(Link& link, const Bytes& frame);
     void Tick();
 
     // ---- the map (world_map.cpp)
     void EnterMap(Link& link, const Bytes& payload);
-    // A character that leaves the game leaves the others' view.
+    // A character that leaves the game (or its map) leaves the view and the
+    // lists of those around of the others on its map.
     void LeaveMap(Link& link);
+    // The roles on the link's map and it come into each other's view.
+    void MeetOthers(Link& link, const WorldRole& role);
+    // A walk passed on to the others on the walker's map as its path
+    // (Msg0009), no longer than a client walks.
+    void PassOnWalk(const Link& link, const net::Msg0008& walk);
     void SendPairList(Link& link, const WorldRole& role);
     void Walk(Link& link, const Bytes& payload);
     // Puts the role at (x, y): its place and its route there, from now.
@@ -430,9 +441,16 @@ private:
     // The goal map's word to each link it is due to by now.
     void TickArrivals();
     static int32_t MapOf(const Link& link);
-    // The players around each role in the map (Msg0792): the development
-    // players and the other roles in it, their level as the value.
-    void SendNearbyToMap();
+    // Whether the link is a role's game link on a map: the development map
+    // (inMap) or another one it entered or came to (mapId).
+    static bool OnAMap(const Link& link);
+    // Whether two links are two roles on one map.
+    static bool Together(const Link& a, const Link& b);
+    // The players around each role on MAP (Msg0792): the other roles on
+    // it, their level as the value, and on the development map its
+    // development players too. `leaving` (on its way off the map) is in
+    // no one's list.
+    void SendNearbyOn(int32_t mapId, const Link* leaving = nullptr);
     // Another role in view (signed in on the link `of`): its appearance
     // (Msg0006) where it stands, and its health.
     void SendPlayer(Link& link, const Link& of, const WorldRole& role);

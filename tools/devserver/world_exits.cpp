@@ -76,6 +76,8 @@ void World::WalkElsewhere(Link& link, const net::Msg0008& walk) {
     if (route.empty()) return;
     PlaceAt(link, route.back().first, route.back().second);
     link.route = std::move(route);
+    // The others on the map see it walk.
+    PassOnWalk(link, walk);
     ThroughExit(link);
 }
 
@@ -155,6 +157,9 @@ void World::Arrive(Link& link, int32_t mapId, int32_t x, int32_t y) {
 void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     const int32_t from = MapOf(link);
     const bool wasHere = link.inMap;
+    const bool wasOnAMap = OnAMap(link);
+    // Off to another map: the others on the one it leaves see it go.
+    if (from != mapId) LeaveMap(link);
     link.mapId = mapId;
     // The role is kept on the map it came to: a sign-in brings it back there.
     if (from != mapId && link.roleId != 0) store_.SetMapOf(link.roleId, mapId);
@@ -163,26 +168,24 @@ void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     if (from != mapId) ArrivedOn(link, mapId, true);
     // An arrival beside an exit does not carry it straight back.
     link.exitsArmed = AwayFromExits(link);
-    if (from == mapId || (!wasHere && mapId != scene::names::kDevMapId)) return;
-    if (wasHere) {
-        // It leaves the development map: the others see it go.
-        LeaveMap(link);
+    if (from == mapId || (!wasOnAMap && mapId != scene::names::kDevMapId)) return;
+    auto role = RoleOf(link);
+    if (mapId != scene::names::kDevMapId) {
+        // On another map: the roles there in view of it and it in theirs.
         link.inMap = false;
-        Log("role " + std::to_string(link.roleId) + " left the map for map " + std::to_string(mapId));
+        if (wasHere) Log("role " + std::to_string(link.roleId) + " left the map for map " + std::to_string(mapId));
+        if (!role) return;
+        MeetOthers(link, *role);
+        SendNearbyOn(mapId);
         return;
     }
     // Back on the development map: its field, the others in view of it and
     // it in theirs.
-    auto role = RoleOf(link);
     if (!role) return;
     link.inMap = true;
-    for (const auto& l : links_) {
-        if (l.get() == &link || !l->inMap || l->chat || l->roleId == 0 || l->roleId == role->id) continue;
-        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *l, *other);
-        SendPlayer(*l, link, *role);
-    }
+    MeetOthers(link, *role);
     SendField(link);
-    SendNearbyToMap();
+    SendNearbyOn(mapId);
     Log("role " + std::to_string(role->id) + " came back to the map at (" + std::to_string(x) + "," +
         std::to_string(y) + ")");
 }

@@ -178,8 +178,9 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             healed.change->value = kPotionHealth * taken;
             healed.change->sourceId = role->id;
             healed.change->newValue = role->health;
-            // The others in the map see its health rise, as they saw it fall.
-            ToMap(FrameOf(healed));
+            // It and the others on its map see its health rise, as they saw
+            // it fall.
+            ToMapOf(link, FrameOf(healed));
             Log(Who(role->id) + " uses " + std::to_string(taken) + " x item " + std::to_string(used->itemId));
             return 0;
         }

@@ -7,7 +7,6 @@
 
 #include "boot/login/LoginNames.h"
 #include "boot/start/StartNames.h"
-#include "net/messages/Msg0007.h"
 #include "world.h"
 #include "world_kit.h"
 
@@ -60,18 +59,13 @@ int32_t World::Login(Link& link, const std::string& account, const std::string& 
         if (l.get() == &link || l->chat || l->gameAccount != link.gameAccount) continue;
         Send(*l, MakeFrame(boot::StartNames::kHeartbeatReplyId, boot::StartNames::kSessionEndedCode, {}));
         const int64_t replaced = l->roleId;
-        const bool wasInMap = l->inMap && replaced != 0;
+        LeaveMap(*l);
         l->inMap = false;
+        l->mapId = 0;
         l->roleId = 0;
         l->gameAccount = 0;
         l->account.clear();
         l->chatTicket.clear();
-        if (wasInMap) {
-            net::Msg0007 gone;
-            gone.entityId = replaced;
-            ToMap(FrameOf(gone));
-            SendNearbyToMap();
-        }
         if (l->close) l->close();
         for (const auto& c : links_)
             if (c->chat && replaced != 0 && c->roleId == replaced) {

@@ -1,5 +1,7 @@
 // The world's map: entering it (what a role gets on the main scene's first
-// request), walks, the other characters in view and the players around.
+// request), walks, the other characters in view and the players around,
+// each on its own map: the development map's and another one's roles see
+// only those on theirs.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -73,7 +75,10 @@ void World::EnterMap(Link& link, const Bytes&) {
     SendKillerOfDead(link, *role);
     SendPools(link, *role);
     if (!link.inMap) {
-        // On another map: no field and none of the development map's others.
+        // On another map: no field and none of the development map's
+        // others; the roles on it and this one see each other.
+        MeetOthers(link, *role);
+        SendNearbyOn(place.mapId);
         SendPairList(link, *role);
         SendSocialOnEntry(link);
         Log("role " + std::to_string(role->id) + " entered map " + std::to_string(place.mapId));
@@ -81,24 +86,36 @@ void World::EnterMap(Link& link, const Bytes&) {
     }
     // The other characters in the map come into this one's view, and this
     // one into theirs.
-    for (const auto& l : links_) {
-        if (l.get() == &link || !InMap(*l) || l->roleId == role->id) continue;
-        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *l, *other);
-        SendPlayer(*l, link, *role);
-    }
+    MeetOthers(link, *role);
     SendField(link);
-    SendNearbyToMap();
+    SendNearbyOn(place.mapId);
     SendPairList(link, *role);
     SendSocialOnEntry(link);
     Log("role " + std::to_string(role->id) + " entered the map");
 }
 
 void World::LeaveMap(Link& link) {
-    if (!InMap(link)) return;
+    if (!OnAMap(link)) return;
     net::Msg0007 gone;
     gone.entityId = link.roleId;
-    ToMap(FrameOf(gone));
-    SendNearbyToMap();
+    const Bytes frame = FrameOf(gone);
+    for (const auto& l : links_)
+        if (l.get() != &link && Together(*l, link)) Send(*l, frame);
+    SendNearbyOn(MapOf(link), &link);
+}
+
+bool World::OnAMap(const Link& l) { return !l.chat && l.roleId != 0 && (l.inMap || l.mapId != 0); }
+
+bool World::Together(const Link& a, const Link& b) {
+    return OnAMap(a) && OnAMap(b) && a.roleId != b.roleId && MapOf(a) == MapOf(b);
+}
+
+void World::MeetOthers(Link& link, const WorldRole& role) {
+    for (const auto& l : links_) {
+        if (l.get() == &link || !Together(*l, link)) continue;
+        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *l, *other);
+        SendPlayer(*l, link, role);
+    }
 }
 
 World::Link* World::MapLinkOf(int64_t roleId) {
@@ -107,9 +124,9 @@ World::Link* World::MapLinkOf(int64_t roleId) {
     return nullptr;
 }
 
-void World::SendNearbyToMap() {
+void World::SendNearbyOn(int32_t mapId, const Link* leaving) {
     for (const auto& to : links_) {
-        if (!InMap(*to)) continue;
+        if (to.get() == leaving || !OnAMap(*to) || MapOf(*to) != mapId) continue;
         net::Msg0792 list;
         auto add = [&](int64_t id, const std::string& name, int32_t level, int32_t x, int32_t y) {
             auto e = std::make_unique<net::Msg1128>();
@@ -121,9 +138,11 @@ void World::SendNearbyToMap() {
             e->secondValue = kNearbyColourGrade;
             list.entries.push_back(std::move(e));
         };
-        for (const auto& e : dev::kDevEntities) add(e.id, e.name, dev::kDevLevel, e.x, e.y);
+        // The development players stand on the development map only.
+        if (mapId == scene::names::kDevMapId)
+            for (const auto& e : dev::kDevEntities) add(e.id, e.name, dev::kDevLevel, e.x, e.y);
         for (const auto& l : links_) {
-            if (l == to || !InMap(*l) || l->roleId == to->roleId) continue;
+            if (l.get() == leaving || !Together(*l, *to)) continue;
             if (auto role = store_.RoleById(l->roleId)) add(role->id, role->name, role->level, l->mapX, l->mapY);
         }
         Send(*to, FrameOf(list));
@@ -237,26 +256,14 @@ void World::Walk(Link& link, const Bytes& payload) {
         Send(link, FrameOf(place));
         return;
     }
+    // The route takes the cells that are passed on (PassOnWalk).
     std::vector<std::pair<int32_t, int32_t>> points;
-    net::Msg0009 path;
-    path.entityId = link.roleId;
-    path.direction = walk->direction;
-    // A walk is passed on with no more cells than a client walks: a longer
-    // one (no client sends it) is cut, so no peer gets more than that.
     const size_t limit = size_t(features::names::kModule103PathCellLimit);
-    if (walk->points.size() > limit)
-        Log("role " + std::to_string(link.roleId) + " walks " + std::to_string(walk->points.size()) +
-            " cells: the first " + std::to_string(limit) + " passed on");
     for (const auto& cell : walk->points) {
-        if (path.points.size() >= limit) break;
-        if (!cell) continue;
-        auto copy = std::make_unique<net::Msg1011>();
-        copy->x = cell->x;
-        copy->y = cell->y;
-        path.points.push_back(std::move(copy));
-        points.emplace_back(cell->x, cell->y);
+        if (points.size() >= limit) break;
+        if (cell) points.emplace_back(cell->x, cell->y);
     }
-    if (path.points.empty()) return;
+    if (points.empty()) return;
     // The route runs on from where the role may be by now (a late client
     // behind the guess) through the walk's points.
     auto [route, walked] = route::NextRoute(Walked(link, walkClockOffsetMs_), points, double(kStraightWalkUnits));
@@ -264,11 +271,33 @@ void World::Walk(Link& link, const Bytes& payload) {
     link.route = std::move(route);
     link.routeWalked = walked;
     // The walker moves itself; the others see it walk.
-    const Bytes frame = FrameOf(path);
-    for (const auto& l : links_)
-        if (l.get() != &link && l->inMap && !l->chat && l->roleId != link.roleId) Send(*l, frame);
+    PassOnWalk(link, *walk);
     // Onto an exit: through it.
     ThroughExit(link);
+}
+
+void World::PassOnWalk(const Link& link, const net::Msg0008& walk) {
+    net::Msg0009 path;
+    path.entityId = link.roleId;
+    path.direction = walk.direction;
+    // A walk is passed on with no more cells than a client walks: a longer
+    // one (no client sends it) is cut, so no peer gets more than that.
+    const size_t limit = size_t(features::names::kModule103PathCellLimit);
+    if (walk.points.size() > limit)
+        Log("role " + std::to_string(link.roleId) + " walks " + std::to_string(walk.points.size()) +
+            " cells: the first " + std::to_string(limit) + " passed on");
+    for (const auto& cell : walk.points) {
+        if (path.points.size() >= limit) break;
+        if (!cell) continue;
+        auto copy = std::make_unique<net::Msg1011>();
+        copy->x = cell->x;
+        copy->y = cell->y;
+        path.points.push_back(std::move(copy));
+    }
+    if (path.points.empty()) return;
+    const Bytes frame = FrameOf(path);
+    for (const auto& l : links_)
+        if (l.get() != &link && Together(*l, link)) Send(*l, frame);
 }
 
 void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
@@ -279,7 +308,7 @@ void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
     // Its body class, the class it was made with.
     m.modelNumber = role.job;
     m.characterVariant = CharacterVariant(role);
-    m.mapId = scene::names::kDevMapId;
+    m.mapId = MapOf(of);
     m.mapX = of.mapX;
     m.mapY = of.mapY;
     // The pools' maxima, as the own record has them.

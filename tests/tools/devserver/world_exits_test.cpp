@@ -3,6 +3,8 @@
 // others' view; on that map its
 // walks keep to that map's bounds, and its exit back brings it home, where
 // it gets the map's field again and the others see it.
+#include <algorithm>
+
 #include "WorldFixture.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "net/messages/Msg0056.h"
@@ -163,6 +165,113 @@ TEST_F(WorldExits, AnArrivalAScriptAnswersMovesTheRoleInTheWorldToo) {
     a.SendRaw(features::names::kHubLeaveCommand, {});
     EXPECT_TRUE(a.Next<net::Msg0628>());
     EXPECT_FALSE(a.Kept(net::Msg0233::kMessageId));
+}
+
+// Two roles on one map other than the development map see each other as
+// on the development map: each the other's character (on that map), its
+// walks and its leaving, and each lists the other among the players
+// around, without the development map's players; a role that signs in
+// there anew (the main scene's first request, which the scripts answer
+// too) is listed and lists the other last.
+TEST_F(WorldExits, TwoRolesOnAnotherMapSeeAndListEachOther) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port());
+    auto b = std::make_unique<Player>(server.port());
+    auto sessionA = Enter(a, "account-p", "探路人", 1);
+    auto sessionB = Enter(*b, "account-q", "随行者", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    const int64_t idA = sessionA->entityId, idB = sessionB->entityId;
+    auto travel = [](Player& p) {
+        net::Msg0562 go;
+        go.mapId = 40007;
+        go.x = 420;
+        go.y = 420;
+        p.Send(go);
+        auto there = p.Next<net::Msg0233>();
+        ASSERT_TRUE(there);
+        ASSERT_EQ(there->mapId, 40007);
+        p.x = there->x;
+        p.y = there->y;
+    };
+    auto holds = [](int64_t id) {
+        return [id](const net::Msg0792& m) {
+            return std::any_of(m.entries.begin(), m.entries.end(), [&](const auto& e) { return e->entityId == id; });
+        };
+    };
+    auto ids = [](const net::Msg0792& m) {
+        std::vector<int64_t> out;
+        for (const auto& e : m.entries) out.push_back(e->entityId);
+        return out;
+    };
+    auto seen = [](Player& viewer, int64_t id) {
+        return viewer.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == id && m.mapId == 40007; });
+    };
+    auto gone = [](Player& viewer, int64_t id) {
+        return viewer.WaitFor(7, [&](const Frame& f) {
+            auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
+            return m && m->entityId == id;
+        });
+    };
+    // B's entry is through once B sees A on the development map.
+    ASSERT_TRUE(b->Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+    travel(a);
+    // B saw A leave the development map: what each got there is done with.
+    ASSERT_TRUE(gone(*b, idA));
+    a.Forget();
+    b->Forget();
+    travel(*b);
+    ASSERT_TRUE(seen(a, idB)) << "A does not see B arrive";
+    ASSERT_TRUE(seen(*b, idA)) << "B does not see A, already there";
+    auto listA = a.Next<net::Msg0792>(holds(idB));
+    ASSERT_TRUE(listA) << "A does not list B";
+    EXPECT_EQ(ids(*listA), (std::vector<int64_t>{idB})) << "only the roles on 40007";
+    auto listB = b->Next<net::Msg0792>(holds(idA));
+    ASSERT_TRUE(listB) << "B does not list A";
+    EXPECT_EQ(ids(*listB), (std::vector<int64_t>{idA}));
+
+    // B walks: A sees the path.
+    WalkTo(*b, 480, 420);
+    auto path = a.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idB; });
+    ASSERT_TRUE(path) << "A does not see B walk";
+    ASSERT_FALSE(path->points.empty());
+    EXPECT_EQ(path->points.back()->x, 480);
+
+    // A drinks the bag's potion (slot 2, item 200015): A and B see its
+    // health.
+    a.Forget();
+    b->Forget();
+    net::Msg0032 drink;
+    drink.container = 2;
+    drink.index = 2;
+    drink.amount = 1;
+    a.Send(drink);
+    for (Player* viewer : {&a, b.get()}) {
+        auto health = viewer->Next<net::Msg0058>(
+            [&](const net::Msg0058& m) { return m.entityId == idA && m.change->changeKind == 1; });
+        ASSERT_TRUE(health) << (viewer == &a ? "A" : "B") << " does not see A's health";
+        EXPECT_EQ(health->change->newValue, 3600);
+    }
+
+    // B signs in again, on 40007: the scripts' list of the map's entry is
+    // followed by the world's, which lists A, and A sees B again.
+    b = std::make_unique<Player>(server.port());
+    auto again = Return(*b, "account-q");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->mapId, 40007);
+    ASSERT_TRUE(seen(a, idB)) << "A does not see B sign in on 40007";
+    ASSERT_TRUE(seen(*b, idA)) << "B does not see A on signing in";
+    listB = b->Next<net::Msg0792>(holds(idA));
+    ASSERT_TRUE(listB) << "B's sign-in does not list A";
+    EXPECT_EQ(ids(*listB), (std::vector<int64_t>{idA}));
+    ASSERT_TRUE(a.Next<net::Msg0792>(holds(idB))) << "A does not list B again";
+
+    // B leaves the game: A sees B go, and its list empties.
+    a.Forget();
+    b.reset();
+    EXPECT_TRUE(gone(a, idB)) << "A still sees B";
+    auto left = a.Next<net::Msg0792>();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->entries.empty());
 }
 
 // Every arrival on the hub's goal map (秘境寻宝, 40007) gets the map's word

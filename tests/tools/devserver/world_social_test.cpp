@@ -44,6 +44,7 @@
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
 #include "net/messages/Msg0757.h"
+#include "net/messages/Msg0786.h"
 #include "net/messages/Msg0828.h"
 #include "net/messages/Msg1020.h"
 #include "net/messages/Msg1038.h"
@@ -249,8 +250,9 @@ TEST_F(WorldSocial, AnInvitationAndItsAnswerFormAPartyBetweenTwoPlayers) {
 
 // The party-request entry (组队) holds only the requests the world keeps:
 // the map's entry brings none of the scripts' canned ones (a party's
-// application, a team's invitation), so a role that joins a party through
-// a real invitation has nothing else waiting there.
+// application, a team's invitation, nor a trade's invitation, which the
+// world does not keep either), so a role that joins a party through a real
+// invitation has nothing else waiting there.
 TEST_F(WorldSocial, TheMapsEntryBringsNoCannedPartyRequest) {
     WorldServer server(folder_, WORLD_DIR);
     Player a(server.port()), b(server.port());
@@ -261,6 +263,7 @@ TEST_F(WorldSocial, TheMapsEntryBringsNoCannedPartyRequest) {
     ASSERT_TRUE(List(a, 1));
     EXPECT_FALSE(a.Kept(net::Msg0828::kMessageId)) << "a scripted team invitation";
     EXPECT_FALSE(a.Kept(net::Msg0198::kMessageId)) << "a scripted party request";
+    EXPECT_FALSE(a.Kept(net::Msg0786::kMessageId)) << "a scripted trade invitation";
     Invite(b, sessionA->entityId);
     auto request = a.Next<net::Msg0198>();
     ASSERT_TRUE(request);
