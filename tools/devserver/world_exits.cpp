@@ -37,10 +37,13 @@ constexpr int32_t kMapGroup = 1;
 
 // The hub's goal map (秘境寻宝): the client enters a map some thirty frames
 // after its arrival (which puts the main screen's side panel away); the
-// map's word comes after that. The wait is for the client's loading of the
-// map, which timers run faster for a test (--clock-rate) do not hasten: it
-// is counted on the real clock.
-constexpr int64_t kGoalMapWordDelayMs = 1500;
+// map's word comes after that, and a word that comes before the entry is
+// undone by it (no goal panel). The client asks for nothing once it has
+// entered, so the world waits: for the client's loading of the map, which
+// timers run faster for a test (--clock-rate) do not hasten, counted on the
+// real clock, and long enough for a client drawn slowly on a loaded machine
+// (1.5 s was outrun by the tour's sanitized client beside a full test run).
+constexpr int64_t kGoalMapWordDelayMs = 3000;
 // The own-path mode the word gives: off (the player walks himself), whose
 // map record offers the side panel's map tab again.
 constexpr int32_t kOwnPathOff = 0;
