@@ -160,7 +160,7 @@ class WorldMapPlates(unittest.TestCase):
         packed = []
         with mock.patch.object(windows, "pack_atlas", lambda rows, *rest, **more: packed.extend(rows)), \
                 mock.patch.object(windows, "write", lambda *rest, **more: None), \
-                mock.patch.object(windows, "png", lambda *rest, **more: b""), \
+                mock.patch.object(windows, "write_picture", lambda *rest, **more: None), \
                 mock.patch.object(windows, "map_file", lambda *rest, **more: b""):
             windows.build_module83_assets(os.path.join(REPO, "data/dev/src"), "out", "bundletool", features)
         sprites = {row["name"]: row for row in packed}
