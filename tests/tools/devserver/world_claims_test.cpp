@@ -8,10 +8,17 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldFixture.h"
+#include "features/module26/Module26Names.h"
+#include "features/module86/Module86Names.h"
 #include "features/names/FeatureNames.h"
+#include "net/messages/Msg0217.h"
+#include "net/messages/Msg0435.h"
+#include "net/messages/Msg0526.h"
 #include "net/messages/Msg0535.h"
 #include "net/messages/Msg0536.h"
 #include "net/messages/Msg0537.h"
+#include "net/messages/Msg0540.h"
+#include "net/messages/Msg0921.h"
 
 namespace {
 
@@ -35,13 +42,14 @@ constexpr const char* kClaimScript =
 
 class WorldClaims : public WorldFixture {
 protected:
-    // The script and the start (`full`: a bag with no free slot) in the folder.
-    std::vector<std::string> Prepare(bool full) {
+    // The script and the start in the folder: `free` slots of the bag free
+    // beside what it holds (-1: the start's own bag).
+    std::vector<std::string> Prepare(int free) {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ + "/claims.script") << kClaimScript;
         std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
         Json start = Json::parse(in);
-        if (full) start["bagSlots"] = start["bag"].size();
+        if (free >= 0) start["bagSlots"] = start["bag"].size() + size_t(free);
         std::ofstream(folder_ + "/start.json") << start.dump();
         return {"--world-start", folder_ + "/start.json"};
     }
@@ -79,7 +87,7 @@ TEST_F(WorldClaims, AClaimGivesOnceAndTheRecordHoldsOverARestart) {
         SCOPED_TRACE(c.name);
         const std::string account = "claims" + std::to_string(++n);
         std::filesystem::remove_all(folder_);
-        const auto extra = Prepare(c.full);
+        const auto extra = Prepare(c.full ? 0 : -1);
         const std::string script = folder_ + "/claims.script";
         auto server = std::make_unique<WorldServer>(folder_, script, extra);
         auto p = std::make_unique<Player>(server->port());
@@ -111,6 +119,64 @@ TEST_F(WorldClaims, AClaimGivesOnceAndTheRecordHoldsOverARestart) {
         const Holdings after = HoldingsOf(q);
         EXPECT_EQ(after.Count(kClaimedStone) - before.Count(kClaimedStone), c.stones);
         EXPECT_EQ(after.wallet[2] - before.wallet[2], c.money);
+    }
+}
+
+// Each module's claim in the development world: the first gives what the
+// window showed (the bag's gain where the reward holds items) and is
+// answered as claimed; the second is refused under the same id and gives
+// nothing.
+TEST_F(WorldClaims, EachModulesClaimInTheWorldGivesOnceAndRefusesTheSecond) {
+    auto bytes = [](auto&& m) { return net::MessageRegistry::Instance().Serialize(m); };
+    net::Msg0535 row;
+    row.rowId = 40;
+    net::Msg0921 node;
+    node.rewardId = 420000023;
+    net::Msg0540 task;
+    task.entryId = 13;
+    net::Msg0526 day;
+    day.slotIndex = 2;
+    net::Msg0435 sevenDay;
+    sevenDay.entryNumber = 3;
+    net::Msg0217 achievement;
+    achievement.groupId = 101;
+    achievement.entryId = 101002;
+    struct Case {
+        const char* name;
+        int32_t request;
+        std::vector<uint8_t> payload;
+        int32_t answer;  // the claimed answer's id, and the refusal's
+        bool items;      // the reward holds items for the bag
+    };
+    const Case cases[] = {
+        {"level rewards", net::Msg0535::kMessageId, bytes(row), 536, true},
+        {"announcement", fn::kModule26ClaimRequest, {}, fn::kModule26ClaimReplyId, true},
+        {"reward ladder", fn::kModule86ClaimCommand, {}, fn::kModule86ClaimReplyId, true},
+        {"path node", net::Msg0921::kMessageId, bytes(node), 922, false},
+        {"daily task", net::Msg0540::kMessageId, bytes(task), 539, true},
+        {"sign-in day", net::Msg0526::kMessageId, bytes(day), 525, true},
+        {"seven days", net::Msg0435::kMessageId, bytes(sevenDay), 436, true},
+        {"achievement", net::Msg0217::kMessageId, bytes(achievement), 218, false},
+    };
+    // Room in the bag for every module's items.
+    WorldServer server(folder_, WORLD_DIR, Prepare(40));
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "modules", "领奖达人", 1));
+    ASSERT_TRUE(HoldingsOf(p).bag);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.Forget();
+        p.SendRaw(c.request, c.payload);
+        auto first = p.WaitFor(c.answer);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->code, 0);
+        EXPECT_EQ(p.Kept(net::Msg0040::kMessageId), c.items);
+        p.Forget();
+        p.SendRaw(c.request, c.payload);
+        auto second = p.WaitFor(c.answer);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->code, kClaimRefused);
+        EXPECT_FALSE(p.Kept(net::Msg0040::kMessageId));
     }
 }
 
