@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include <arpa/inet.h>
@@ -65,6 +66,7 @@
 #include "scene/main/MainSceneNames.h"
 #include "wall_clock.h"
 #include "world.h"
+#include "world_kit.h"
 
 namespace devserver {
 
@@ -366,6 +368,16 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                 return fail("bad reply id in '" + a.args[0] + "' (CLASS@ID: a number or a feature constant)");
             if (!CheckModuleAction(className, std::vector<std::string>(a.args.begin() + (reply ? 2 : 1), a.args.end()),
                                    reply, requestClass, &why))
+                return fail(why);
+        } else if (a.verb == "claim") {
+            if (!need(3, 3) || !numbers(0, 1)) return fail("bad arguments for 'claim' (claim ID KEY REWARDS)");
+            std::string requestClass, why;
+            if (int64_t id = 0;
+                section.rfind("message ", 0) == 0 && ParseInt(section.substr(8, section.find(' ', 8) - 8), id))
+                if (const net::MessageType* type = net::MessageRegistry::Instance().FindById(static_cast<int32_t>(id)))
+                    requestClass = type->name;
+            std::vector<ScriptReward> rewards;
+            if (!CheckClaimKey(a.args[1], requestClass, &why) || !ReadRewards(a.args[2], rewards, &why))
                 return fail(why);
         } else if (a.verb == "entities") {
             int64_t every = 0;
@@ -1141,7 +1153,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                if (TakeOwnRole(values, ownRole(), &why) && TakeClock(values, ScriptClock::Now(), &why) &&
+                const std::set<std::string> claimed = world_ ? world_->ClaimsOf(*s->link) : std::set<std::string>{};
+                if (TakeClaims(values, claimed, &why) && TakeOwnRole(values, ownRole(), &why) &&
+                    TakeClock(values, ScriptClock::Now(), &why) &&
                     TakeFromRequest(values, frameId, request, &why) && TakeOrder(values, &why) &&
                     BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
@@ -1154,6 +1168,27 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     }
                 } else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);
+            } else if (a.verb == "claim") {
+                // The world gives the rewards once a role; without one the
+                // section answers as it stands (nothing is kept, nothing given).
+                if (!world_ || s->link->roleId == 0) {
+                    Log(who + ": " + GameScript::Where(a) + ": no role in a world: the claim gives nothing");
+                    continue;
+                }
+                const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
+                const Bytes request(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
+                std::string key = a.args[1], why;
+                std::vector<ScriptReward> rewards;
+                int32_t code = world_kit::kCodeBadRequest;
+                if (TakeClaimKey(key, frameId, request, &why) && ReadRewards(a.args[2], rewards, &why))
+                    code = world_->Claim(*s->link, key, rewards);
+                else
+                    Log(who + ": " + GameScript::Where(a) + ": " + why);
+                if (code != 0) {
+                    // Refused: the refusal alone, not the claim's answer.
+                    write(Frame(static_cast<int32_t>(v[0]), code, {}));
+                    return;
+                }
             } else if (a.verb == "expect") {
                 std::string difference;
                 const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -442,6 +443,8 @@ bool CheckModuleAction(const std::string& className, const std::vector<std::stri
     // The own character's values are checked as the development
     // character's.
     std::vector<std::string> assignments = given;
+    // The claims as a role's that has claimed nothing.
+    if (!TakeClaims(assignments, {}, error)) return false;
     if (!TakeOwnRole(assignments, OwnRole{}, error)) return false;
     // The instants are checked as they stand now.
     if (!TakeClock(assignments, ScriptClock::Now(), error)) return false;
@@ -597,6 +600,115 @@ bool MatchRequest(const std::string& className, const std::vector<std::string>& 
             if (difference) *difference = name + " is " + got[key].dump() + ", expected " + want[key].dump();
             return false;
         }
+    }
+    return true;
+}
+
+namespace {
+
+bool IsKeyWord(const std::string& key) {
+    static const std::regex word("[A-Za-z0-9_]+(?:\\.[A-Za-z0-9_]+|\\.@[A-Za-z][A-Za-z0-9_]*)*");
+    return std::regex_match(key, word);
+}
+
+}  // namespace
+
+bool ReadRewards(const std::string& text, std::vector<ScriptReward>& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "'" + text + "': " + why;
+        return false;
+    };
+    out.clear();
+    const Json rows = Json::parse(text, nullptr, false);
+    if (rows.is_discarded() || !rows.is_array()) return fail("the rewards are no JSON list");
+    for (const Json& row : rows) {
+        auto whole = [&](const char* name) -> std::optional<int64_t> {
+            if (!row.contains(name) || !row[name].is_number_integer()) return std::nullopt;
+            return row[name].get<int64_t>();
+        };
+        if (!row.is_object()) return fail("a reward that is no object");
+        ScriptReward r;
+        const auto item = whole("item"), wallet = whole("wallet"), amount = whole("amount");
+        if (item.has_value() == wallet.has_value()) return fail("a reward names an item or a wallet amount, one of them");
+        if (item && (*item <= 0 || *item > INT32_MAX)) return fail("an item id that is none");
+        if (wallet && (*wallet < 0 || *wallet > 8)) return fail("a wallet amount that is none of 0 to 8");
+        if (!amount || *amount <= 0 || (item && *amount > INT32_MAX)) return fail("a reward without a positive amount");
+        r.item = item ? static_cast<int32_t>(*item) : 0;
+        r.wallet = wallet ? static_cast<int32_t>(*wallet) : -1;
+        r.amount = *amount;
+        out.push_back(r);
+    }
+    return true;
+}
+
+bool CheckClaimKey(const std::string& key, const std::string& requestClass, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "claim key '" + key + "': " + why;
+        return false;
+    };
+    if (!IsKeyWord(key)) return fail("not a word of letters, digits, _ and dots");
+    for (std::sregex_iterator it(key.begin(), key.end(), TakenName()), end; it != end; ++it) {
+        if (requestClass.empty()) return fail("no request outside a message section");
+        if (FieldPath(requestClass, (*it)[1].str()).empty())
+            return fail(requestClass + " has no field " + (*it)[1].str());
+    }
+    return true;
+}
+
+bool TakeClaimKey(std::string& key, int32_t frameId, const std::vector<uint8_t>& payload, std::string* error) {
+    std::string out;
+    auto at = key.cbegin();
+    for (std::sregex_iterator it(key.begin(), key.end(), TakenName()), end; it != end; ++it) {
+        std::vector<std::string> one{"value=@" + (*it)[1].str()};
+        if (!TakeFromRequest(one, frameId, payload, error)) return false;
+        out.append(at, (*it)[0].first);
+        out += one[0].substr(6);
+        at = (*it)[0].second;
+    }
+    out.append(at, key.cend());
+    key = std::move(out);
+    return true;
+}
+
+bool TakeClaims(std::vector<std::string>& assignments, const std::set<std::string>& claimed, std::string* error) {
+    static const std::regex claim("\\$(claimed|claims)\\(([^)]*)\\)");
+    for (std::string& a : assignments) {
+        if (a.find("$claim") == std::string::npos) continue;
+        std::string out;
+        auto at = a.cbegin();
+        for (std::sregex_iterator it(a.begin(), a.end(), claim), end; it != end; ++it) {
+            const std::string inside = (*it)[2].str();
+            std::vector<std::string> parts;
+            std::stringstream list(inside);
+            for (std::string part; std::getline(list, part, '|');) parts.push_back(part);
+            if (!inside.empty() && inside.back() == '|') parts.emplace_back();
+            auto fail = [&](const std::string& why) {
+                if (error) *error = "'" + a + "': " + why;
+                return false;
+            };
+            if (parts.empty() || !IsKeyWord(parts[0]) || parts[0].find('@') != std::string::npos)
+                return fail("'" + inside + "' names no claim key");
+            std::string value;
+            if ((*it)[1] == "claims") {
+                if (parts.size() != 1) return fail("$claims takes a key's first part alone");
+                const std::string prefix = parts[0] + ".";
+                for (auto k = claimed.lower_bound(prefix); k != claimed.end() && k->starts_with(prefix); ++k)
+                    value += "," + k->substr(prefix.size());
+            } else {
+                if (parts.size() != 1 && parts.size() != 3) return fail("$claimed takes KEY or KEY|CLAIMED|NOT");
+                const bool has = claimed.count(parts[0]) > 0;
+                value = parts.size() == 1 ? (has ? "1" : "0") : (has ? parts[1] : parts[2]);
+            }
+            out.append(at, (*it)[0].first);
+            out += value;
+            at = (*it)[0].second;
+        }
+        out.append(at, a.cend());
+        if (out.find("$claim") != std::string::npos) {
+            if (error) *error = "'" + a + "': $claimed or $claims without its key in brackets";
+            return false;
+        }
+        a = std::move(out);
     }
     return true;
 }

@@ -72,9 +72,30 @@
 // later one today, 3 done after the last. Days of the week first hold
 // them on those days only (0, closed, on the others): $hours(wed+sat,19:00-21:00),
 // $hours(sat+sun,00:00-24:00), of sun mon tue wed thu fri sat.
+//
+// A claim gives a reward once a role: `claim ID KEY REWARDS` gives the
+// role the rewards (a JSON list of {"item":ID,"amount":N} for items of the
+// item table into the bag, {"wallet":K,"amount":N} for wallet amount K, 0
+// to 8 as the balances record lists them) and keeps the claim's KEY with
+// it; a key claimed before, or a bag that cannot take every item, is
+// refused with the frame ID and the code (the world's bad request, -1001,
+// or its full bag, -1202), nothing given, and the rest of the section does
+// not run. The key is a word of letters, digits, _ and dots; @NAME in it
+// is the request's field (one claim a row of the window):
+//
+//   on message 535
+//     claim 535 module15.@rowId [{"item":200001,"amount":1}]
+//     reply Msg0536 0 rowId=@rowId
+//
+// Without a world (no bag, no role) a claim gives nothing and the section
+// goes on. A reply's $claimed(KEY|A|B) is A when the role has claimed KEY,
+// else B ($claimed(KEY) alone: 1 or 0); $claims(PREFIX) is, for each key
+// PREFIX.REST the role has claimed, a comma and REST, to follow a list's
+// fixed entries: claimedRewards=[420000021$claims(module13)].
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,5 +164,32 @@ bool BuildReply(const std::string& className, const std::vector<std::string>& as
 // the first difference ("page is 0, expected 1") or the frame's other id.
 bool MatchRequest(const std::string& className, const std::vector<std::string>& assignments, int32_t frameId,
                   const std::vector<uint8_t>& payload, std::string* difference);
+
+// A reward of a claim: an item (its id, with wallet -1) or a wallet amount
+// (item 0, its index 0 to 8), and how many.
+struct ScriptReward {
+    int32_t item = 0;
+    int32_t wallet = -1;
+    int64_t amount = 0;
+};
+
+// The rewards of a claim's JSON list; false with a reason (no list, a row
+// with neither a positive item nor a wallet amount of 0 to 8, or no
+// positive amount).
+bool ReadRewards(const std::string& text, std::vector<ScriptReward>& out, std::string* error);
+
+// Whether a claim's key is one: a word of letters, digits, _ and dots,
+// each @NAME in it a field of requestClass (none outside a message
+// section). False with a reason.
+bool CheckClaimKey(const std::string& key, const std::string& requestClass, std::string* error);
+
+// The claim's key with each @NAME replaced by that field's value in the
+// frame's payload. False with a reason.
+bool TakeClaimKey(std::string& key, int32_t frameId, const std::vector<uint8_t>& payload, std::string* error);
+
+// The assignments with every $claimed(...) and $claims(...) replaced by
+// what the role's claimed keys make of it; false with a reason (a key that
+// is none, a $claimed with other than one or three parts).
+bool TakeClaims(std::vector<std::string>& assignments, const std::set<std::string>& claimed, std::string* error);
 
 }  // namespace devserver

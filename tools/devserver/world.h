@@ -23,6 +23,8 @@
 //   world_shop.cpp       purchases
 //   world_board.cpp      the dice board: each role's board, its draws, the
 //                        rewards it collects and their claim into the bag
+//   world_claims.cpp     the rewards a module's script gives once a role
+//                        (its claim: module_script.h)
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
 //   world_chat.cpp       the chat login, channel and private lines, broadcasts
 //   world_social.cpp     each role's friends' and blocked lists, parties
@@ -165,6 +167,12 @@
 //                        answers), 195 / 196 its answer (Msg0197 to every
 //                        member, or Msg0199 to who asked), 10100302 formed,
 //                        10100306 left
+//   claims               per role, the keys of the modules' rewards it
+//                        claimed (a script's claim): the items arrive in
+//                        the bag (Msg0040), a wallet amount in the wallet
+//                        (Msg0041), a second claim of a key and a claim the
+//                        bag cannot take are refused; the scripts' state
+//                        replies read them ($claimed, $claims)
 //   the dice board       per role (world_board.cpp): 11401511 -> Msg0314,
 //                        317 -> Msg0318 and Msg0532, 315 (a draw) ->
 //                        Msg0316 (and Msg0532 when a refill's wait starts),
@@ -180,10 +188,12 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "module_script.h"
 #include "session_key.h"
 #include "world_data.h"
 #include "world_store.h"
@@ -328,6 +338,15 @@ public:
     // A script's answer went to the link: an arrival (Msg0233) or a place
     // (Msg0056) moves the role as it moves the client (world_exits.cpp).
     void ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload);
+    // The link's role claims a module script's rewards (module_script.h's
+    // claim: items into the bag, wallet amounts) under the key, once: 0 when they
+    // are given (the bag's gain, Msg0040, and the balances, Msg0041) and the
+    // claim is kept; kCodeBadRequest when the role claimed the key before,
+    // kCodeBagFull when the bag cannot take every item (nothing given
+    // then), kCodeSystemError when the store could not keep it.
+    int32_t Claim(Link& link, const std::string& key, const std::vector<ScriptReward>& rewards);
+    // The keys the link's role has claimed (none without a role).
+    std::set<std::string> ClaimsOf(const Link& link);
     // Where a role signs in: the map it was last on (kept with it over a
     // restart) at that map's arrival point, or the development map's entry.
     struct Place {

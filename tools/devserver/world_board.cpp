@@ -72,7 +72,6 @@ constexpr int32_t kAskNextBoard = 2;
 // The error table's "元宝不足", the price of the skip in yuan bao (the
 // first wallet amount).
 constexpr int32_t kCodeShortOfYuanBao = -1213;
-constexpr size_t kYuanBao = 0;
 // The jumps of one turn, as the client's board allows them: a jump cell
 // beyond them, and one of no cells, ends the turn where the token is.
 constexpr int kMostJumps = 8;

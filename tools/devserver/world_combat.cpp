@@ -33,8 +33,6 @@ constexpr int32_t kCast = 54;
 constexpr int32_t kPickUp = 246;
 // How long a dead monster lies before it leaves the map.
 constexpr int64_t kCorpseMs = 1500;
-// The hit kind of a health record that brings an actor back to life.
-constexpr int32_t kRevival = 7;
 
 }  // namespace
 

@@ -32,8 +32,6 @@ namespace {
 // arrival mark, and the arrival value of an ordinary map.
 constexpr int32_t kArrivalFlag = 0;
 constexpr int32_t kArrivalValue = 2;
-// The group a place sent back gives (the map's own).
-constexpr int32_t kMapGroup = 1;
 
 // The hub's goal map (秘境寻宝): the client enters a map some thirty frames
 // after its arrival (which puts the main screen's side panel away); the

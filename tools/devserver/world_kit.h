@@ -32,6 +32,16 @@ inline constexpr int32_t kQuestHandedIn = 5;
 // shop does not sell, a count below one).
 inline constexpr int32_t kCodeBadRequest = -1001;
 
+// The group a place sent back gives (the map's own): an arrival's and a
+// sign-in's place alike.
+inline constexpr int32_t kMapGroup = 1;
+
+// The hit kind of a health record that brings an actor back to life.
+inline constexpr int32_t kRevival = 7;
+
+// The wallet amounts by their index (the balances record's order).
+inline constexpr size_t kYuanBao = 0, kBoundYuanBao = 1, kCoins = 2, kBoundCoins = 3;
+
 // The world's timers' clock (wall_clock.h: the tests may run it faster).
 inline int64_t NowMs() { return wall_clock::SteadyMs(); }
 // The steady clock as it runs, for a wait on what a client loads.

@@ -38,8 +38,6 @@ constexpr int32_t kWalk = 8;
 // first colour of the item colours).
 constexpr int32_t kNearbyColourGrade = 98;
 
-// The group a place sent back gives (the map's own).
-constexpr int32_t kMapGroup = 1;
 
 // Whether the link is a role's game link in the map.
 bool InMap(const World::Link& l) { return l.inMap && !l.chat && l.roleId != 0; }

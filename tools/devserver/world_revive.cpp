@@ -36,8 +36,6 @@ constexpr int32_t kPaidRevive = 444;
 constexpr int32_t kItemRevive = 2;
 // The group the revive point's place gives (the map entry's).
 constexpr int32_t kEntryGroup = 1;
-// The hit kind of a health record that brings an actor back to life.
-constexpr int32_t kRevival = 7;
 
 // The refusal of a paid revive for too little money names the currency of
 // the wallet amount it is paid in (amounts 1-4 are the currency kinds 3-0).

@@ -79,7 +79,6 @@ int32_t WorldShopShortOfMoneyCode(int32_t kind) {
 // from the bound yuan bao into the bound coins (the offer's flag 1), any
 // other coin price (kinds 1 and 4) from the yuan bao into the coins.
 constexpr int64_t kCoinsPerUnit = 1000;
-constexpr size_t kYuanBao = 0, kBoundYuanBao = 1, kCoins = 2, kBoundCoins = 3;
 
 bool CoinKind(int32_t kind) { return kind == 0 || kind == 1 || kind == 4; }
 

@@ -46,6 +46,9 @@ constexpr const char* kSchema =
     " x INTEGER NOT NULL, y INTEGER NOT NULL, owner INTEGER NOT NULL);"
     // Each role's dice board (world_board.cpp): its state as one JSON text.
     "CREATE TABLE IF NOT EXISTS boards(role INTEGER PRIMARY KEY, state TEXT NOT NULL);"
+    // The rewards each role has claimed, by the claim's key (a module's
+    // script names it: module_script.h).
+    "CREATE TABLE IF NOT EXISTS claims(role INTEGER NOT NULL, key TEXT NOT NULL, PRIMARY KEY(role, key));"
     "CREATE TABLE IF NOT EXISTS player_lists(role INTEGER NOT NULL, kind INTEGER NOT NULL, other INTEGER NOT NULL,"
     " PRIMARY KEY(role, kind, other));";
 
@@ -523,6 +526,22 @@ void WorldStore::PutBoard(int64_t roleId, const std::string& state) {
     Statement s(db_,
                 "INSERT INTO boards(role, state) VALUES(?, ?) ON CONFLICT(role) DO UPDATE SET state = excluded.state");
     Write(s.Bind(roleId).Bind(state));
+}
+
+std::set<std::string> WorldStore::ClaimsOf(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::set<std::string> keys;
+    Statement s(db_, "SELECT key FROM claims WHERE role = ?");
+    s.Bind(roleId);
+    while (s.Step()) keys.insert(s.Text(0));
+    Check(s);
+    return keys;
+}
+
+void WorldStore::PutClaim(int64_t roleId, const std::string& key) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR IGNORE INTO claims(role, key) VALUES(?, ?)");
+    Write(s.Bind(roleId).Bind(key));
 }
 
 }  // namespace devserver

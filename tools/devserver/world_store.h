@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,11 @@ public:
     // none before the role first opens it.
     std::optional<std::string> BoardOf(int64_t roleId);
     void PutBoard(int64_t roleId, const std::string& state);
+
+    // The keys of the rewards the role has claimed (a module's claim, once a
+    // key: module_script.h), and one more claimed.
+    std::set<std::string> ClaimsOf(int64_t roleId);
+    void PutClaim(int64_t roleId, const std::string& key);
 
     // The map's field: its monsters' and objects' states and its drops. A
     // new store has none until the field is laid out from the data, once.
