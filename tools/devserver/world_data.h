@@ -315,6 +315,10 @@ struct StartRow {
     // What a new role of the class wears.
     std::vector<std::array<int32_t, 3>> WornOf(int32_t job) const;
     int32_t bagSlots = 50;
+    // The extra bag (Module38's store): its slots and what a new role keeps
+    // in it ("extraBag": rows as "bag").
+    int32_t extraBagSlots = 30;
+    std::vector<std::array<int32_t, 4>> extraBag;
     int32_t firstQuest = 0;
     // The players a new role has on its friends' list ("friends": the
     // map's development players who greet a newcomer).
