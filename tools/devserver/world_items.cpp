@@ -1,8 +1,9 @@
 // The world's bag and equipment: using an item by what its kind does (put
 // on, heal, open; refused for an item with no use of its own), taking a
 // worn piece off, the bag's own requests (its list, the sort, a move, a
-// slot looked at), the moves between the bag and the extra bag, and the items the other systems give and take. The rules
-// are world_data.h's "using an item" and "taking off"; an item keeps its
+// slot looked at), the moves between the bag and the extra bag, and the
+// items the other systems give and take. The rules are world_data.h's
+// "using an item", "taking off" and "an extra bag move"; an item keeps its
 // star level wherever it goes.
 #include <algorithm>
 #include <optional>
