@@ -599,6 +599,14 @@ private:
     void BagMove(Link& link, const Bytes& payload);
     void BagSeen(Link& link, const Bytes& payload);
     void SendList(Link& link, int64_t roleId, int32_t container);
+    // The extra bag's requests: its list, and an item's move from the bag
+    // into it or back; the move takes the slot's whole count into the
+    // other container (its stacks with room, then its lowest free slot),
+    // refused with nothing changed when that one cannot hold it all.
+    void ExtraBagList(Link& link, const Bytes& payload);
+    void ExtraBagIn(Link& link, const Bytes& payload);
+    void ExtraBagOut(Link& link, const Bytes& payload);
+    void MoveItem(Link& link, int32_t from, int32_t slot, int32_t to);
     // Items into the bag (a free slot, or the slot of a stack); false, and
     // nothing given, when the bag cannot hold them all.
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);

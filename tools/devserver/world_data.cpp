@@ -265,11 +265,16 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     if (auto attributes = first.find("attributes"); attributes != first.end() && attributes->is_array())
         for (size_t k = 0; k < attributes->size() && k < start.attributes.size(); ++k)
             start.attributes[k] = (*attributes)[k].get<int32_t>();
-    if (auto bag = first.find("bag"); bag != first.end() && bag->is_array())
-        for (const Json& e : *bag)
+    start.extraBagSlots = Int32Of(first, "extraBagSlots", 30);
+    auto bagRows = [](const Json& rows, std::vector<std::array<int32_t, 4>>& out) {
+        if (!rows.is_array()) return;
+        for (const Json& e : rows)
             if (e.is_array() && (e.size() == 3 || e.size() == 4))
-                start.bag.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>(),
-                                     e.size() == 4 ? e[3].get<int32_t>() : 0});
+                out.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>(),
+                               e.size() == 4 ? e[3].get<int32_t>() : 0});
+    };
+    if (auto bag = first.find("bag"); bag != first.end()) bagRows(*bag, start.bag);
+    if (auto extra = first.find("extraBag"); extra != first.end()) bagRows(*extra, start.extraBag);
     auto wornRows = [](const Json& rows, std::vector<std::array<int32_t, 3>>& out) {
         if (!rows.is_array()) return;
         for (const Json& e : rows)

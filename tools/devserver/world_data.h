@@ -92,6 +92,12 @@
 //                        their details
 //   taking off         = the worn piece goes to the first free slot of the
 //                        bag; refused with a full bag (kCodeBagFull)
+//   an extra bag move  = the slot's whole count (676: from the bag, 682:
+//                        from the extra bag, world.json "extraBag" at the
+//                        start, "extraBagSlots" slots) goes onto the other
+//                        container's stacks of the item with room, the rest
+//                        into its lowest free slots; refused whole
+//                        (kCodeBagFull) when the other cannot hold it all
 //   a sale             = the item's price (the item table's "price", the 售价
 //                        of its detail) x the amount, into the wallet amount
 //                        of its "currency" (a kind 0 to 4, kind 4 into the
@@ -325,6 +331,10 @@ struct StartRow {
     // What a new role of the class wears.
     std::vector<std::array<int32_t, 3>> WornOf(int32_t job) const;
     int32_t bagSlots = 50;
+    // The extra bag (Module38's store): its slots and what a new role keeps
+    // in it ("extraBag": rows as "bag").
+    int32_t extraBagSlots = 30;
+    std::vector<std::array<int32_t, 4>> extraBag;
     int32_t firstQuest = 0;
     // The players a new role has on its friends' list ("friends": the
     // map's development players who greet a newcomer).

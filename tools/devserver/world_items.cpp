@@ -1,13 +1,15 @@
 // The world's bag and equipment: using an item by what its kind does (put
 // on, heal, open; refused for an item with no use of its own), taking a
 // worn piece off, the bag's own requests (its list, the sort, a move, a
-// slot looked at), and the items the other systems give and take. The rules
-// are world_data.h's "using an item" and "taking off"; an item keeps its
+// slot looked at), the moves between the bag and the extra bag, and the
+// items the other systems give and take. The rules are world_data.h's
+// "using an item", "taking off" and "an extra bag move"; an item keeps its
 // star level wherever it goes.
 #include <algorithm>
 #include <optional>
 
 #include "features/module21/Module21Names.h"
+#include "features/module38/Module38Names.h"
 #include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
 #include "features/names/FeatureNames.h"
@@ -19,6 +21,9 @@
 #include "net/messages/Msg0040.h"
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
+#include "net/messages/Msg0676.h"
+#include "net/messages/Msg0677.h"
+#include "net/messages/Msg0682.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg0860.h"
 #include "net/messages/Msg1017.h"
@@ -86,6 +91,13 @@ void World::ItemRoutes(Routes& routes) {
     Add(routes, kBagMove, {&World::BagMove});
     Add(routes, kBagOffer, {&World::BagOffer});
     Add(routes, kBagSeen, {&World::BagSeen});
+    // The extra bag of a role is the world's; a module script answers its
+    // requests without one.
+    Add(routes, fn::kModule38Request01Command, {&World::ExtraBagList, false, true, Turn::kInPlaceOfScripts});
+    Add(routes, net::Msg0676::kMessageId,
+        {&World::ExtraBagIn, false, false, Turn::kInPlaceOfScripts, net::Msg0677::kMessageId});
+    Add(routes, net::Msg0682::kMessageId,
+        {&World::ExtraBagOut, false, false, Turn::kInPlaceOfScripts, net::Msg0677::kMessageId});
 }
 
 void World::UseItem(Link& link, const Bytes& payload) {
@@ -252,7 +264,7 @@ int32_t World::FreeBagSlot(int64_t roleId) {
 void World::SendList(Link& link, int64_t roleId, int32_t container) {
     net::Msg0035 list;
     list.container = container;
-    list.count = container == kBag ? data_.start.bagSlots : kParts;
+    list.count = container == kBag ? data_.start.bagSlots : container == kExtraBag ? data_.start.extraBagSlots : kParts;
     for (const WorldItem& item : store_.Items(roleId, container)) list.entries.push_back(EntryOf(item));
     Send(link, FrameOf(list));
 }
@@ -312,7 +324,7 @@ namespace {
 // first stack with room, then the lowest free slot; the entries it changed
 // (their slots), or nullopt when the bag cannot hold it all.
 std::optional<std::vector<int32_t>> PutInto(std::vector<WorldItem>& bag, int32_t itemId, int32_t amount, int32_t stack,
-                                            int32_t slots) {
+                                            int32_t slots, int32_t container, int32_t star) {
     std::vector<int32_t> changed;
     while (amount > 0) {
         WorldItem* into = nullptr;
@@ -324,7 +336,7 @@ std::optional<std::vector<int32_t>> PutInto(std::vector<WorldItem>& bag, int32_t
                    std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == slot; }))
                 ++slot;
             if (slot >= slots) return std::nullopt;
-            bag.push_back({kBag, slot, itemId, 0});
+            bag.push_back({container, slot, itemId, 0, star});
             into = &bag.back();
         }
         const int32_t put = std::min(amount, stack - into->amount);
@@ -353,9 +365,64 @@ bool World::Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>&
     }
     for (const auto& [itemId, amount] : items) {
         const ItemRow* row = data_.Item(itemId);
-        if (!PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots)) return false;
+        if (!PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots, kBag, 0)) return false;
     }
     return true;
+}
+
+void World::ExtraBagList(Link& link, const Bytes&) {
+    // The list, then the bare reply that the slots changed (the window
+    // refreshes its shown page on it).
+    SendList(link, link.roleId, kExtraBag);
+    Send(link, MakeFrame(fn::kModule38ReplyCId, 0, {}));
+}
+
+void World::ExtraBagIn(Link& link, const Bytes& payload) {
+    if (auto request = Read<net::Msg0676>(payload)) MoveItem(link, kBag, request->itemIndex, kExtraBag);
+}
+
+void World::ExtraBagOut(Link& link, const Bytes& payload) {
+    if (auto request = Read<net::Msg0682>(payload)) MoveItem(link, kExtraBag, request->itemIndex, kBag);
+}
+
+void World::MoveItem(Link& link, int32_t from, int32_t slot, int32_t to) {
+    std::optional<WorldItem> moved;
+    for (const WorldItem& item : store_.Items(link.roleId, from))
+        if (item.slot == slot) moved = item;
+    if (!moved) {
+        Log(Who(link.roleId) + " moves nothing: container " + std::to_string(from) + " has no item in slot " +
+            std::to_string(slot));
+        Send(link, MakeFrame(net::Msg0677::kMessageId, kCodeBadRequest, {}));
+        return;
+    }
+    const ItemRow* row = data_.Item(moved->itemId);
+    std::vector<WorldItem> target = store_.Items(link.roleId, to);
+    const int32_t slots = to == kBag ? data_.start.bagSlots : data_.start.extraBagSlots;
+    auto changed = PutInto(target, moved->itemId, moved->amount, row ? row->stack : 1, slots, to, moved->star);
+    // All of it or nothing: the slot stays whole where it was.
+    if (!changed) {
+        Log(Who(link.roleId) + " cannot move item " + std::to_string(moved->itemId) + " into container " +
+            std::to_string(to) + ": it is full");
+        Send(link, MakeFrame(net::Msg0677::kMessageId, fn::kCodeBagFull, {}));
+        return;
+    }
+    store_.PutItem(link.roleId, {from, slot, moved->itemId, 0});
+    net::Msg0040 gained;
+    gained.container = to;
+    net::Msg0677 done;
+    done.value = moved->amount;
+    for (int32_t at : *changed)
+        for (const WorldItem& item : target)
+            if (item.slot == at) {
+                store_.PutItem(link.roleId, item);
+                gained.entries.push_back(EntryOf(item));
+                done.items.push_back(EntryOf(item));
+            }
+    Send(link, Removed(from, {{slot, moved->amount}}));
+    Send(link, FrameOf(gained));
+    Send(link, FrameOf(done));
+    Log(Who(link.roleId) + " moves " + std::to_string(moved->amount) + " x item " + std::to_string(moved->itemId) +
+        " from container " + std::to_string(from) + " into container " + std::to_string(to));
 }
 
 bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {
@@ -367,7 +434,7 @@ bool World::GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<in
     std::vector<int32_t> changed;
     for (const auto& [itemId, amount] : items) {
         const ItemRow* row = data_.Item(itemId);
-        auto slots = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots);
+        auto slots = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots, kBag, 0);
         // All of it or nothing: what does not fit is not half given.
         if (!slots) return false;
         for (int32_t slot : *slots)

@@ -17,9 +17,11 @@
 
 namespace devserver::world_kit {
 
-// The item containers: what the role wears (its equipment parts) and the bag.
+// The item containers: what the role wears (its equipment parts), the bag
+// and the extra bag (Module38's store).
 inline constexpr int32_t kWorn = 1;
 inline constexpr int32_t kBag = 2;
+inline constexpr int32_t kExtraBag = 5;
 
 // Quest states of the records: to take, taken, to hand in, handed in (the
 // last one only kept here).

@@ -68,7 +68,8 @@ void World::EnterMap(Link& link, const Bytes&) {
     link.exitsArmed = AwayFromExits(link);
     ArrivedOn(link, place.mapId, false);
     SendBalances(link, *role);
-    for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
+    // The extra bag's after the scripts' rows of it: the client keeps the last.
+    for (int32_t container : {kBag, kWorn, kExtraBag}) SendList(link, role->id, container);
     SendStats(link, *role);
     SendKillerOfDead(link, *role);
     SendPools(link, *role);
