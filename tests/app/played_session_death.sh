@@ -62,20 +62,25 @@ sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.inpu
 grep -q 'main scene: entered map$' "$work/a.input" || fail "the main job's script has no map entry"
 last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
 
-if [ "$mode" = --signed-in-dead ]; then
-  rm -f "$shots/signed-in-dead.png"
-  from_frame "${last%% *}" >> "$work/a.input" <<EOF
+# On the map: a tap on the ground at the bottom left walks the character
+# from the entry (400, 800) to about (320, 1080), in the monster's reach; the red
+# button selects the nearest monster, the attack button fights it, and the
+# monster strikes it down. Each revive popup's buttons by their names.
+from_frame "${last%% *}" >> "$work/a.input" <<EOF
 60 tap 300 190
 120 tap 1095 295
 20 tap 1056 92
 1 wait-log 900 own character: struck down
 1 wait-log 300 revive popup:
 EOF
-  run_client() {  # INPUT
-    "$client" --renderer gl --clock-rate "$clock_rate" --frames 5000 --data "$work/a" \
-              --resources "http://127.0.0.1:$res_port/res" --update --account "http://127.0.0.1:$acc_port" \
-              --server "$lists" --input "$1" > "$work/a.out" 2> "$work/a.err"
-  }
+run_client() {  # INPUT
+  "$client" --renderer gl --clock-rate "$clock_rate" --frames 5000 --data "$work/a" \
+            --resources "http://127.0.0.1:$res_port/res" --update --account "http://127.0.0.1:$acc_port" \
+            --server "$lists" --input "$1" > "$work/a.out" 2> "$work/a.err"
+}
+
+if [ "$mode" = --signed-in-dead ]; then
+  rm -f "$shots/signed-in-dead.png"
   run_client "$work/a.input"
   rc=$?
   [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
@@ -107,16 +112,10 @@ EOF
   echo "played session: signed in again still dead; the popup named 山魈王 and 回城复活 brought the character back"
   exit 0
 fi
-# On the map: a tap on the ground at the bottom left walks the character
-# from the entry (400, 800) to about (320, 1080), in the monster's reach; the red
-# button selects the nearest monster, the attack button fights it. Each
-# revive popup's buttons by their names.
+# Revived in place (a free revival), struck down again, then revived at the
+# village entry.
+last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
 from_frame "${last%% *}" >> "$work/a.input" <<EOF
-60 tap 300 190
-120 tap 1095 295
-20 tap 1056 92
-1 wait-log 900 own character: struck down
-1 wait-log 300 revive popup:
 40 screenshot $shots/death.png
 1 wait-for 300 ReviveHere
 1 tap-on ReviveHere
@@ -130,9 +129,7 @@ from_frame "${last%% *}" >> "$work/a.input" <<EOF
 60 screenshot $shots/revived.png
 EOF
 
-"$client" --renderer gl --clock-rate "$clock_rate" --frames 5000 --data "$work/a" --resources "http://127.0.0.1:$res_port/res" --update \
-          --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/a.input" \
-          > "$work/a.out" 2> "$work/a.err"
+run_client "$work/a.input"
 rc=$?
 [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
 grep -q 'input script line' "$work/a.err" && fail "the client's script failed: $(grep 'input script line' "$work/a.err")"

@@ -1155,9 +1155,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 ReplyClassAndId(a.args[0], className, ownId);
                 const std::set<std::string> claimed = world_ ? world_->ClaimsOf(*s->link) : std::set<std::string>{};
                 if (TakeClaims(values, claimed, &why) && TakeOwnRole(values, ownRole(), &why) &&
-                    TakeClock(values, ScriptClock::Now(), &why) &&
-                    TakeFromRequest(values, frameId, request, &why) && TakeOrder(values, &why) &&
-                    BuildReply(className, values, id, payload, &why)) {
+                    TakeClock(values, ScriptClock::Now(), &why) && TakeFromRequest(values, frameId, request, &why) &&
+                    TakeOrder(values, &why) && BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
                     if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId))) {

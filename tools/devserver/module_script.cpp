@@ -629,7 +629,8 @@ bool ReadRewards(const std::string& text, std::vector<ScriptReward>& out, std::s
         if (!row.is_object()) return fail("a reward that is no object");
         ScriptReward r;
         const auto item = whole("item"), wallet = whole("wallet"), amount = whole("amount");
-        if (item.has_value() == wallet.has_value()) return fail("a reward names an item or a wallet amount, one of them");
+        if (item.has_value() == wallet.has_value())
+            return fail("a reward names an item or a wallet amount, one of them");
         if (item && (*item <= 0 || *item > INT32_MAX)) return fail("an item id that is none");
         if (wallet && (*wallet < 0 || *wallet > 8)) return fail("a wallet amount that is none of 0 to 8");
         if (!amount || *amount <= 0 || (item && *amount > INT32_MAX)) return fail("a reward without a positive amount");

@@ -38,7 +38,6 @@ constexpr int32_t kWalk = 8;
 // first colour of the item colours).
 constexpr int32_t kNearbyColourGrade = 98;
 
-
 // Whether the link is a role's game link in the map.
 bool InMap(const World::Link& l) { return l.inMap && !l.chat && l.roleId != 0; }
 

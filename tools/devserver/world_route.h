@@ -115,7 +115,8 @@ inline std::pair<Cells, double> NextRoute(const std::vector<Point>& walked, cons
 inline int64_t MsToEnd(const Cells& route, double walkedBefore, int32_t unitsPerSecond) {
     double length = 0;
     for (size_t i = 1; i < route.size(); ++i)
-        length += std::hypot(double(route[i].first - route[i - 1].first), double(route[i].second - route[i - 1].second));
+        length +=
+            std::hypot(double(route[i].first - route[i - 1].first), double(route[i].second - route[i - 1].second));
     const double left = std::max(0.0, length - walkedBefore);
     return int64_t(std::ceil(left * 1000.0 / unitsPerSecond));
 }

@@ -1,9 +1,9 @@
 // The main screen's tab panel: its tabs, rows and slide.
 #include "Module82HudFixture.h"
+#include "engine/scene/Physics.h"
 #include "features/module03/Module03PanelBase.h"
 #include "features/module03/Module03SidePanel.h"
 #include "features/module82/Module82Ui.h"
-#include "engine/scene/Physics.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UITools.h"
 

@@ -71,8 +71,8 @@ protected:
 TEST_F(WorldClaims, AClaimGivesOnceAndTheRecordHoldsOverARestart) {
     struct Case {
         const char* name;
-        bool full;     // the bag has no free slot
-        bool restart;  // the server restarts after the first claim
+        bool full;              // the bag has no free slot
+        bool restart;           // the server restarts after the first claim
         int32_t first, second;  // the two claims' codes
         int32_t state;          // the row's state afterwards
         int32_t stones, money;  // what the role gained in all

@@ -285,8 +285,7 @@ TEST_F(WorldExits, AnArrivalOnTheGoalMapThroughItsExitOrAtSignInGetsTheMapsWord)
     // seconds this test itself takes).
     constexpr int64_t kEntered = 1800000000;
     const std::vector<std::string> walked{"--walk-clock-offset", "60000", "--clock-at", std::to_string(kEntered)};
-    const std::vector<std::string> later{"--walk-clock-offset", "60000", "--clock-at",
-                                         std::to_string(kEntered + 600)};
+    const std::vector<std::string> later{"--walk-clock-offset", "60000", "--clock-at", std::to_string(kEntered + 600)};
     auto expectWord = [](Player& p, const char* how, int32_t countdown) {
         auto mode = p.Next<net::Msg0563>();
         ASSERT_TRUE(mode) << "no own-path mode " << how;
@@ -348,7 +347,8 @@ TEST_F(WorldExits, AWalkPassingOverAnExitOnItsWayToAnotherTakesOnlyTheOneItEndsA
     // cell a step.
     net::Msg0008 walk;
     auto leg = [&](int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool first) {
-        const int32_t steps = std::max(1, int32_t(std::ceil(std::hypot(double(toX - fromX), double(toY - fromY)) / 30.0)));
+        const int32_t steps =
+            std::max(1, int32_t(std::ceil(std::hypot(double(toX - fromX), double(toY - fromY)) / 30.0)));
         for (int32_t i = first ? 0 : 1; i <= steps; ++i) {
             auto cell = std::make_unique<net::Msg1011>();
             cell->x = fromX + int32_t(std::lround(double(toX - fromX) * i / steps));
