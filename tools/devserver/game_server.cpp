@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -371,14 +370,9 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                 return fail(why);
         } else if (a.verb == "claim") {
             if (!need(3, 3) || !numbers(0, 1)) return fail("bad arguments for 'claim' (claim ID KEY REWARDS)");
-            std::string requestClass, why;
-            if (int64_t id = 0;
-                section.rfind("message ", 0) == 0 && ParseInt(section.substr(8, section.find(' ', 8) - 8), id))
-                if (const net::MessageType* type = net::MessageRegistry::Instance().FindById(static_cast<int32_t>(id)))
-                    requestClass = type->name;
+            std::string why;
             std::vector<ScriptReward> rewards;
-            if (!CheckClaimKey(a.args[1], requestClass, &why) || !ReadRewards(a.args[2], rewards, &why))
-                return fail(why);
+            if (!CheckClaimKey(a.args[1], &why) || !ReadRewards(a.args[2], rewards, &why)) return fail(why);
         } else if (a.verb == "entities") {
             int64_t every = 0;
             ok = need(0, 1) && (a.args.empty() || (ParseInt(a.args[0], every) && every >= 0 && every <= 3600000));
@@ -738,8 +732,7 @@ bool GameServer::Start(std::string* error) {
                 if (path == roleInfoPath) {
                     const std::string id = QueryValue(query, "roleid");
                     int64_t roleId = 0;
-                    const auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), roleId);
-                    if (failed != std::errc() || end != id.data() + id.size()) return std::nullopt;
+                    if (!ParseInt(id, roleId)) return std::nullopt;
                     const std::optional<int64_t> made = world->MadeAtOf(roleId);
                     return made ? std::optional<std::string>(RoleInfo(*made)) : std::nullopt;
                 }
@@ -1153,7 +1146,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                const std::set<std::string> claimed = world_ ? world_->ClaimsOf(*s->link) : std::set<std::string>{};
+                // The role's claims are read only for a reply that names them.
+                const bool namesClaims = std::any_of(values.begin(), values.end(), [](const std::string& v) {
+                    return v.find("$claim") != std::string::npos;
+                });
+                const std::set<std::string> claimed =
+                    world_ && namesClaims ? world_->ClaimsOf(*s->link) : std::set<std::string>{};
                 if (TakeClaims(values, claimed, &why) && TakeOwnRole(values, ownRole(), &why) &&
                     TakeClock(values, ScriptClock::Now(), &why) && TakeFromRequest(values, frameId, request, &why) &&
                     TakeOrder(values, &why) && BuildReply(className, values, id, payload, &why)) {
@@ -1174,13 +1172,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     Log(who + ": " + GameScript::Where(a) + ": no role in a world: the claim gives nothing");
                     continue;
                 }
-                const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
-                const Bytes request(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
-                std::string key = a.args[1], why;
+                std::string why;
                 std::vector<ScriptReward> rewards;
                 int32_t code = world_kit::kCodeBadRequest;
-                if (TakeClaimKey(key, frameId, request, &why) && ReadRewards(a.args[2], rewards, &why))
-                    code = world_->Claim(*s->link, key, rewards);
+                if (ReadRewards(a.args[2], rewards, &why))
+                    code = world_->Claim(*s->link, a.args[1], rewards);
                 else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);
                 if (code != 0) {

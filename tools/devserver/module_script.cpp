@@ -607,7 +607,7 @@ bool MatchRequest(const std::string& className, const std::vector<std::string>& 
 namespace {
 
 bool IsKeyWord(const std::string& key) {
-    static const std::regex word("[A-Za-z0-9_]+(?:\\.[A-Za-z0-9_]+|\\.@[A-Za-z][A-Za-z0-9_]*)*");
+    static const std::regex word("[A-Za-z0-9_]+(?:\\.[A-Za-z0-9_]+)*");
     return std::regex_match(key, word);
 }
 
@@ -642,33 +642,10 @@ bool ReadRewards(const std::string& text, std::vector<ScriptReward>& out, std::s
     return true;
 }
 
-bool CheckClaimKey(const std::string& key, const std::string& requestClass, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = "claim key '" + key + "': " + why;
-        return false;
-    };
-    if (!IsKeyWord(key)) return fail("not a word of letters, digits, _ and dots");
-    for (std::sregex_iterator it(key.begin(), key.end(), TakenName()), end; it != end; ++it) {
-        if (requestClass.empty()) return fail("no request outside a message section");
-        if (FieldPath(requestClass, (*it)[1].str()).empty())
-            return fail(requestClass + " has no field " + (*it)[1].str());
-    }
-    return true;
-}
-
-bool TakeClaimKey(std::string& key, int32_t frameId, const std::vector<uint8_t>& payload, std::string* error) {
-    std::string out;
-    auto at = key.cbegin();
-    for (std::sregex_iterator it(key.begin(), key.end(), TakenName()), end; it != end; ++it) {
-        std::vector<std::string> one{"value=@" + (*it)[1].str()};
-        if (!TakeFromRequest(one, frameId, payload, error)) return false;
-        out.append(at, (*it)[0].first);
-        out += one[0].substr(6);
-        at = (*it)[0].second;
-    }
-    out.append(at, key.cend());
-    key = std::move(out);
-    return true;
+bool CheckClaimKey(const std::string& key, std::string* error) {
+    if (IsKeyWord(key)) return true;
+    if (error) *error = "claim key '" + key + "': not a word of letters, digits, _ and dots";
+    return false;
 }
 
 bool TakeClaims(std::vector<std::string>& assignments, const std::set<std::string>& claimed, std::string* error) {

@@ -80,12 +80,12 @@
 // it; a key claimed before, or a bag that cannot take every item, is
 // refused with the frame ID and the code (the world's bad request, -1001,
 // or its full bag, -1202), nothing given, and the rest of the section does
-// not run. The key is a word of letters, digits, _ and dots; @NAME in it
-// is the request's field (one claim a row of the window):
+// not run. The key is a fixed word of letters, digits, _ and dots, one a
+// row of the window, whose section names the row it answers:
 //
-//   on message 535
-//     claim 535 module15.@rowId [{"item":200001,"amount":1}]
-//     reply Msg0536 0 rowId=@rowId
+//   on message 535 rowId=40
+//     claim 536 module15.40 [{"item":200001,"amount":1}]
+//     reply Msg0536 0 rowId=40
 //
 // Without a world (no bag, no role) a claim gives nothing and the section
 // goes on. A reply's $claimed(KEY|A|B) is A when the role has claimed KEY,
@@ -178,14 +178,10 @@ struct ScriptReward {
 // positive amount).
 bool ReadRewards(const std::string& text, std::vector<ScriptReward>& out, std::string* error);
 
-// Whether a claim's key is one: a word of letters, digits, _ and dots,
-// each @NAME in it a field of requestClass (none outside a message
-// section). False with a reason.
-bool CheckClaimKey(const std::string& key, const std::string& requestClass, std::string* error);
-
-// The claim's key with each @NAME replaced by that field's value in the
-// frame's payload. False with a reason.
-bool TakeClaimKey(std::string& key, int32_t frameId, const std::vector<uint8_t>& payload, std::string* error);
+// Whether a claim's key is one: a word of letters, digits, _ and dots (a
+// fixed word: a key taken from the request would let a client claim one
+// reward again under every value it sends). False with a reason.
+bool CheckClaimKey(const std::string& key, std::string* error);
 
 // The assignments with every $claimed(...) and $claims(...) replaced by
 // what the role's claimed keys make of it; false with a reason (a key that

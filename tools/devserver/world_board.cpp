@@ -366,8 +366,6 @@ void CatchUpRefill(RoleBoard& s, const BoardRules& rules, int64_t now) {
     if (s.refillAt == 0 && s.freeDraws < rules.freeDraws) s.refillAt = now + rules.refillSeconds;
 }
 
-int64_t NowSeconds() { return UnixMs() / 1000; }
-
 }  // namespace
 
 void World::BoardOpen(Link& link, const Bytes&) {
@@ -393,7 +391,8 @@ void World::BoardFullState(Link& link, const Bytes& payload) {
         else
             s.cells = rules.boards.front();
     }
-    CatchUpRefill(s, rules, NowSeconds());
+    const int64_t now = wall_clock::NowSeconds();
+    CatchUpRefill(s, rules, now);
     const bool shown = request->value == kAskNextBoard && s.shownKept;
     net::Msg0318 m;
     m.spinResult = s.spin;
@@ -421,7 +420,7 @@ void World::BoardFullState(Link& link, const Bytes& payload) {
     store_.PutBoard(link.roleId, Text(s));
     Send(link, FrameOf(m));
     net::Msg0532 refill;
-    refill.seconds = s.refillAt != 0 ? int32_t(std::max<int64_t>(0, s.refillAt - NowSeconds())) : -1;
+    refill.seconds = s.refillAt != 0 ? int32_t(std::max<int64_t>(0, s.refillAt - now)) : -1;
     refill.refillAmount = rules.refillAmount;
     Send(link, FrameOf(refill));
 }
@@ -435,7 +434,7 @@ void World::BoardDraw(Link& link, const Bytes& payload) {
     }
     const BoardRules& rules = data_.board;
     RoleBoard s = StateOf(*kept);
-    const int64_t now = NowSeconds();
+    const int64_t now = wall_clock::NowSeconds();
     CatchUpRefill(s, rules, now);
     const bool picked = request->choice != 0;
     if (s.done || request->choice < 0 || request->choice > 6 || (picked && s.choices < 1)) {
@@ -505,7 +504,7 @@ void World::BoardSkip(Link& link, const Bytes&) {
     }
     const BoardRules& rules = data_.board;
     RoleBoard s = StateOf(*kept);
-    const int64_t now = NowSeconds();
+    const int64_t now = wall_clock::NowSeconds();
     CatchUpRefill(s, rules, now);
     if (s.refillAt != 0) {
         // The wait's started steps, each at its price.

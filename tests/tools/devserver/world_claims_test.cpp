@@ -34,9 +34,12 @@ constexpr int32_t kClaimRefused = -1001;
 // A row's claim (Msg0535 rowId) gives two stones and 50 of the third wallet
 // amount once a row; the rows' state shows row 40 claimed (2) or to claim (1).
 constexpr const char* kClaimScript =
-    "on message 535\n"
-    "  claim 536 test.@rowId [{\"item\":200003,\"amount\":2},{\"wallet\":2,\"amount\":50}]\n"
-    "  reply Msg0536 0 rowId=@rowId\n"
+    "on message 535 rowId=40\n"
+    "  claim 536 test.40 [{\"item\":200003,\"amount\":2},{\"wallet\":2,\"amount\":50}]\n"
+    "  reply Msg0536 0 rowId=40\n"
+    "on message 535 rowId=41\n"
+    "  claim 536 test.41 [{\"item\":200003,\"amount\":2},{\"wallet\":2,\"amount\":50}]\n"
+    "  reply Msg0536 0 rowId=41\n"
     "on message 11401451\n"
     "  reply Msg0537 0 rows=[{\"rowId\":40,\"buttonState\":$claimed(test.40|2|1)}]\n";
 
