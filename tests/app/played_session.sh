@@ -114,10 +114,12 @@ case "$mode" in
   *) mode= ;;
 esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
-# The clients' frames and the game server's timers run on a clock twice as
-# fast as the real one (--clock-rate): each frame is a frame of the real
-# clock's run, sooner where the client has the processor to spare.
-clock_rate=${clock_rate:-2}
+# The clients' frames and the game server's timers run on the real clock:
+# the server's timers (the fights, respawns, cooldowns) run in real time
+# while the clients count their waits in frames, which a loaded machine
+# draws slowly; at a faster clock a slow client fell behind the world (as
+# in played_session_death.sh).
+clock_rate=${clock_rate:-1}
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
