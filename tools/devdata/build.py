@@ -230,16 +230,23 @@ def main():
     if not os.path.isfile(a.bundletool):
         fail("no bundletool at " + a.bundletool)
     res_out = os.path.join(a.out, "res")
-    if os.path.isdir(res_out):
-        shutil.rmtree(res_out)
-    shutil.rmtree(os.path.join(a.out, WORDS_STAGE), ignore_errors=True)
+    words = os.path.join(a.out, "words.tsv")
+
+    def remove_sample():
+        shutil.rmtree(res_out, ignore_errors=True)
+        shutil.rmtree(os.path.join(a.out, WORDS_STAGE), ignore_errors=True)
+        if os.path.exists(words):
+            os.remove(words)
+
+    remove_sample()
     try:
         counts = run_parts(a.src, a.out, a.bundletool, a.captiontool, a.jobs)
         listed = build_update(a.out)
         write_words(a.out)
     except BaseException:
-        # No half-written sample: a failed build leaves none.
-        shutil.rmtree(res_out, ignore_errors=True)
+        # No half-written sample: a failed build leaves none, nor the words
+        # list of an earlier one.
+        remove_sample()
         raise
     tables = sum(c for part, c in zip(PARTS, counts) if part[1] == "tables")
     bundles = sum(c for part, c in zip(PARTS, counts) if part[1] == "bundles")

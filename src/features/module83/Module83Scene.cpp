@@ -63,8 +63,7 @@ void BuildModule83TravelScene() {
         auto* window = dynamic_cast<features::Module83Window*>(
             ui::ComponentRegistry::Instance().Get(n::kModule83WindowName, false));
         if (!window || !window->tabTwo || !window->secondPanel) return;
-        if (window->tabOne) window->tabOne->SetOn(false);
-        window->tabTwo->SetOn(true);
+        window->tabTwo->Select();
         window->OnTabClick(window->tabTwo->gameObject());
         window->secondPanel->OnInit();
         if (!window->secondPanel->buttons.empty())

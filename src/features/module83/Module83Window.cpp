@@ -855,8 +855,7 @@ void Module83Window::ShowMap(int32_t mapId) {
         // The first tab alone is selected, as a tap on it leaves the group
         // (the world map's tab was on when its prompt or a travel brings the
         // map back).
-        ui::SwitchView::ClearGroup(n::kModule83TabGroup);
-        tabOne->SetOn(true);
+        tabOne->Select();
         OnTabClick(tabOne->gameObject());
     }
     if (listPanel && listPanel->built) listPanel->ShowMap(mapId);

@@ -177,12 +177,14 @@ void SwitchView::OnPress(engine::GameObject* go, bool pressed) {
     if (pressed && pressHandler) pressHandler.Invoke(go);
 }
 
+void SwitchView::Select() {
+    if (group) ClearGroup(*group);
+    SetOn(true);
+}
+
 void SwitchView::OnClick(engine::GameObject*) {
     if (group) {
-        if (!on) {
-            ClearGroup(*group);
-            SetOn(true);
-        }
+        if (!on) Select();
     } else if (!on && clickSound) {
         PlayClickSound();
     }

@@ -73,6 +73,9 @@ public:
     void SetColliderZ(float z);
     void SetOffset(float x, float y, float z);
     void SetOn(bool value);
+    // On, and alone on in its group, as a tap leaves it (without the tap's
+    // sound or handler).
+    void Select();
     bool IsOn() const { return on; }
     bool IsEnabled() const { return enabled; }
     void SetDepth(int32_t value);

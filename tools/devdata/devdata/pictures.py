@@ -101,6 +101,9 @@ def png(recipe):
     # Further words at their top-left x, y ("texts": text, size, x, y, ink).
     texts = [(caption_rows(t["text"], t.get("size", CAPTION_SIZE)), int(t["x"]), int(t["y"]),
               t.get("ink", [255, 255, 255, 255])) for t in recipe.get("texts", [])]
+    # "clear_bottom": that many bottom rows stay clear (a portrait whose
+    # caption is laid over its picture's foot).
+    clear_from = h - int(recipe.get("clear_bottom", 0))
     rows = bytearray()
     for y in range(h):
         rows.append(0)
@@ -134,9 +137,7 @@ def png(recipe):
                 if 0 <= y - ty < len(glyphs) and 0 <= x - tx < len(glyphs[0]):
                     t = int(glyphs[y - ty][x - tx], 16) / 15
                     c = [int(round(c[i] + (tink[i] - c[i]) * t)) for i in range(3)] + [c[3]]
-            # "clear_bottom": that many bottom rows stay clear (a portrait
-            # whose caption is laid over its picture's foot).
-            if y >= h - int(recipe.get("clear_bottom", 0)):
+            if y >= clear_from:
                 c = [0, 0, 0, 0]
             rows += bytes(c)
 
