@@ -133,6 +133,8 @@ MAIN_STEPS = [
 STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
 # The step where the main job has reached the main scene.
 MAIN_SCENE_STEP = "main-scene"
+# The main job's step that shoots the power's change over the main screen.
+POWER_CHANGE_STEP = "power-change"
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 # The bag's entry in the main screen's feature menu at the top right.
 BAG_ENTRY = (900, 600)
@@ -433,8 +435,8 @@ def power_change_lines(lines, frame, out_dir):
     lines.append("%d wait-log %d %s" % (frame + 1, FRAMES_TO_OPEN, POWER_CHANGE))
     lines.append("%d tap-on CloseButton" % (frame + 15))
     frame += 15 + POWER_CHANGE_FRAMES
-    lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
-    lines.append("%d layout %s %s" % (frame, screen_root(), layout(out_dir, "power-change")))
+    lines.append("%d screenshot %s" % (frame, shot(out_dir, POWER_CHANGE_STEP)))
+    lines.append("%d layout %s %s" % (frame, screen_root(), layout(out_dir, POWER_CHANGE_STEP)))
     return frame + 1
 
 
@@ -737,7 +739,7 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
     if first_part:
         md += ["## The main job", "", "| step | what it shows | screenshot |", "|---|---|---|"]
         for step, what in MAIN_STEPS + [("bag", "the bag, opened from the main screen's entry button"),
-                                        ("power-change", "the power's change over the main screen, once a "
+                                        (POWER_CHANGE_STEP, "the power's change over the main screen, once a "
                                          "piece of the bag is put on and the bag closed")]:
             png = shot(out_dir, step)
             have = os.path.exists(png)
@@ -750,7 +752,7 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             looks = []
             if step == "bag" and have:
                 looks = ["main job: the bag: " + f for f in looks_wrong(out_dir, step, worded, pictures)]
-            if step in (MAIN_SCENE_STEP, "power-change") and have:
+            if step in (MAIN_SCENE_STEP, POWER_CHANGE_STEP) and have:
                 looks = ["main job: the main screen at the step %s: " % step + f
                          for f in screen_wrong(out_dir, step, pictures)]
             if step in known_looks:

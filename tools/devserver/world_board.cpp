@@ -366,6 +366,14 @@ void CatchUpRefill(RoleBoard& s, const BoardRules& rules, int64_t now) {
     if (s.refillAt == 0 && s.freeDraws < rules.freeDraws) s.refillAt = now + rules.refillSeconds;
 }
 
+// The wait for the next free draws: the seconds left, -1 with none running.
+World::Bytes RefillOf(const RoleBoard& s, const BoardRules& rules, int64_t now) {
+    net::Msg0532 refill;
+    refill.seconds = s.refillAt != 0 ? int32_t(std::max<int64_t>(0, s.refillAt - now)) : -1;
+    refill.refillAmount = rules.refillAmount;
+    return FrameOf(refill);
+}
+
 }  // namespace
 
 void World::BoardOpen(Link& link, const Bytes&) {
@@ -419,10 +427,7 @@ void World::BoardFullState(Link& link, const Bytes& payload) {
     }
     store_.PutBoard(link.roleId, Text(s));
     Send(link, FrameOf(m));
-    net::Msg0532 refill;
-    refill.seconds = s.refillAt != 0 ? int32_t(std::max<int64_t>(0, s.refillAt - now)) : -1;
-    refill.refillAmount = rules.refillAmount;
-    Send(link, FrameOf(refill));
+    Send(link, RefillOf(s, rules, now));
 }
 
 void World::BoardDraw(Link& link, const Bytes& payload) {
@@ -469,12 +474,7 @@ void World::BoardDraw(Link& link, const Bytes& payload) {
     m.counterB = s.choices;
     m.counterA = CounterA(s);
     Send(link, FrameOf(m));
-    if (s.refillAt != refillBefore) {
-        net::Msg0532 refill;
-        refill.seconds = int32_t(std::max<int64_t>(0, s.refillAt - now));
-        refill.refillAmount = rules.refillAmount;
-        Send(link, FrameOf(refill));
-    }
+    if (s.refillAt != refillBefore) Send(link, RefillOf(s, rules, now));
 }
 
 void World::BoardClaim(Link& link, const Bytes&) {
@@ -524,10 +524,7 @@ void World::BoardSkip(Link& link, const Bytes&) {
     net::Msg0314 state;
     state.phase = 2;
     Send(link, FrameOf(state));
-    net::Msg0532 refill;
-    refill.seconds = s.refillAt != 0 ? int32_t(std::max<int64_t>(0, s.refillAt - now)) : -1;
-    refill.refillAmount = rules.refillAmount;
-    Send(link, FrameOf(refill));
+    Send(link, RefillOf(s, rules, now));
 }
 
 }  // namespace devserver

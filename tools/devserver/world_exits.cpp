@@ -169,26 +169,23 @@ void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     if (from != mapId) ArrivedOn(link, mapId, true);
     // An arrival beside an exit does not carry it straight back.
     link.exitsArmed = AwayFromExits(link);
-    if (from == mapId || (!wasOnAMap && mapId != scene::names::kDevMapId)) return;
+    const bool onDevMap = mapId == scene::names::kDevMapId;
+    if (from == mapId || (!wasOnAMap && !onDevMap)) return;
     auto role = RoleOf(link);
-    if (mapId != scene::names::kDevMapId) {
-        // On another map: the roles there in view of it and it in theirs.
+    if (!onDevMap) {
         link.inMap = false;
         if (wasHere) Log("role " + std::to_string(link.roleId) + " left the map for map " + std::to_string(mapId));
-        if (!role) return;
-        MeetOthers(link, *role);
-        SendNearbyOn(mapId);
-        return;
     }
-    // Back on the development map: its field, the others in view of it and
-    // it in theirs.
     if (!role) return;
-    link.inMap = true;
+    link.inMap = onDevMap;
+    // The roles on the map in view of it and it in theirs; back on the
+    // development map, its field too.
     MeetOthers(link, *role);
-    SendField(link);
+    if (onDevMap) SendField(link);
     SendNearbyOn(mapId);
-    Log("role " + std::to_string(role->id) + " came back to the map at (" + std::to_string(x) + "," +
-        std::to_string(y) + ")");
+    if (onDevMap)
+        Log("role " + std::to_string(role->id) + " came back to the map at (" + std::to_string(x) + "," +
+            std::to_string(y) + ")");
 }
 
 void World::ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload) {

@@ -72,24 +72,15 @@ void World::EnterMap(Link& link, const Bytes&) {
     SendStats(link, *role);
     SendKillerOfDead(link, *role);
     SendPools(link, *role);
-    if (!link.inMap) {
-        // On another map: no field and none of the development map's
-        // others; the roles on it and this one see each other.
-        MeetOthers(link, *role);
-        SendNearbyOn(place.mapId);
-        SendPairList(link, *role);
-        SendSocialOnEntry(link);
-        Log("role " + std::to_string(role->id) + " entered map " + std::to_string(place.mapId));
-        return;
-    }
-    // The other characters in the map come into this one's view, and this
-    // one into theirs.
+    // The other characters on its map come into this one's view, and this
+    // one into theirs; the development map's field only there.
     MeetOthers(link, *role);
-    SendField(link);
+    if (link.inMap) SendField(link);
     SendNearbyOn(place.mapId);
     SendPairList(link, *role);
     SendSocialOnEntry(link);
-    Log("role " + std::to_string(role->id) + " entered the map");
+    Log("role " + std::to_string(role->id) +
+        (link.inMap ? std::string(" entered the map") : " entered map " + std::to_string(place.mapId)));
 }
 
 void World::LeaveMap(Link& link) {

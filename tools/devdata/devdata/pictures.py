@@ -10,7 +10,7 @@ import zlib
 
 from .captions import CAPTION_SIZE, caption_rows, with_caption
 from .common import fail, write
-from .skins import note_words
+from .skins import glyph_box, note_words
 
 
 def wav(recipe):
@@ -146,18 +146,6 @@ def png(recipe):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
-
-
-def glyph_box(rows, x0, y0, w, h):
-    """The box (left, top, right, bottom) round the glyphs of rows of alpha
-    digits standing at x0, y0 in a w x h picture, cut to the picture; None
-    when none is drawn in it."""
-    cols = [x for row in rows for x, v in enumerate(row) if v != "0"]
-    lines = [y for y, row in enumerate(rows) if any(v != "0" for v in row)]
-    if not cols:
-        return None
-    box = (max(0, x0 + min(cols)), max(0, y0 + min(lines)), min(w, x0 + max(cols) + 1), min(h, y0 + max(lines) + 1))
-    return box if box[0] < box[2] and box[1] < box[3] else None
 
 
 def png_words(recipe):

@@ -378,12 +378,20 @@ def words_box(spec, w, h):
     label = spec.get("label")
     if not label or spec.get("kind") not in WORDED_KINDS:
         return None
-    cols = [x for row in label for x, v in enumerate(row) if v != "0"]
-    rows = [y for y, row in enumerate(label) if any(v != "0" for v in row)]
+    return glyph_box(label, (w - len(label[0])) // 2, (h - len(label)) // 2, w, h, shadow=1)
+
+
+def glyph_box(rows, x0, y0, w, h, shadow=0):
+    """The box (left, top, right, bottom) round the glyphs of rows of alpha
+    digits standing at x0, y0 in a w x h picture (and their shadow SHADOW
+    pixels down and right), cut to the picture; None when none is drawn in
+    it."""
+    cols = [x for row in rows for x, v in enumerate(row) if v != "0"]
+    lines = [y for y, row in enumerate(rows) if any(v != "0" for v in row)]
     if not cols:
         return None
-    lx, ly = (w - len(label[0])) // 2, (h - len(label)) // 2
-    box = (max(0, lx + min(cols)), max(0, ly + min(rows)), min(w, lx + max(cols) + 2), min(h, ly + max(rows) + 2))
+    end = 1 + shadow
+    box = (max(0, x0 + min(cols)), max(0, y0 + min(lines)), min(w, x0 + max(cols) + end), min(h, y0 + max(lines) + end))
     return box if box[0] < box[2] and box[1] < box[3] else None
 
 

@@ -8,12 +8,11 @@ the named popups' pictures."""
 import json
 import math
 import os
-import re
 
 from .common import fail, pack_bundle, read_text, write
-from .maps import map_file
+from .maps import map_file, sub_folder_root
 from .models import UI_EFFECT, glb, rigid_glb
-from .names import ASSET_PATHS, SRC, WIDGET_NAMES, feature_names, header_names
+from .names import SRC, WIDGET_NAMES, feature_names, header_names
 from .pictures import class_face, write_picture
 from .scenes import guide_arrow_model, head_of
 from .skins import pack_atlas, skin_sprites, sprite
@@ -695,9 +694,7 @@ def build_module83_assets(src, out, bundletool, names):
                        (240, 210, 140, 255), radius=30))
     pack_atlas(rows, names["kModule83ListFolder"], names["kModule83ListBundle"], out, bundletool)
     ids = json.loads(read_text(os.path.join(tables, "idmap.json")))
-    m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
-    if not m:
-        fail("%s names no SubFolderRoot" % ASSET_PATHS)
+    root = sub_folder_root().strip("/")
     prefix, suffix = names["kModule83MapImagePrefix"], names["kModule83MapImageSuffix"]
     grid = names["kModule83WalkGridPath"].strip("/")
     for key, row in maps.items():
@@ -711,7 +708,7 @@ def build_module83_assets(src, out, bundletool, names):
         # viewport's top, the rest of it empty.
         w, h = names["kModule83ViewportWidth"], names["kModule83ViewportHeight"]
         shade = int(key) % 5 * 12
-        write_picture(out, "/".join((m.group(1).strip("/"), prefix + str(number), prefix + str(number) + suffix)),
+        write_picture(out, "/".join((root, prefix + str(number), prefix + str(number) + suffix)),
                       {"width": w, "height": h, "fill": "checker", "cell": 40, "color": [80 + shade, 120, 76, 255],
                        "color2": [120, 104 + shade, 72, 255]})
         write(os.path.join(out, "res", grid + key + names["kModule83WalkGridSuffix"]), map_file(width, height))
