@@ -80,6 +80,10 @@ namespace features {
 namespace {
 
 engine::Handle<engine::Object> gPurchase;
+// The parts stand about the frame's centre; the cost line's caption, cost
+// (right-aligned) and the gap kept between the two.
+constexpr float kCentreX = 170, kCentreY = -116;
+constexpr float kCostLineY = -26, kCostCaptionX = 43, kCostRightX = 100, kCostGap = 8;
 int32_t OwnCurrency() {
     auto own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->OwnBalances.value1 : 0;
@@ -133,7 +137,7 @@ void AttemptPurchaseWindow::OnBuilt() {
     // own origin (the frame's top left corner; the content root lies a
     // header lower).
     engine::GameObject* root = gameObject();
-    constexpr float cx = 170, cy = -116;
+    constexpr float cx = kCentreX, cy = kCentreY;
     SizedSprite(root, n::kInstanceBuyBackSpriteA, cx, cy, 312, 207, 1)->gameObject()->SetName(n::kInstanceBuyBackA);
     SizedSprite(root, n::kInstanceBuyBackSpriteB, cx, cy, 312, 207, 0)->gameObject()->SetName(n::kInstanceBuyBackB);
     const auto click = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnStepClick);
@@ -158,11 +162,11 @@ void AttemptPurchaseWindow::OnBuilt() {
     countInput->SetValue(1);
     costBar = SizedSprite(root, n::kInstanceBuyCostBarSprite, cx, cy - 26, 297, 30, 2);
     countCaption = Label(root, Text(n::kInstanceTextCount), cx - 141, cy - 26, 3, Pivot::Left);
-    costCaption = Label(root, Text(n::kInstanceTextCost), cx + 43, cy - 26, 3, Pivot::Left);
+    costCaption = Label(root, Text(n::kInstanceTextCost), cx + kCostCaptionX, cy + kCostLineY, 3, Pivot::Left);
     // The price text has the line above the steps: on the cost line it
     // would cover the cost caption and value.
     priceLabel = Label(root, "", cx, cy + 56, 3, Pivot::Center, 22);
-    costLabel = Label(root, "", cx + 100, cy - 26, 3, Pivot::Right);
+    costLabel = Label(root, "", cx + kCostRightX, cy + kCostLineY, 3, Pivot::Right);
     buyButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextBuy), int(cx), int(cy - 71), 104, 48, 24);
     buyButton->SetDepth(2);
     buyButton->onClick = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnBuy);
@@ -188,6 +192,13 @@ void AttemptPurchaseWindow::Refresh() {
     else
         costLabel->SetColor(1, 0, 0, 1);
     costLabel->SetText(std::to_string(shownCost));
+    // The caption keeps its place unless the cost, growing to the left,
+    // would run into it: then it stands a gap left of the cost.
+    if (costCaption) {
+        const float costLeft = kCostRightX - costLabel->GetPrintedSize().x;
+        const float x = std::min(kCostCaptionX, costLeft - kCostGap - costCaption->GetPrintedSize().x);
+        costCaption->transform()->SetLocalPosition(Vector3(kCentreX + x, kCentreY + kCostLineY, 0));
+    }
 }
 
 void AttemptPurchaseWindow::ClampCount() { count = std::max(1, std::min(count, Purchasable())); }

@@ -74,6 +74,7 @@
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
 
 namespace features {
 
@@ -168,6 +169,9 @@ void InstanceChoiceWindow::OnAtlasLoaded(framework::LoadParam& loaded) {
                          i < 2 ? 23 : 20);
     texts[4]->SetDimensions(211, 46);
     texts[4]->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
+    // The box reaches from the left rune to the right one: its lines stand
+    // in its middle, clear of both.
+    texts[4]->SetAlignment(uikit::UITextAlignment::Center);
     countdownLabel = Label(win, "", 293, -375, 4, Pivot::Left);
     const float optionAt[5][2] = {{199, -35}, {306, -262}, {339, -128}, {92, -262}, {60, -128}};
     for (size_t i = 0; i < options.size(); ++i) {

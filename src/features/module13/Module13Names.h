@@ -79,7 +79,9 @@ inline constexpr const char* kModule13DigitFrame = "digit_frame";
 // The info panel: frame sprites, sprites, object names, the tip key, the
 // text keys of the upgrade button and the toggle, texts.
 inline constexpr const char* kModule13HeaderFrame = "header";
-inline constexpr const char* kModule13BarSprite = "dev_bar_bg";
+// The stats' title bar: drawn in its middle rows only, so that the stat
+// lines under it keep a gap to it.
+inline constexpr const char* kModule13BarSprite = "module13_title_bar";
 inline constexpr const char* kModule13BarFrame = "bar_frame";
 inline constexpr const char* kModule13MarkerSprite = "dev_arrow";
 inline constexpr const char* kModule13EmptyPipSprite = "dev_page_dot";

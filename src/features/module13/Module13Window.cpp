@@ -88,6 +88,7 @@ constexpr float kPictureX = 350, kPictureY = -258;
 // ---- info panel
 constexpr int32_t kBarW = 233, kBarH = 25, kProgressMax = 1000;
 constexpr float kStatsX = 6, kStatsMaxX = 44, kStatsY = -176;
+constexpr int kStatsFont = 18, kStatsLineStep = 20;
 constexpr float kMarkerX = 22, kMarkerY = -115, kMarkerStep = 20.33f;
 constexpr float kPipX = -123, kPipStep = 27, kPipY = -297;
 constexpr float kEffectDX = -820, kEffectDY = 25;
@@ -232,8 +233,10 @@ std::string Module13InfoPanel::FormatStats(const Module13Stats& table) {
         parts.push_back(StatName(int32_t(i) + 2));
         auto it = table.find(keys[i]);
         parts.push_back(Dec(it == table.end() ? 0 : it->second));
-        // Every line ends in a break, the last one too: 22 parts with the closing text.
-        parts.push_back(TextTable::GetText(n::kModule13TextLineBreak));
+        // Breaks between the lines only: a break after the last line would
+        // add an empty line, and the block, centred on its place, would then
+        // stand half a line above the next-stat markers.
+        if (i + 1 < keys.size()) parts.push_back(TextTable::GetText(n::kModule13TextLineBreak));
     }
     parts.push_back(TextTable::GetText(n::kModule13TextClosing));
     return TextTable::Concat(parts);
@@ -301,6 +304,11 @@ void Module13InfoPanel::Build() {
     scoreLabel->gameObject()->SetName(n::kModule13ScoreLabelName);
     scoreLabel->SetDepth(2);
     statsLabel = Label(go, "", 0, 0, 2);
+    // The seven lines keep the markers' step (about 20 units a line) between
+    // the title bar and the progress bar; a smaller font with the rest as
+    // line spacing keeps the lines apart.
+    statsLabel->SetFontSize(kStatsFont);
+    statsLabel->SetSpacingY(kStatsLineStep - kStatsFont);
     statsLabel->SetAlignment(1);
     statsLabel->SetPivot(5);
     statsLabel->gameObject()->SetName(n::kModule13StatsLabelName);

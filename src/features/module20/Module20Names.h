@@ -48,7 +48,7 @@ inline constexpr const char* kModule75EntryChosenBNote = "Module75Note.EntryChos
 // Sprites (the development skin's).
 inline constexpr const char* kModule20FrameSprite = "dev_list_row";
 inline constexpr const char* kModule20DividerSprite = "dev_bar_bg";
-inline constexpr const char* kModule20StrikeSprite = "dev_bar_fill";
+inline constexpr const char* kModule20StrikeSprite = "dev_strike";
 inline constexpr const char* kModule20ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule20TabBackSprite = "dev_tab";
 inline constexpr const char* kModule20PanelSprite = "dev_panel";

@@ -84,7 +84,8 @@ inline constexpr const char* kModule22PortraitPrefix = "module22_portrait_";
 inline constexpr const char* kModule22IconPrefix = "module22_icon_";
 inline constexpr const char* kModule22SlotBaseSprite = "module22_slot_base";
 inline constexpr const char* kModule22MarkerSprite = "dev_prompt_mark";
-inline constexpr const char* kModule22SlotCountSprite = "dev_badge";
+// The count badge: round, wide enough for its count in the slot's font.
+inline constexpr const char* kModule22SlotCountSprite = "module22_count_badge";
 inline constexpr const char* kModule22SlotAddSprite = "module22_slot_add";
 // The main button's three looks (skins of the button table).
 inline constexpr const char* kModule22MainButtonSprite = "module22.main";

@@ -36,7 +36,7 @@ inline constexpr const char* kModule23InfoLabelPrefix = "InfoLine";
 // Sprites (the development skin) and colour codes.
 inline constexpr const char* kModule23HeaderBarSprite = "dev_header_strip";
 inline constexpr const char* kModule23PanelSprite = "dev_panel";
-inline constexpr const char* kModule23SeparatorSprite = "dev_bar_bg";
+inline constexpr const char* kModule23SeparatorSprite = "dev_line";
 // The module's own atlas (its UI bundle in the atlas folder): the rows'
 // three option icons, and the info window's icons named "0", "1", ... by
 // the option's number.

@@ -128,7 +128,9 @@ inline constexpr const char* kModule24CountSeparator = "/";
 inline constexpr const char* kModule24ShortColour = "[ff6060]";
 inline constexpr const char* kModule24EnoughColour = "[60ff60]";
 inline constexpr const char* kModule24ColourEnd = "[-]";
-inline constexpr const char* kModule24LimitSuffix = "";
+// The word after the reward's limit beside the requirement page's reward:
+// without it the limit reads as a second digit of the reward's count.
+inline constexpr const char* kModule24LimitSuffix = "次";
 inline constexpr const char* kModule24ValueOpen = "";
 inline constexpr const char* kModule24ValueClose = "";
 inline constexpr const char* kModule24CountdownPrefix = "";

@@ -55,7 +55,8 @@ inline constexpr const char* kModule28MainPicture = "m28_stage";
 inline constexpr const char* kModule28PreviewPicture = "m28_stage";
 inline constexpr const char* kModule28StatRowPicture = "m28_row";
 inline constexpr const char* kModule28UpgradePictureA = "m28_badge";
-inline constexpr const char* kModule28UpgradePictureB = "m28_row";
+// The upgrade panel's title over its stats bar.
+inline constexpr const char* kModule28UpgradePictureB = "m28_title";
 inline constexpr const char* kModule28SecondDecoration = "m28_panel";
 inline constexpr const char* kModule28SecondDecorationB = "m28_stage";
 inline constexpr const char* kModule28SwitchIcon = "m28_switch";

@@ -36,6 +36,16 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     EXPECT_EQ(window->priceLabel->GetText(), "[雪原]");
     EXPECT_EQ(window->costLabel->GetText(), "40");
     EXPECT_EQ(window->costLabel->GetColor(), engine::Color(1, 0, 0, 1)) << "too little currency shows red";
+    // The cost line's caption stays clear of the cost, however long it is.
+    for (int32_t cost : {40, 12345, 7}) {
+        AttemptPurchaseWindow::ApplyPrice(20100, cost, 2, "[雪原]");
+        const float captionRight = window->costCaption->transform()->localPosition().x +
+                                   window->costCaption->GetPrintedSize().x;
+        const float costLeft = window->costLabel->transform()->localPosition().x -
+                               window->costLabel->GetPrintedSize().x;
+        EXPECT_LT(captionRight, costLeft) << cost;
+    }
+    AttemptPurchaseWindow::ApplyPrice(20100, 40, 2, "[雪原]");
     window->OnStepClick(window->maxButton->gameObject());
     EXPECT_EQ(window->count, 2) << "the quoted maximum";
     window->OnBuy(nullptr);

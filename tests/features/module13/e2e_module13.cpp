@@ -170,6 +170,16 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     EXPECT_TRUE(panel->hintLabel->gameObject()->activeSelf());
     EXPECT_EQ(panel->hintLabel->transform()->localPosition().x, -70);
     EXPECT_EQ(panel->statsLabel->transform()->localPosition().x, 44);
+    // The seven stat lines stand apart, between the title bar (bottom -102)
+    // and the progress bar (top -251.5).
+    EXPECT_GT(panel->statsLabel->GetSpacingY(), 0);
+    const float statsY = panel->statsLabel->transform()->localPosition().y;
+    const float halfHeight = panel->statsLabel->GetPrintedSize().y / 2;
+    EXPECT_LT(statsY + halfHeight, -102.0f);
+    EXPECT_GT(statsY - halfHeight, -251.5f);
+    // Its first line stands level with the first next-stat marker (-115).
+    const float lineStep = float(panel->statsLabel->GetFontSize() + panel->statsLabel->GetSpacingY());
+    EXPECT_NEAR(statsY + halfHeight - lineStep / 2, -115.0f, 3.0f);
     EXPECT_EQ(panel->progressBar->properties.at(ui::ValueBar::kTextKey).As<std::string>(), "1000/1000");
     EXPECT_TRUE(panel->effect->gameObject()->activeSelf()) << "a level-up";
     Pump(30);

@@ -166,7 +166,7 @@ TEST_F(Module13Test, StatsSumTheStepsBelowTheLevelAndAreAllListed) {
     EXPECT_EQ(three.at(n::kStatG), 4);
     EXPECT_EQ(three.at(n::kStatB), 0);
     EXPECT_EQ(Module13InfoPanel::FormatStats(Module13InfoPanel::SumStats(1)),
-              "S2:100\nS3:0\nS4:0\nS5:0\nS6:0\nS7:0\nS8:0\n.");
+              "S2:100\nS3:0\nS4:0\nS5:0\nS6:0\nS7:0\nS8:0.");
     // Step 3 raises a stat outside the seven.
     EXPECT_THROW(Module13InfoPanel::SumStats(4), std::out_of_range);
 }

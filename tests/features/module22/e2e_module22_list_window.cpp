@@ -47,7 +47,7 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
         if (!cell->labels.empty()) shown[cell->labels[0]->GetText()] = cell->labels[3]->GetText();
     EXPECT_EQ(shown["决赛第3场"], "负");
     EXPECT_EQ(shown["决赛"], "胜");
-    EXPECT_EQ(shown["第10000轮"], "平");
+    EXPECT_EQ(shown["10000强"], "平");
     support::CompareWithGolden(GoldenDir(), "module22_window_e", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     e->Close();
     StepSeconds(0.5);
@@ -57,7 +57,7 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     Pump(3);
     auto logs = f->grid->GetList()->GetComponentsInChildren<Module22LogCell>();
     ASSERT_FALSE(logs.empty());
-    EXPECT_EQ(logs[0]->firstLabel->GetText(), "第4轮");
+    EXPECT_EQ(logs[0]->firstLabel->GetText(), "4强");
     EXPECT_EQ(logs[0]->secondLabel->GetText(), "甲队对战得9分，淘汰");
     support::CompareWithGolden(GoldenDir(), "module22_window_f", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }

@@ -72,7 +72,7 @@ TEST_P(Module22OnTheServer, MatchRowsSetEveryLabelOnEveryEntry) {
     EXPECT_EQ(cell->label1->GetText(), "决赛");
     EXPECT_EQ(cell->statusLabel->GetText(), "比赛已结束");
     cell->SetData(summary(4, 7));
-    EXPECT_EQ(cell->label1->GetText(), "第4轮");
+    EXPECT_EQ(cell->label1->GetText(), "4强");
     EXPECT_EQ(cell->statusLabel->GetText(), "比赛已结束") << "an unknown state keeps the text";
     cell->SetData(idEntry(true, 55));
     EXPECT_FALSE(cell->statusLabel->gameObject()->activeSelf()) << "a reused summary row hides its status";

@@ -31,7 +31,7 @@ TEST_F(Module24Test, TheRequirementPageLaysItsRowsOutByTheirCounts) {
               (std::vector<std::pair<float, float>>{{518, -244}, {618, -244}, {476, -384}, {576, -384}, {676, -384}}));
     EXPECT_EQ(page->backdrop->GetWidth(), 226);
     ASSERT_FALSE(page->labels.empty());
-    EXPECT_EQ(page->labels.back()->GetText(), "5");
+    EXPECT_EQ(page->labels.back()->GetText(), "5次");
     EXPECT_EQ(page->labels.back()->transform()->parent(), page->icons.back()->transform());
     // The required amounts 3 and 0 against none owned: short, then enough.
     EXPECT_NE(page->labels[0]->GetText().find(n::kModule24ShortColour), std::string::npos);

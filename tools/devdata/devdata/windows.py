@@ -127,8 +127,8 @@ FEATURE_SKIN_ATLASES = (
       "kModule22TabSpriteSelected",
       # the list, result and side windows' titles, header and marks
       "kModule22SideMark",
-      # the first tab's help, plate icon and slot badge, the rows
-      "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22RowSprite",
+      # the first tab's help, plate icon, the rows
+      "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22RowSprite",
       # the bracket's title, lines, corners, markers and connectors
       "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
       "kModule22BracketLine", "kModule22BracketLineOn", "kModule22BracketLineOut", "kModule22CornerOn",
@@ -157,6 +157,9 @@ MODULE22_DRAWN = (
                                 "color": [70, 62, 52, 235], "color2": [44, 38, 32, 235],
                                 "edge": [196, 164, 96, 255], "caption": "+", "caption_size": 48,
                                 "ink": [255, 236, 170, 255]}),
+    # the count badge over the empty slot: a red disc that holds its count
+    ("kModule22SlotCountSprite", {"kind": "icon", "width": 34, "height": 34, "thickness": 2, "dot": False,
+                                  "color": [200, 50, 44, 255], "edge": [255, 226, 170, 255]}),
     # the emblem between the two sides of a match
     ("kModule22VersusEmblem", {"kind": "frame", "width": 96, "height": 96, "radius": 48, "thickness": 3,
                                "color": [150, 40, 36, 255], "color2": [90, 20, 18, 255],
@@ -180,7 +183,7 @@ MODULE22_DRAWN = (
     ("kModule22WindowFTitle", dict(MODULE22_TITLE_TEXT, caption="战斗记录")),
     ("kModule22WindowGTitle", dict(MODULE22_TITLE_TEXT, caption="战队排名")),
     ("kModule22WindowHTitle", dict(MODULE22_TITLE_TEXT, caption="比赛结果")),
-    ("kModule22WindowDTitle", dict(MODULE22_TITLE_TEXT, caption="战队成员")),
+    ("kModule22WindowDTitle", dict(MODULE22_TITLE_TEXT, caption="对阵详情")),
     ("kModule22BracketTitleSprite", dict(MODULE22_TITLE_TEXT, caption="淘汰赛程")),
     # the result window's side marks over each side's upper half: the
     # record's first side (A) and its second (B)
@@ -190,7 +193,8 @@ MODULE22_DRAWN = (
                                    color2=[70, 76, 90, 255], edge=[226, 230, 240, 255], ink=[255, 255, 255, 255])),
     ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
                                 "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
-                                "edge": [250, 220, 150, 255]}),
+                                "edge": [250, 220, 150, 255], "caption": "VS", "caption_size": 18,
+                                "ink": [255, 236, 170, 255]}),
 )
 
 # Module22's numbered pictures, drawn into its atlas at their own size: the
