@@ -19,8 +19,10 @@
 //                        options)
 //   world_objects.cpp    the map's objects: a herb gathered, a chest opened
 //   world_items.cpp      the bag and the equipment: item use, the bag's order,
-//                        items given and taken
+//                        the extra bag and the stores, the name item, items
+//                        given and taken
 //   world_shop.cpp       purchases
+//   world_sale.cpp       the limited sale: each role's rows and purchases
 //   world_board.cpp      the dice board: each role's board, its draws, the
 //                        rewards it collects and their claim into the bag
 //   world_claims.cpp     the rewards a module's script gives once a role
