@@ -33,7 +33,7 @@ inline constexpr const char* kModule38SlotsChangedNote = "Module38Note.SlotsChan
 // slots up to it open, each for kModule38SlotPrice of the first wallet
 // amount (元宝), up to the panel's four pages of slots. The notice's value
 // (Msg0681 field 2) is kModule38SlotNoticeBase + the number of the last
-// slot opened, counted from 1 (the notice shows it less the base).
+// slot opened, counted from 1: the proxy's notice shows it less the base.
 inline constexpr int32_t kModule38MostSlots = 80;
 inline constexpr int32_t kModule38SlotPrice = 10;
 inline constexpr int32_t kModule38SlotNoticeBase = 99;
