@@ -97,29 +97,6 @@ std::string ClassOfId(int32_t id) {
     return type ? std::string(type->name) : std::string();
 }
 
-// UTF-16 code units of a UTF-8 text, and whether every character keeps the
-// role-name rule (a malformed sequence breaks it).
-bool CheckRoleName(const std::string& s, size_t& units) {
-    units = 0;
-    bool ok = true;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0;
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n; ++k) {
-            unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d >> 6) != 2) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        units += cp >= 0x10000 ? 2 : 1;
-        if (!names::IsRoleNameChar(cp)) ok = false;
-        i += static_cast<size_t>(n);
-    }
-    return ok;
-}
-
 // A parameter of the login query ("r=...&token=...&userId=..."), when it
 // is a plain one: 1 to 256 letters, digits, '-', '_' or '.'.
 std::string QueryValue(const std::string& query, const std::string& name) {
@@ -1457,11 +1434,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
          [&](const Bytes& payload) {
              auto request = registry.Deserialize<net::Msg0004>(payload);
              std::string name = request ? request->roleName : std::string();
-             size_t units = 0;
              int32_t code = 0;
-             const bool ok = CheckRoleName(name, units);
-             if (!ok || units < 1 || units > size_t(names::kRoleNameLimit) ||
-                 name.find(names::kRoleNameForbiddenText) != std::string::npos) {
+             if (!KeepsRoleNameRule(name)) {
                  code = names::kCodeBadName;
              } else if (world_) {
                  code = world_->CreateRole(*s->link, name, request ? request->job : 0);

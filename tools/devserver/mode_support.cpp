@@ -8,9 +8,37 @@
 #include <signal.h>
 #include <time.h>
 
+#include "boot/login/LoginNames.h"
+
 namespace devserver {
 
 namespace {
+
+namespace names = boot::login;
+
+// UTF-16 code units of a UTF-8 text, and whether every character keeps the
+// role-name rule (a malformed sequence breaks it).
+bool CheckRoleName(const std::string& s, size_t& units) {
+    units = 0;
+    bool ok = true;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0;
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d >> 6) != 2) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        units += cp >= 0x10000 ? 2 : 1;
+        if (!names::IsRoleNameChar(cp)) ok = false;
+        i += static_cast<size_t>(n);
+    }
+    return ok;
+}
+
 sigset_t StopSignals() {
     sigset_t set;
     sigemptyset(&set);
@@ -71,6 +99,12 @@ void WaitForStop(int64_t lifetimeSeconds) {
         if (sigtimedwait(&set, nullptr, &wait) >= 0) return;  // a stop signal
         // EAGAIN: the lifetime is over (checked above); EINTR: wait again.
     }
+}
+
+bool KeepsRoleNameRule(const std::string& name) {
+    size_t units = 0;
+    return CheckRoleName(name, units) && units >= 1 && units <= size_t(names::kRoleNameLimit) &&
+           name.find(names::kRoleNameForbiddenText) == std::string::npos;
 }
 
 }  // namespace devserver

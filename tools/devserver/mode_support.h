@@ -24,6 +24,12 @@ int BadOptions(const std::string& mode, const std::string& why, const std::strin
 // "127.0.0.1:PORT and [::1]:PORT", or the one of them that is on.
 std::string LoopbackWhere(bool ipv4, bool ipv6, int port);
 
+// Whether a role's name keeps the role-name rule: well-formed UTF-8 of the
+// allowed characters, 1 to the limit of UTF-16 code units, without the
+// forbidden text (boot/login/LoginNames.h). A new role's name and a
+// renamed one alike.
+bool KeepsRoleNameRule(const std::string& name);
+
 // Blocks SIGINT and SIGTERM in the calling thread; called by main's thread
 // before any other starts, so that every thread inherits the mask and the
 // signals wait for WaitForStop (none is lost or kills the program while the

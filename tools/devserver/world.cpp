@@ -8,8 +8,12 @@
 #include <cstdlib>
 
 #include "features/module103/Module103DevEntities.h"
+#include "features/module25/Module25Names.h"
+#include "features/module36/Module36Names.h"
+#include "net/messages/Msg0035.h"
 #include "net/messages/Msg0066.h"
 #include "net/messages/Msg0198.h"
+#include "net/messages/Msg0607.h"
 #include "net/messages/Msg0708.h"
 #include "net/messages/Msg0828.h"
 #include "scene/SceneNames.h"
@@ -171,7 +175,7 @@ const World::Routes& World::Table() {
         Routes routes;
         for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
                           &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
-                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes})
+                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes})
             add(routes);
         return routes;
     }();
@@ -203,9 +207,15 @@ bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
     // entry's queue takes both kinds of request: a party's (Msg0198) and a
     // team's invitation (Msg0828); a scripted one would stand there for
     // every role, in a party or not, and its answer would reach no one.
+    // The entry's container lists are the role's own too (world_map.cpp),
+    // as are the draw store's list (world_items.cpp) and the limited sale's
+    // rows the overview brings (world_sale.cpp).
+    if (requestId == features::names::kModule36StorageCommand) return replyId == net::Msg0035::kMessageId;
+    if (requestId == features::names::kModule25OverviewCommand) return replyId == net::Msg0607::kMessageId;
     return requestId == features::module103_dev::kSceneReadyCommand &&
            (replyId == net::Msg0708::kMessageId || replyId == net::Msg0066::kMessageId ||
-            replyId == net::Msg0198::kMessageId || replyId == net::Msg0828::kMessageId);
+            replyId == net::Msg0198::kMessageId || replyId == net::Msg0828::kMessageId ||
+            replyId == net::Msg0035::kMessageId);
 }
 
 bool World::Handle(Link& link, int32_t id, const Bytes& payload) {

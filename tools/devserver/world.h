@@ -19,8 +19,10 @@
 //                        options)
 //   world_objects.cpp    the map's objects: a herb gathered, a chest opened
 //   world_items.cpp      the bag and the equipment: item use, the bag's order,
-//                        items given and taken
+//                        the extra bag and the stores, the name item, items
+//                        given and taken
 //   world_shop.cpp       purchases
+//   world_sale.cpp       the limited sale: each role's rows and purchases
 //   world_board.cpp      the dice board: each role's board, its draws, the
 //                        rewards it collects and their claim into the bag
 //   world_claims.cpp     the rewards a module's script gives once a role
@@ -395,6 +397,7 @@ private:
     static void ChatRoutes(Routes& routes);
     static void SocialRoutes(Routes& routes);
     static void BoardRoutes(Routes& routes);
+    static void SaleRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -606,7 +609,25 @@ private:
     void ExtraBagList(Link& link, const Bytes& payload);
     void ExtraBagIn(Link& link, const Bytes& payload);
     void ExtraBagOut(Link& link, const Bytes& payload);
-    void MoveItem(Link& link, int32_t from, int32_t slot, int32_t to);
+    // The extra bag's locked slots up to the one asked for open, paid from
+    // the first wallet amount (Module38Names.h), kept with the role.
+    void ExtraBagOpen(Link& link, const Bytes& payload);
+    // Moves a slot's whole count into the other container; its answer
+    // (Msg0677 for the extra bag's moves, the done value and the entries;
+    // a refusal's code alone for another) under REPLY.
+    void MoveItem(Link& link, int32_t from, int32_t slot, int32_t to, int32_t reply);
+    // The slots a container of the role holds (the extra bag's those the
+    // role opened).
+    int32_t SlotsOf(int64_t roleId, int32_t container);
+    // Module36's draw store: its list, an item taken back into the bag (765
+    // with 0 and its place) and the store arranged (765 with 1, and the
+    // bag's sort for container 6).
+    void DrawStoreList(Link& link, const Bytes& payload);
+    void DrawStoreRequest(Link& link, const Bytes& payload);
+    void ArrangeStore(Link& link, int32_t container);
+    // An item used with a text (618): the name dialog's item renames the
+    // role (Module88Names.h).
+    void NameItem(Link& link, const Bytes& payload);
     // Items into the bag (a free slot, or the slot of a stack); false, and
     // nothing given, when the bag cannot hold them all.
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
@@ -692,6 +713,13 @@ private:
     };
     std::map<int64_t, Party> parties_;                    // by the leader
     std::multimap<int64_t, PartyRequest> partyRequests_;  // by the answering role
+
+    // ---- Module25's limited sale (world_sale.cpp)
+    // The sale's rows with what the role may still buy of each (with the
+    // overview, 10100101), and a purchase (608: a row's item, the count).
+    void SaleList(Link& link, const Bytes& payload);
+    void SaleBuy(Link& link, const Bytes& payload);
+    void SendSale(Link& link, int64_t roleId);
 
     // ---- the dice board (world_board.cpp)
     void BoardOpen(Link& link, const Bytes& payload);

@@ -189,6 +189,7 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             row.part = Int32Of(r, "type");
             row.price = Int32Of(r, "price", 10);
             row.currency = Int32Of(r, "currency", 1);
+            row.jump = Int32Of(r, "jump");
             // A listed piece's stats: its configured stat values ("baseStats",
             // the item table's stat keys), which its detail shows.
             if (auto stats = r.find("baseStats"); stats != r.end() && stats->is_object())
@@ -275,6 +276,19 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     };
     if (auto bag = first.find("bag"); bag != first.end()) bagRows(*bag, start.bag);
     if (auto extra = first.find("extraBag"); extra != first.end()) bagRows(*extra, start.extraBag);
+    start.drawStoreSlots = Int32Of(first, "drawStoreSlots", 12);
+    if (auto store = first.find("drawStore"); store != first.end()) bagRows(*store, start.drawStore);
+    start.markedStoreSlots = Int32Of(first, "markedStoreSlots", 8);
+    if (auto store = first.find("markedStore"); store != first.end()) bagRows(*store, start.markedStore);
+    if (auto rows = first.find("sale"); rows != first.end() && rows->is_object()) {
+        sale.seconds = std::max(0, Int32Of(*rows, "seconds"));
+        if (auto list = rows->find("rows"); list != rows->end() && list->is_array())
+            for (const Json& r : *list)
+                if (r.is_array() && r.size() == 6 && r[0].is_number_integer() && r[2].is_number_integer() &&
+                    r[3].is_number_integer())
+                    sale.rows.push_back({r[0].get<int32_t>(), r[1].get<int32_t>(), std::max(0, r[2].get<int32_t>()),
+                                         std::max(0, r[3].get<int32_t>()), r[4].get<int32_t>(), r[5].get<int32_t>()});
+    }
     auto wornRows = [](const Json& rows, std::vector<std::array<int32_t, 3>>& out) {
         if (!rows.is_array()) return;
         for (const Json& e : rows)
@@ -342,6 +356,12 @@ std::vector<std::array<int32_t, 3>> StartRow::WornOf(int32_t job) const {
             out.push_back(piece);
     }
     return out;
+}
+
+const SaleRow* SaleRules::Row(int32_t itemId) const {
+    for (const SaleRow& row : rows)
+        if (row.itemId == itemId) return &row;
+    return nullptr;
 }
 
 const ItemRow* WorldData::Item(int32_t id) const {

@@ -98,6 +98,31 @@
 //                        container's stacks of the item with room, the rest
 //                        into its lowest free slots; refused whole
 //                        (kCodeBagFull) when the other cannot hold it all
+//   an extra bag slot  = a locked slot asked for (680) opens with the
+//                        locked ones before it, kModule38SlotPrice each
+//                        from the first wallet amount (元宝), kept with the
+//                        role; too little money answers
+//                        kModule92CodeShortOfKind3, an open slot or one
+//                        past kModule38MostSlots kCodeBadRequest
+//   the draw store     = Module36's container 6 ("drawStore"): an item
+//                        taken back (765 with 0 and its place) moves as an
+//                        extra bag move does, into the bag; arranging it
+//                        (765 with 1, the sort 30 of container 6) lays its
+//                        items by item id from the first place
+//   a rename           = the name dialog's item (its row's "jump"
+//                        kModule88NameDialogJump) in the bag slot of 618
+//                        renames the role with the text: one of it is
+//                        spent; a slot without one answers
+//                        kModule88CodeNoNameItem, a name breaking the role
+//                        name's rule kCodeBadName, one a role has
+//                        kCodeNameTaken, nothing spent
+//   the limited sale   = a row's item (world.json "sale"), up to what is
+//                        left of its limit for the role, at its price each
+//                        from the first wallet amount, into the bag; an
+//                        item of no row or a count not left answers
+//                        kCodeBadRequest, a bag that cannot hold them
+//                        kCodeBagFull (before the money), too little money
+//                        kModule92CodeShortOfKind3, nothing bought
 //   a sale             = the item's price (the item table's "price", the 售价
 //                        of its detail) x the amount, into the wallet amount
 //                        of its "currency" (a kind 0 to 4, kind 4 into the
@@ -247,6 +272,29 @@ struct ItemRow {
     int32_t currency = 0;
     // A pack's contents ([item, amount] rows of packcontents.json).
     std::vector<std::pair<int32_t, int32_t>> contents;
+    // The feature its use opens on the client ("jump"; 0 for none).
+    int32_t jump = 0;
+};
+
+// A row of Module25's limited sale (world.json "sale" "rows": [item, shown
+// price, price, limit, fourth value, catalog value], Msg1104's fields 1, 2,
+// 3, 4, 6 and 8): a role buys up to `limit` of the item, at `price` each
+// from its first wallet amount.
+struct SaleRow {
+    int32_t itemId = 0;
+    int32_t shownPrice = 0;
+    int32_t price = 0;
+    int32_t limit = 0;
+    int32_t fourth = 0;
+    int32_t catalog = 0;
+};
+
+// The limited sale: its rows and the seconds its countdown shows ("sale"
+// "seconds").
+struct SaleRules {
+    int32_t seconds = 0;
+    std::vector<SaleRow> rows;
+    const SaleRow* Row(int32_t itemId) const;
 };
 
 // What using an item does (the rule "using an item").
@@ -335,6 +383,13 @@ struct StartRow {
     // in it ("extraBag": rows as "bag").
     int32_t extraBagSlots = 30;
     std::vector<std::array<int32_t, 4>> extraBag;
+    // Module36's draw store (container 6: "drawStore" rows as "bag", in
+    // "drawStoreSlots" places) and Module21's store of marked items
+    // (container 7: "markedStore", "markedStoreSlots").
+    int32_t drawStoreSlots = 12;
+    std::vector<std::array<int32_t, 4>> drawStore;
+    int32_t markedStoreSlots = 8;
+    std::vector<std::array<int32_t, 4>> markedStore;
     int32_t firstQuest = 0;
     // The players a new role has on its friends' list ("friends": the
     // map's development players who greet a newcomer).
@@ -400,6 +455,7 @@ struct WorldData {
     StartRow start;
     RulesRow rules;
     BoardRules board;
+    SaleRules sale;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.

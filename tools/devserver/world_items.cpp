@@ -1,30 +1,42 @@
 // The world's bag and equipment: using an item by what its kind does (put
 // on, heal, open; refused for an item with no use of its own), taking a
 // worn piece off, the bag's own requests (its list, the sort, a move, a
-// slot looked at), the moves between the bag and the extra bag, and the
-// items the other systems give and take. The rules are world_data.h's
-// "using an item", "taking off" and "an extra bag move"; an item keeps its
-// star level wherever it goes.
+// slot looked at), the moves between the bag and the extra bag and the
+// extra bag's slots opened, the draw store's items taken back and its
+// arrangement, the name item used with a text, and the items the other
+// systems give and take. The rules are world_data.h's "using an item",
+// "taking off", "an extra bag move", "an extra bag slot", "the draw store"
+// and "a rename"; an item keeps its star level wherever it goes.
 #include <algorithm>
 #include <optional>
 
+#include "boot/login/LoginNames.h"
 #include "features/module21/Module21Names.h"
+#include "features/module36/Module36Names.h"
 #include "features/module38/Module38Names.h"
 #include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
+#include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
+#include "mode_support.h"
 #include "net/messages/Msg0027.h"
+#include "net/messages/Msg0030.h"
 #include "net/messages/Msg0032.h"
 #include "net/messages/Msg0034.h"
 #include "net/messages/Msg0035.h"
+#include "net/messages/Msg0038.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0040.h"
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
+#include "net/messages/Msg0618.h"
 #include "net/messages/Msg0676.h"
 #include "net/messages/Msg0677.h"
+#include "net/messages/Msg0680.h"
+#include "net/messages/Msg0681.h"
 #include "net/messages/Msg0682.h"
 #include "net/messages/Msg0744.h"
+#include "net/messages/Msg0765.h"
 #include "net/messages/Msg0860.h"
 #include "net/messages/Msg1017.h"
 #include "world.h"
@@ -87,7 +99,9 @@ void World::ItemRoutes(Routes& routes) {
     Add(routes, kTakeOff, {&World::TakeOff, false, false, Turn::kAlone, fn::kModule78ReplyBId});
     Add(routes, kMarkedItemUse, {&World::UseMarkedItem, false, false, Turn::kAlone, fn::kModule21RefreshReplyId});
     Add(routes, kBagList, {&World::BagList});
-    Add(routes, kBagSort, {&World::BagSort});
+    // The sort of the bag, and of the draw store (container 6) in place of
+    // its script.
+    Add(routes, kBagSort, {&World::BagSort, false, false, Turn::kInPlaceOfScripts});
     Add(routes, kBagMove, {&World::BagMove});
     Add(routes, kBagOffer, {&World::BagOffer});
     Add(routes, kBagSeen, {&World::BagSeen});
@@ -98,6 +112,15 @@ void World::ItemRoutes(Routes& routes) {
         {&World::ExtraBagIn, false, false, Turn::kInPlaceOfScripts, net::Msg0677::kMessageId});
     Add(routes, net::Msg0682::kMessageId,
         {&World::ExtraBagOut, false, false, Turn::kInPlaceOfScripts, net::Msg0677::kMessageId});
+    Add(routes, net::Msg0680::kMessageId,
+        {&World::ExtraBagOpen, false, false, Turn::kInPlaceOfScripts, net::Msg0681::kMessageId});
+    // The draw store's list comes after the script's records (its fixed
+    // list is the world's: RepliesInPlaceOfScript); its requests are the
+    // world's.
+    Add(routes, fn::kModule36StorageCommand, {&World::DrawStoreList, false, true, Turn::kAfterScripts});
+    Add(routes, net::Msg0765::kMessageId, {&World::DrawStoreRequest, false, false, Turn::kInPlaceOfScripts});
+    Add(routes, net::Msg0618::kMessageId,
+        {&World::NameItem, false, false, Turn::kInPlaceOfScripts, net::Msg0038::kMessageId});
 }
 
 void World::UseItem(Link& link, const Bytes& payload) {
@@ -264,7 +287,7 @@ int32_t World::FreeBagSlot(int64_t roleId) {
 void World::SendList(Link& link, int64_t roleId, int32_t container) {
     net::Msg0035 list;
     list.container = container;
-    list.count = container == kBag ? data_.start.bagSlots : container == kExtraBag ? data_.start.extraBagSlots : kParts;
+    list.count = SlotsOf(roleId, container);
     for (const WorldItem& item : store_.Items(roleId, container)) list.entries.push_back(EntryOf(item));
     Send(link, FrameOf(list));
 }
@@ -285,17 +308,25 @@ void World::BagSeen(Link& link, const Bytes& payload) {
     if (auto request = Read<net::Msg0744>(payload)) store_.SeeItems(link.roleId, kBag, request->value);
 }
 
-void World::BagSort(Link& link, const Bytes&) {
-    std::vector<WorldItem> bag = store_.Items(link.roleId, kBag);
+void World::BagSort(Link& link, const Bytes& payload) {
+    // The request names the container: the draw store's (6), else the bag's.
+    auto request = Read<net::Msg0030>(payload);
+    const int32_t container = request && request->value == kDrawStore ? kDrawStore : kBag;
     Send(link, MakeFrame(fn::kModule88EmptyReplyBId, 0, {}));
-    for (const WorldItem& item : bag) store_.PutItem(link.roleId, {kBag, item.slot, item.itemId, 0});
-    std::stable_sort(bag.begin(), bag.end(),
+    ArrangeStore(link, container);
+}
+
+void World::ArrangeStore(Link& link, int32_t container) {
+    // Its items by item id from the first slot on, none left between.
+    std::vector<WorldItem> items = store_.Items(link.roleId, container);
+    for (const WorldItem& item : items) store_.PutItem(link.roleId, {container, item.slot, item.itemId, 0});
+    std::stable_sort(items.begin(), items.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.itemId < b.itemId; });
-    for (size_t i = 0; i < bag.size(); ++i) {
-        bag[i].slot = static_cast<int32_t>(i);
-        store_.PutItem(link.roleId, bag[i]);
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].slot = static_cast<int32_t>(i);
+        store_.PutItem(link.roleId, items[i]);
     }
-    SendList(link, link.roleId, kBag);
+    SendList(link, link.roleId, container);
 }
 
 void World::BagMove(Link& link, const Bytes& payload) {
@@ -378,32 +409,127 @@ void World::ExtraBagList(Link& link, const Bytes&) {
 }
 
 void World::ExtraBagIn(Link& link, const Bytes& payload) {
-    if (auto request = Read<net::Msg0676>(payload)) MoveItem(link, kBag, request->itemIndex, kExtraBag);
+    if (auto request = Read<net::Msg0676>(payload))
+        MoveItem(link, kBag, request->itemIndex, kExtraBag, net::Msg0677::kMessageId);
 }
 
 void World::ExtraBagOut(Link& link, const Bytes& payload) {
-    if (auto request = Read<net::Msg0682>(payload)) MoveItem(link, kExtraBag, request->itemIndex, kBag);
+    if (auto request = Read<net::Msg0682>(payload))
+        MoveItem(link, kExtraBag, request->itemIndex, kBag, net::Msg0677::kMessageId);
 }
 
-void World::MoveItem(Link& link, int32_t from, int32_t slot, int32_t to) {
+int32_t World::SlotsOf(int64_t roleId, int32_t container) {
+    switch (container) {
+        case kBag:
+            return data_.start.bagSlots;
+        case kExtraBag:
+            return int32_t(store_.CountOf(roleId, fn::kModule38OpenSlotsKey).value_or(data_.start.extraBagSlots));
+        case kDrawStore:
+            return data_.start.drawStoreSlots;
+        case kMarkedStore:
+            return data_.start.markedStoreSlots;
+        default:
+            return kParts;
+    }
+}
+
+void World::ExtraBagOpen(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0680>(payload);
+    auto role = RoleOf(link);
+    if (!request || !role) return;
+    const int32_t open = SlotsOf(role->id, kExtraBag);
+    const int32_t slot = request->slotNumber;
+    // A locked slot of the panel's: the slots before it open with it.
+    if (slot < open || slot >= fn::kModule38MostSlots) {
+        Log(Who(role->id) + " opens no extra bag slot " + std::to_string(slot) + ": " + std::to_string(open) +
+            " open, at most " + std::to_string(fn::kModule38MostSlots));
+        Send(link, MakeFrame(net::Msg0681::kMessageId, kCodeBadRequest, {}));
+        return;
+    }
+    const int64_t price = int64_t(slot - open + 1) * fn::kModule38SlotPrice;
+    if (role->wallet[kYuanBao] < price) {
+        Log(Who(role->id) + " cannot pay " + std::to_string(price) + " for extra bag slots " + std::to_string(open) +
+            " to " + std::to_string(slot));
+        Send(link, MakeFrame(net::Msg0681::kMessageId, fn::kModule92CodeShortOfKind3, {}));
+        return;
+    }
+    role->wallet[kYuanBao] -= price;
+    store_.SaveRole(*role);
+    store_.PutCount(role->id, fn::kModule38OpenSlotsKey, slot + 1);
+    SendBalances(link, *role);
+    net::Msg0681 opened;
+    opened.value = slot + 1;
+    opened.slotValue = fn::kModule38SlotNoticeBase + slot + 1;
+    Send(link, FrameOf(opened));
+    // The list with its new count, and the reply on which the panel
+    // refreshes its shown page.
+    SendList(link, role->id, kExtraBag);
+    Send(link, MakeFrame(fn::kModule38ReplyCId, 0, {}));
+    Log(Who(role->id) + " opens extra bag slots " + std::to_string(open) + " to " + std::to_string(slot) + " for " +
+        std::to_string(price));
+}
+
+void World::DrawStoreList(Link& link, const Bytes&) { SendList(link, link.roleId, kDrawStore); }
+
+void World::DrawStoreRequest(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0765>(payload);
+    if (request && request->firstKey == 0) {
+        // The item tip's take-back: the place's whole count into the bag
+        // (the tip asks for the store's list right after).
+        MoveItem(link, kDrawStore, request->secondKey, kBag, net::Msg0765::kMessageId);
+    } else if (request && request->firstKey == 1) {
+        ArrangeStore(link, kDrawStore);
+    } else {
+        Send(link, MakeFrame(net::Msg0765::kMessageId, kCodeBadRequest, {}));
+    }
+}
+
+void World::NameItem(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0618>(payload);
+    auto role = RoleOf(link);
+    if (!request || !role) return;
+    std::optional<WorldItem> used;
+    for (const WorldItem& item : store_.Items(role->id, kBag))
+        if (item.slot == request->value) used = item;
+    const ItemRow* row = used ? data_.Item(used->itemId) : nullptr;
+    auto refuse = [&](int32_t code, const std::string& why) {
+        Log(Who(role->id) + " is not renamed: " + why);
+        Send(link, MakeFrame(net::Msg0038::kMessageId, code, {}));
+    };
+    if (!row || row->jump != fn::kModule88NameDialogJump)
+        return refuse(fn::kModule88CodeNoNameItem,
+                      "bag slot " + std::to_string(request->value) + " holds no name item");
+    if (!KeepsRoleNameRule(request->text)) return refuse(boot::login::kCodeBadName, "the name breaks the rule");
+    if (request->text == role->name || store_.NameTaken(request->text))
+        return refuse(boot::login::kCodeNameTaken, "the name is taken");
+    // One item spent, the name kept; the dialog closes on the refresh.
+    store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - 1, used->star, used->seen});
+    store_.RenameRole(role->id, request->text);
+    Send(link, Removed(kBag, {{used->slot, 1}}));
+    Send(link, MakeFrame(net::Msg0038::kMessageId, 0, {}));
+    Send(link, MakeFrame(fn::kModule88DelayedRefreshReplyId, 0, {}));
+    Log(Who(role->id) + " is renamed with item " + std::to_string(used->itemId));
+}
+
+void World::MoveItem(Link& link, int32_t from, int32_t slot, int32_t to, int32_t reply) {
     std::optional<WorldItem> moved;
     for (const WorldItem& item : store_.Items(link.roleId, from))
         if (item.slot == slot) moved = item;
     if (!moved) {
         Log(Who(link.roleId) + " moves nothing: container " + std::to_string(from) + " has no item in slot " +
             std::to_string(slot));
-        Send(link, MakeFrame(net::Msg0677::kMessageId, kCodeBadRequest, {}));
+        Send(link, MakeFrame(reply, kCodeBadRequest, {}));
         return;
     }
     const ItemRow* row = data_.Item(moved->itemId);
     std::vector<WorldItem> target = store_.Items(link.roleId, to);
-    const int32_t slots = to == kBag ? data_.start.bagSlots : data_.start.extraBagSlots;
-    auto changed = PutInto(target, moved->itemId, moved->amount, row ? row->stack : 1, slots, to, moved->star);
+    auto changed =
+        PutInto(target, moved->itemId, moved->amount, row ? row->stack : 1, SlotsOf(link.roleId, to), to, moved->star);
     // All of it or nothing: the slot stays whole where it was.
     if (!changed) {
         Log(Who(link.roleId) + " cannot move item " + std::to_string(moved->itemId) + " into container " +
             std::to_string(to) + ": it is full");
-        Send(link, MakeFrame(net::Msg0677::kMessageId, fn::kCodeBagFull, {}));
+        Send(link, MakeFrame(reply, fn::kCodeBagFull, {}));
         return;
     }
     store_.PutItem(link.roleId, {from, slot, moved->itemId, 0});
@@ -420,7 +546,7 @@ void World::MoveItem(Link& link, int32_t from, int32_t slot, int32_t to) {
             }
     Send(link, Removed(from, {{slot, moved->amount}}));
     Send(link, FrameOf(gained));
-    Send(link, FrameOf(done));
+    if (reply == net::Msg0677::kMessageId) Send(link, FrameOf(done));
     Log(Who(link.roleId) + " moves " + std::to_string(moved->amount) + " x item " + std::to_string(moved->itemId) +
         " from container " + std::to_string(from) + " into container " + std::to_string(to));
 }

@@ -17,11 +17,14 @@
 
 namespace devserver::world_kit {
 
-// The item containers: what the role wears (its equipment parts), the bag
-// and the extra bag (Module38's store).
+// The item containers: what the role wears (its equipment parts), the bag,
+// the extra bag (Module38's store), Module36's draw store and Module21's
+// store of marked items.
 inline constexpr int32_t kWorn = 1;
 inline constexpr int32_t kBag = 2;
 inline constexpr int32_t kExtraBag = 5;
+inline constexpr int32_t kDrawStore = 6;
+inline constexpr int32_t kMarkedStore = 7;
 
 // Quest states of the records: to take, taken, to hand in, handed in (the
 // last one only kept here).

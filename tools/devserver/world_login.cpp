@@ -126,8 +126,8 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     role.mana = data_.start.mana;
     role.power = data_.start.power;
     role.wallet = data_.start.wallet;
-    // The role, its start bag and extra bag, what it wears and its first
-    // quest, made together or not at all.
+    // The role, its start bag, extra bag and stores, what it wears and its
+    // first quest, made together or not at all.
     std::optional<WorldRole> made;
     std::string why;
     const bool kept = Atomically(
@@ -140,6 +140,10 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
                 store_.PutItem(made->id, {kBag, slot, item, amount, star, true});
             for (const auto& [slot, item, amount, star] : data_.start.extraBag)
                 store_.PutItem(made->id, {kExtraBag, slot, item, amount, star, true});
+            for (const auto& [slot, item, amount, star] : data_.start.drawStore)
+                store_.PutItem(made->id, {kDrawStore, slot, item, amount, star, true});
+            for (const auto& [slot, item, amount, star] : data_.start.markedStore)
+                store_.PutItem(made->id, {kMarkedStore, slot, item, amount, star, true});
             for (const auto& [part, item, star] : data_.start.WornOf(job))
                 store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
             if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});

@@ -67,8 +67,9 @@ void World::EnterMap(Link& link, const Bytes&) {
     link.exitsArmed = AwayFromExits(link);
     ArrivedOn(link, place.mapId, false);
     SendBalances(link, *role);
-    // The extra bag's after the scripts' rows of it: the client keeps the last.
-    for (int32_t container : {kBag, kWorn, kExtraBag}) SendList(link, role->id, container);
+    // The role's containers in place of the scripts' fixed lists of them
+    // (RepliesInPlaceOfScript).
+    for (int32_t container : {kBag, kWorn, kExtraBag, kDrawStore, kMarkedStore}) SendList(link, role->id, container);
     SendStats(link, *role);
     SendKillerOfDead(link, *role);
     SendPools(link, *role);

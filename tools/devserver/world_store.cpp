@@ -49,6 +49,10 @@ constexpr const char* kSchema =
     // The rewards each role has claimed, by the claim's key (a module's
     // script names it: module_script.h).
     "CREATE TABLE IF NOT EXISTS claims(role INTEGER NOT NULL, key TEXT NOT NULL, PRIMARY KEY(role, key));"
+    // Each role's counts the systems keep by a fixed key (the extra bag's
+    // open slots, what it bought of a limited row).
+    "CREATE TABLE IF NOT EXISTS role_counts(role INTEGER NOT NULL, key TEXT NOT NULL, value INTEGER NOT NULL,"
+    " PRIMARY KEY(role, key));"
     "CREATE TABLE IF NOT EXISTS player_lists(role INTEGER NOT NULL, kind INTEGER NOT NULL, other INTEGER NOT NULL,"
     " PRIMARY KEY(role, kind, other));";
 
@@ -542,6 +546,28 @@ void WorldStore::PutClaim(int64_t roleId, const std::string& key) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement s(db_, "INSERT OR IGNORE INTO claims(role, key) VALUES(?, ?)");
     Write(s.Bind(roleId).Bind(key));
+}
+
+std::optional<int64_t> WorldStore::CountOf(int64_t roleId, const std::string& key) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT value FROM role_counts WHERE role = ? AND key = ?");
+    if (s.Bind(roleId).Bind(key).Step()) return s.Int(0);
+    Check(s);
+    return std::nullopt;
+}
+
+void WorldStore::PutCount(int64_t roleId, const std::string& key, int64_t value) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_,
+                "INSERT INTO role_counts(role, key, value) VALUES(?, ?, ?)"
+                " ON CONFLICT(role, key) DO UPDATE SET value = excluded.value");
+    Write(s.Bind(roleId).Bind(key).Bind(value));
+}
+
+void WorldStore::RenameRole(int64_t roleId, const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "UPDATE roles SET name = ? WHERE id = ?");
+    Write(s.Bind(name).Bind(roleId));
 }
 
 }  // namespace devserver

@@ -182,6 +182,14 @@ public:
     std::set<std::string> ClaimsOf(int64_t roleId);
     void PutClaim(int64_t roleId, const std::string& key);
 
+    // A count the role keeps under a fixed key (world_items.cpp's open
+    // extra bag slots, world_sale.cpp's bought rows); none before the first.
+    std::optional<int64_t> CountOf(int64_t roleId, const std::string& key);
+    void PutCount(int64_t roleId, const std::string& key, int64_t value);
+    // Gives the role another name (the caller checked that no other role
+    // has it).
+    void RenameRole(int64_t roleId, const std::string& name);
+
     // The map's field: its monsters' and objects' states and its drops. A
     // new store has none until the field is laid out from the data, once.
     bool FieldLaid();

@@ -16,6 +16,11 @@ namespace features::names {
 inline constexpr int32_t kModule25StateAckReplyId = 10101302;
 inline constexpr int32_t kModule25StateCommand = 10101301;
 inline constexpr int32_t kModule25OverviewCommand = 10100101;
+// The limited sale's purchase (Msg0608: a row's item, the count): its
+// answer's text, and the key prefix under which the world keeps what a
+// role bought of a row (the prefix, then the row's item id).
+inline constexpr const char* kModule25BoughtText = "购买成功";
+inline constexpr const char* kModule25BoughtKeyPrefix = "module25.bought.";
 inline constexpr const char* kModule25ProxyName = "Module25Proxy";
 
 // ---------------------------------------------------------------- Module90 (one event) and the countdown list

@@ -72,7 +72,7 @@ std::string Module38Proxy::NoticeText(int32_t slotValue) {
     const std::string second = framework::TextTable::GetTextById(slotValue == 102 ? 110471 : 110472);
     std::string text;
     try {
-        text = FormatIndexed(format, {std::to_string(int64_t(slotValue) - 99), second});
+        text = FormatIndexed(format, {std::to_string(int64_t(slotValue) - n::kModule38SlotNoticeBase), second});
     } catch (const std::exception&) {
         text = format;
     }

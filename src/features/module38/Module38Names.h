@@ -29,5 +29,15 @@ inline constexpr const char* kModule38GridName = "SlotGrid";
 // Sent by the proxy when the slots changed; Module36's store window refills
 // its shown page on the same name.
 inline constexpr const char* kModule38SlotsChangedNote = "Module38Note.SlotsChanged";
+// Opening the store's locked slots (Msg0680, a locked slot's number): the
+// slots up to it open, each for kModule38SlotPrice of the first wallet
+// amount (元宝), up to the panel's four pages of slots. The notice's value
+// (Msg0681 field 2) is kModule38SlotNoticeBase + the number of the last
+// slot opened, counted from 1: the proxy's notice shows it less the base.
+inline constexpr int32_t kModule38MostSlots = 80;
+inline constexpr int32_t kModule38SlotPrice = 10;
+inline constexpr int32_t kModule38SlotNoticeBase = 99;
+// The key under which the world keeps a role's open slots.
+inline constexpr const char* kModule38OpenSlotsKey = "module38.slots";
 
 }  // namespace features::names

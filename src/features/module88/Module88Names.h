@@ -23,6 +23,13 @@ inline constexpr int32_t kModule88DelayedRefreshReplyId = 744;
 // bought back (a full bag's is the shared kCodeBagFull).
 inline constexpr int32_t kModule88CodeNoUse = -1301;
 inline constexpr int32_t kModule88CodeNotSold = -1303;
+// An item used with a text (Msg0618: the item's bag slot, the text): the
+// item is one whose use opens the name dialog (its jump
+// kModule88NameDialogJump), the text the role's new name under the role
+// name's rules; a slot without such an item is refused with
+// kModule88CodeNoNameItem.
+inline constexpr int32_t kModule88NameDialogJump = 998;
+inline constexpr int32_t kModule88CodeNoNameItem = -1304;
 
 // ---------------------------------------------------------------- Module87 (the ring draw) and its popups
 // Record list rows and the twelve-slot draw.

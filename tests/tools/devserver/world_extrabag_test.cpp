@@ -2,7 +2,8 @@
 // other container (onto its stacks with room, then its lowest free slot)
 // and empties the slot it left; a target that cannot hold it all refuses
 // it with nothing changed; the map's entry lists the extra bag too; a
-// restart keeps both bags.
+// restart keeps both bags. Its locked slots open for their price, the
+// slots before the one asked for with it, and stay open.
 #include <fstream>
 #include <map>
 #include <tuple>
@@ -11,10 +12,13 @@
 
 #include "WorldFixture.h"
 #include "features/module38/Module38Names.h"
+#include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0676.h"
 #include "net/messages/Msg0677.h"
+#include "net/messages/Msg0680.h"
+#include "net/messages/Msg0681.h"
 #include "net/messages/Msg0682.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1017.h"
@@ -181,6 +185,92 @@ TEST_F(WorldExtraBag, AMoveTakesTheWholeSlotIntoTheOtherBagUnlessItIsFull) {
     EXPECT_EQ(Entered(p), steps.back().extra);
     EXPECT_EQ(Bag(p), steps.back().bag);
     EXPECT_EQ(ExtraBag(p), steps.back().extra);
+}
+
+TEST_F(WorldExtraBag, LockedSlotsOpenForTheirPriceUpToTheOneAskedForAndStayOpen) {
+    std::vector<std::string> start = Start();
+    {
+        // 45 of the first wallet amount (元宝) to pay with.
+        std::ifstream in(start[1]);
+        Json json = Json::parse(in);
+        json["wallet"][0] = 45;
+        std::ofstream(start[1]) << json.dump();
+    }
+    struct Step {
+        const char* what;
+        int32_t slot;
+        int32_t code;
+        int32_t open;    // the slots open after it
+        int64_t wallet;  // the first wallet amount after it
+    };
+    const int32_t price = fn::kModule38SlotPrice;
+    const std::vector<Step> steps = {
+        {"slot 4 opens slots 3 and 4", 4, 0, 5, 45 - 2 * price},
+        {"an open slot opens nothing", 3, kRefused, 5, 45 - 2 * price},
+        {"slots 5 to 7 cost more than is left", 7, fn::kModule92CodeShortOfKind3, 5, 45 - 2 * price},
+        {"slot 6 opens slots 5 and 6", 6, 0, 7, 45 - 4 * price},
+        {"no slot past the panel's last", fn::kModule38MostSlots, kRefused, 7, 45 - 4 * price},
+    };
+    auto slots = [](Player& p) {
+        p.SendRaw(fn::kModule38Request01Command, {});
+        auto list = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == kExtraBag; });
+        return list ? list->count : -1;
+    };
+    {
+        WorldServer server(folder_, {}, start);
+        Player p(server.port());
+        ASSERT_TRUE(Enter(p, "account-y", "开格", 1));
+        Entered(p);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            p.Forget();
+            net::Msg0680 ask;
+            ask.slotNumber = s.slot;
+            p.Send(ask);
+            auto done = p.WaitFor(net::Msg0681::kMessageId);
+            ASSERT_TRUE(done);
+            EXPECT_EQ(done->code, s.code);
+            if (s.code == 0) {
+                // The balances, the notice naming the last slot opened (its
+                // value less the base), then the list with its new count.
+                auto wallet = p.Next<net::Msg0041>();
+                ASSERT_TRUE(wallet);
+                EXPECT_EQ(wallet->value1, s.wallet);
+                auto opened = net::MessageRegistry::Instance().Deserialize<net::Msg0681>(done->payload);
+                ASSERT_TRUE(opened);
+                EXPECT_EQ(opened->slotValue - fn::kModule38SlotNoticeBase, s.slot + 1);
+                auto list = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == kExtraBag; });
+                ASSERT_TRUE(list);
+                EXPECT_EQ(list->count, s.open);
+                EXPECT_TRUE(p.WaitFor(fn::kModule38ReplyCId));
+            } else {
+                EXPECT_FALSE(p.Kept(41));
+            }
+            EXPECT_EQ(slots(p), s.open);
+        }
+        // The stones take the start's last free slot (2), the gems one
+        // opened (3).
+        for (int32_t slot : {0, 1}) {
+            p.Forget();
+            net::Msg0676 in;
+            in.itemIndex = slot;
+            p.Send(in);
+            auto moved = p.WaitFor(net::Msg0677::kMessageId);
+            ASSERT_TRUE(moved);
+            EXPECT_EQ(moved->code, 0);
+        }
+    }
+    // A restart keeps the slots opened and the money paid.
+    WorldServer server(folder_, {}, start);
+    Player p(server.port());
+    ASSERT_TRUE(Return(p, "account-y"));
+    auto wallet = p.Next<net::Msg0041>();
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(wallet->value1, steps.back().wallet);
+    auto list = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == kExtraBag; });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count, steps.back().open);
+    EXPECT_EQ(std::get<0>(ContentsOf(*list)[3]), kGem);
 }
 
 }  // namespace
