@@ -1157,7 +1157,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     TakeOrder(values, &why) && BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
-                    if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId))) {
+                    if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId, payload))) {
                         write(Frame(replyId, static_cast<int32_t>(v[1]), payload));
                         // An arrival or a place the script gives moves the role in the world too.
                         if (world_ && s->link->roleId != 0)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "features/module103/Module103DevEntities.h"
+#include "net/messages/Msg0035.h"
 #include "net/messages/Msg0066.h"
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0708.h"
@@ -171,7 +172,7 @@ const World::Routes& World::Table() {
         Routes routes;
         for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
                           &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
-                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes})
+                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::MountRoutes})
             add(routes);
         return routes;
     }();
@@ -196,13 +197,20 @@ bool World::AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& p
     return !it->second.takes || it->second.takes(payload);
 }
 
-bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
+bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId, const Bytes& payload) {
     // The map's entry: a role's own pair list, its own friends' list and
     // the party requests the world keeps (world_social.cpp) in place of the
     // scripts', fixed to the development character's. The party-request
     // entry's queue takes both kinds of request: a party's (Msg0198) and a
     // team's invitation (Msg0828); a scripted one would stand there for
     // every role, in a party or not, and its answer would reach no one.
+    // The mount's pieces (Module21's container) are the role's own too: the
+    // client's store of them keeps what a list brings, so a scripted list
+    // would stand beside the world's.
+    if (requestId == features::module103_dev::kSceneReadyCommand && replyId == net::Msg0035::kMessageId) {
+        auto list = world_kit::Read<net::Msg0035>(payload);
+        return list && list->container == world_kit::kMount;
+    }
     return requestId == features::module103_dev::kSceneReadyCommand &&
            (replyId == net::Msg0708::kMessageId || replyId == net::Msg0066::kMessageId ||
             replyId == net::Msg0198::kMessageId || replyId == net::Msg0828::kMessageId);

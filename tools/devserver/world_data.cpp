@@ -179,6 +179,8 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             row.statTotal += static_cast<int32_t>(((n + 1) * (int64_t(i) + 3)) % 250);
         row.price = 10 * (1 + (n * 37) % 500);
         row.currency = 1 + n % 4;
+        if (const Json& qualities = itemGen["qualities"]; qualities.is_array() && !qualities.empty())
+            row.quality = 1 + int32_t((int64_t(n) * 7) % int64_t(qualities.size()));
         items[firstId + n] = row;
     }
     if (auto listed = itemGen.find("items"); listed != itemGen.end() && listed->is_array())
@@ -191,9 +193,13 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             row.currency = Int32Of(r, "currency", 1);
             // A listed piece's stats: its configured stat values ("baseStats",
             // the item table's stat keys), which its detail shows.
+            row.quality = Int32Of(r, "quality");
             if (auto stats = r.find("baseStats"); stats != r.end() && stats->is_object())
-                for (const Json& value : *stats)
-                    if (value.is_number_integer()) row.statTotal += value.get<int32_t>();
+                for (const auto& [key, value] : stats->items())
+                    if (value.is_number_integer()) {
+                        row.statTotal += value.get<int32_t>();
+                        row.stats[key] = value.get<int32_t>();
+                    }
             items[Int32Of(r, "id")] = row;
         }
 

@@ -240,7 +240,11 @@ struct ItemRow {
     int32_t kind = 0;
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
-    int32_t part = 0;       // the equipment part its row names ("type"), 0 for none
+    int32_t quality = 0;
+    // A listed item's configured stat values by their names' keys
+    // ("baseStats": kStatA ...), which its detail shows.
+    std::map<std::string, int32_t> stats;
+    int32_t part = 0;  // the equipment part its row names ("type"), 0 for none
     // What the world pays for one and in which currency kind (0 to 4);
     // price 0: not bought back.
     int32_t price = 0;

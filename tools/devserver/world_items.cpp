@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "features/module21/Module21Names.h"
 #include "features/module38/Module38Names.h"
 #include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
@@ -25,7 +24,6 @@
 #include "net/messages/Msg0677.h"
 #include "net/messages/Msg0682.h"
 #include "net/messages/Msg0744.h"
-#include "net/messages/Msg0860.h"
 #include "net/messages/Msg1017.h"
 #include "world.h"
 #include "world_kit.h"
@@ -43,9 +41,6 @@ constexpr int32_t kUseItem = 32;
 // (put on), and the take-off of a worn piece.
 constexpr int32_t kUseEquipment = 116;
 constexpr int32_t kTakeOff = 117;
-// Module21's use of a marked item in the bag (its slot): the module's window
-// refreshes on the bare reply; a refusal carries its code.
-constexpr int32_t kMarkedItemUse = 860;
 constexpr int32_t kBagList = 27;
 constexpr int32_t kBagSort = 30;
 constexpr int32_t kBagMove = 34;
@@ -85,7 +80,6 @@ void World::ItemRoutes(Routes& routes) {
     // Module78's requests not kept are answered by their bare replies.
     Add(routes, kUseEquipment, {&World::UseEquipment, false, false, Turn::kAlone, fn::kModule78ReplyAId});
     Add(routes, kTakeOff, {&World::TakeOff, false, false, Turn::kAlone, fn::kModule78ReplyBId});
-    Add(routes, kMarkedItemUse, {&World::UseMarkedItem, false, false, Turn::kAlone, fn::kModule21RefreshReplyId});
     Add(routes, kBagList, {&World::BagList});
     Add(routes, kBagSort, {&World::BagSort});
     Add(routes, kBagMove, {&World::BagMove});
@@ -119,16 +113,6 @@ void World::UseEquipment(Link& link, const Bytes& payload) {
         if (request->type == kBag && item.slot == request->id && item.itemId == request->value)
             code = UseBagSlot(link, item.slot, 1);
     Send(link, MakeFrame(fn::kModule78ReplyAId, code, {}));
-}
-
-void World::UseMarkedItem(Link& link, const Bytes& payload) {
-    auto request = Read<net::Msg0860>(payload);
-    if (!request) return;
-    // The slot's item is used by its kind, as the bag's own use request
-    // does: the table's marked items are materials of Module21's combine
-    // with no use of their own, so the use is refused and the item stays.
-    const int32_t code = UseBagSlot(link, request->value, 1);
-    Send(link, MakeFrame(fn::kModule21RefreshReplyId, code, {}));
 }
 
 int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
@@ -264,7 +248,10 @@ int32_t World::FreeBagSlot(int64_t roleId) {
 void World::SendList(Link& link, int64_t roleId, int32_t container) {
     net::Msg0035 list;
     list.container = container;
-    list.count = container == kBag ? data_.start.bagSlots : container == kExtraBag ? data_.start.extraBagSlots : kParts;
+    list.count = container == kBag        ? data_.start.bagSlots
+                 : container == kExtraBag ? data_.start.extraBagSlots
+                 : container == kMount    ? features::names::kModule21MountSlots
+                                          : kParts;
     for (const WorldItem& item : store_.Items(roleId, container)) list.entries.push_back(EntryOf(item));
     Send(link, FrameOf(list));
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "features/module21/Module21Names.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0058.h"
 #include "net/messages/Msg1014.h"
@@ -22,6 +23,8 @@ namespace devserver::world_kit {
 inline constexpr int32_t kWorn = 1;
 inline constexpr int32_t kBag = 2;
 inline constexpr int32_t kExtraBag = 5;
+// Module21's mount: the pieces in its slots.
+inline constexpr int32_t kMount = features::names::kModule21MountContainer;
 
 // Quest states of the records: to take, taken, to hand in, handed in (the
 // last one only kept here).

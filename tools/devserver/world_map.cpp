@@ -68,7 +68,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     ArrivedOn(link, place.mapId, false);
     SendBalances(link, *role);
     // The extra bag's after the scripts' rows of it: the client keeps the last.
-    for (int32_t container : {kBag, kWorn, kExtraBag}) SendList(link, role->id, container);
+    for (int32_t container : {kBag, kWorn, kExtraBag, kMount}) SendList(link, role->id, container);
     SendStats(link, *role);
     SendKillerOfDead(link, *role);
     SendPools(link, *role);
