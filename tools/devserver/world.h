@@ -24,6 +24,7 @@
 //   world_board.cpp      the dice board: each role's board, its draws, the
 //                        rewards it collects and their claim into the bag
 //   world_mount.cpp      the mount: its slots' pieces, its stats, the combine
+//   world_transfer.cpp   an upgrade level's transfer from one piece to another
 //   world_claims.cpp     the rewards a module's script gives once a role
 //                        (its claim: module_script.h)
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
@@ -180,6 +181,11 @@
 //                        then the bare refresh reply), 858 combines five
 //                        marked items of one quality (Msg0039, Msg0040,
 //                        Msg0859, the bare reopen reply)
+//   transfers            Module57's 668 (world_transfer.cpp): the first piece's
+//                        upgrade level to the second of its part, for the
+//                        cost items (or, covered, yuan bao for the missing):
+//                        Msg0039 and Msg0041 for the cost, Msg0040 for each
+//                        piece, then Msg0669
 //   the dice board       per role (world_board.cpp): 11401511 -> Msg0314,
 //                        317 -> Msg0318 and Msg0532, 315 (a draw) ->
 //                        Msg0316 (and Msg0532 when a refill's wait starts),
@@ -404,6 +410,7 @@ private:
     static void SocialRoutes(Routes& routes);
     static void BoardRoutes(Routes& routes);
     static void MountRoutes(Routes& routes);
+    static void TransferRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -699,6 +706,12 @@ private:
     };
     std::map<int64_t, Party> parties_;                    // by the leader
     std::multimap<int64_t, PartyRequest> partyRequests_;  // by the answering role
+
+    // ---- the transfer of an upgrade level (world_transfer.cpp)
+    void Transfer(Link& link, const Bytes& payload);
+    // The role's item of that id in the slot of the worn pieces or the bag
+    // (none for another container, slot or id).
+    std::optional<WorldItem> HeldPiece(int64_t roleId, int32_t container, int32_t slot, int32_t itemId);
 
     // ---- the mount (world_mount.cpp)
     void MountState(Link& link, const Bytes& payload);

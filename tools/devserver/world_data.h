@@ -241,6 +241,7 @@ struct ItemRow {
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
     int32_t quality = 0;
+    int32_t level = 0;
     // A listed item's configured stat values by their names' keys
     // ("baseStats": kStatA ...), which its detail shows.
     std::map<std::string, int32_t> stats;
@@ -387,6 +388,15 @@ struct BoardRules {
     int32_t costPerStep = 10;
 };
 
+// Module57's transfer of an upgrade level (world_transfer.cpp): the item it
+// costs and how many, by the second item's quality and its level step
+// (Module57Names.h: none below the level the cost starts at).
+struct TransferRules {
+    int32_t costItem = 0;
+    std::map<std::pair<int32_t, int32_t>, int32_t> counts;  // (quality, step) -> count
+    int32_t CountFor(int32_t quality, int32_t level) const;
+};
+
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
     std::vector<SpawnRow> spawns;         // of the development map
@@ -404,6 +414,7 @@ struct WorldData {
     StartRow start;
     RulesRow rules;
     BoardRules board;
+    TransferRules transfer;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.
