@@ -25,6 +25,7 @@
 //                        rewards it collects and their claim into the bag
 //   world_mount.cpp      the mount: its slots' pieces, its stats, the combine
 //   world_transfer.cpp   an upgrade level's transfer from one piece to another
+//   world_sockets.cpp    the gems in a piece's sockets
 //   world_claims.cpp     the rewards a module's script gives once a role
 //                        (its claim: module_script.h)
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
@@ -186,6 +187,11 @@
 //                        cost items (or, covered, yuan bao for the missing):
 //                        Msg0039 and Msg0041 for the cost, Msg0040 for each
 //                        piece, then Msg0669
+//   gem sockets          Module58's 670 (world_sockets.cpp): a bag's gem set
+//                        into a piece's open socket, taken out or exchanged
+//                        (Msg0039 and Msg0040 for the bag, Msg0040 for the
+//                        piece with its gems, then Msg0671); the gems stay
+//                        with the piece wherever it goes
 //   the dice board       per role (world_board.cpp): 11401511 -> Msg0314,
 //                        317 -> Msg0318 and Msg0532, 315 (a draw) ->
 //                        Msg0316 (and Msg0532 when a refill's wait starts),
@@ -411,6 +417,7 @@ private:
     static void BoardRoutes(Routes& routes);
     static void MountRoutes(Routes& routes);
     static void TransferRoutes(Routes& routes);
+    static void SocketRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -712,6 +719,11 @@ private:
     // The role's item of that id in the slot of the worn pieces or the bag
     // (none for another container, slot or id).
     std::optional<WorldItem> HeldPiece(int64_t roleId, int32_t container, int32_t slot, int32_t itemId);
+
+    // ---- gem sockets (world_sockets.cpp)
+    void SocketGems(Link& link, const Bytes& payload);
+    // How many of the piece's normal and special sockets are open.
+    std::pair<size_t, size_t> OpenSockets(const WorldItem& piece) const;
 
     // ---- the mount (world_mount.cpp)
     void MountState(Link& link, const Bytes& payload);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/module57/Module57Names.h"
+#include "features/module58/Module58Names.h"
 #include "features/names/FeatureNames.h"
 
 namespace devserver {
@@ -67,6 +68,18 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                                                                                    {table62.c_str(), &feature62}})
         if (!ReadJson(tables + "/" + name, *into, error)) return false;
     if (!ReadJson(startFile, first, error)) return false;
+
+    // Module58's sockets: what each needs of the item (its node's list, the
+    // suffixes' keys).
+    if (auto node = feature62.find(features::names::kModule58SocketingNode);
+        node != feature62.end() && node->is_object())
+        if (auto rows = node->find(features::names::kModule58SocketLevels); rows != node->end() && rows->is_array())
+            for (const Json& row : *rows) {
+                auto key = [](const char* suffix) { return std::string(suffix).substr(1); };
+                sockets.push_back({Int32Of(row, key(features::names::kModule58SuffixUpgrade).c_str()),
+                                   Int32Of(row, key(features::names::kModule58SuffixGrade).c_str()),
+                                   Int32Of(row, key(features::names::kModule58SuffixLevel).c_str())});
+            }
 
     // Module57's transfer: the cost item, and its count by the second
     // item's quality and level step (node "cost<quality>", key the step).

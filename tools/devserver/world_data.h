@@ -397,6 +397,14 @@ struct TransferRules {
     int32_t CountFor(int32_t quality, int32_t level) const;
 };
 
+// Module58's sockets (world_sockets.cpp): what each socket needs of an
+// item to be open, in socket order; the last three are the special ones.
+struct SocketRow {
+    int32_t upgrade = 0;  // its upgrade (star) level at least
+    int32_t grade = 0;    // its quality at least
+    int32_t level = 0;    // its level at least
+};
+
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
     std::vector<SpawnRow> spawns;         // of the development map
@@ -415,6 +423,7 @@ struct WorldData {
     RulesRow rules;
     BoardRules board;
     TransferRules transfer;
+    std::vector<SocketRow> sockets;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.

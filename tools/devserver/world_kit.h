@@ -13,6 +13,7 @@
 #include "net/Registry.h"
 #include "net/messages/Msg0058.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1029.h"
 #include "wall_clock.h"
 #include "world.h"
 
@@ -89,6 +90,19 @@ inline std::unique_ptr<net::Msg1014> EntryOf(const WorldItem& item) {
     e->itemId = item.itemId;
     e->amount = item.amount;
     if (item.star > 0) e->details->starLevel = item.star;
+    // Its gems: the normal sockets' and the special ones'.
+    for (const auto& [gem, value] : item.gems) {
+        auto g = std::make_unique<net::Msg1029>();
+        g->first = gem;
+        g->second = value;
+        e->details->extraListA.push_back(std::move(g));
+    }
+    for (const auto& [gem, value] : item.specialGems) {
+        auto g = std::make_unique<net::Msg1029>();
+        g->first = gem;
+        g->second = value;
+        e->details->extraListB.push_back(std::move(g));
+    }
     // 0 marks the item new in the client's bag.
     e->newFlag = item.seen ? 1 : 0;
     return e;

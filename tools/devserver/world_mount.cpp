@@ -138,8 +138,8 @@ int32_t World::PutOnMount(Link& link, int32_t bagSlot) {
     std::optional<WorldItem> there;
     for (const WorldItem& item : store_.Items(roleId, kMount))
         if (item.slot == slot) there = item;
-    const WorldItem rest{kBag, used->slot, used->itemId, used->amount - 1, used->star, used->seen};
-    const WorldItem put{kMount, slot, used->itemId, 1, used->star, true};
+    const WorldItem rest = MovedItem(*used, kBag, used->slot, used->amount - 1, used->seen);
+    const WorldItem put = MovedItem(*used, kMount, slot, 1, true);
     std::optional<WorldItem> back;
     if (there) {
         const int32_t into = rest.amount > 0 ? FreeBagSlot(roleId) : used->slot;
@@ -148,7 +148,7 @@ int32_t World::PutOnMount(Link& link, int32_t bagSlot) {
                 " on the mount: the bag is full for the piece it takes off");
             return fn::kCodeBagFull;
         }
-        back = WorldItem{kBag, into, there->itemId, 1, there->star, false};
+        back = MovedItem(*there, kBag, into, 1, false);
     }
     store_.PutItem(roleId, rest);
     store_.PutItem(roleId, put);
@@ -226,7 +226,7 @@ void World::MountCombine(Link& link, const Bytes& payload) {
     }
     const std::optional<int32_t> result = CombineResult(taken.front().itemId);
     if (!result) return refuse("no item of the next quality for item " + std::to_string(taken.front().itemId));
-    for (const WorldItem& t : taken) store_.PutItem(roleId, {kBag, t.slot, t.itemId, t.amount - 1, t.star, t.seen});
+    for (const WorldItem& t : taken) store_.PutItem(roleId, MovedItem(t, kBag, t.slot, t.amount - 1, t.seen));
     // The new item comes into the bag the five left: one of them freed its
     // slot, or their stacks keep a room for it; else nothing is taken.
     net::Msg0039 removed;

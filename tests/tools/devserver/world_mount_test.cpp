@@ -19,6 +19,7 @@
 #include "net/messages/Msg0862.h"
 
 namespace {
+namespace mount_test {
 
 using namespace support;
 namespace fn = features::names;
@@ -230,4 +231,5 @@ TEST_F(WorldMount, FiveOfOneQualityCombineIntoTheNext) {
     EXPECT_FALSE(slots.count(6));
 }
 
+}  // namespace mount_test
 }  // namespace

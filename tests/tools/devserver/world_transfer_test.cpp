@@ -17,6 +17,7 @@
 #include "net/messages/Msg0669.h"
 
 namespace {
+namespace transfer_test {
 
 using namespace support;
 namespace fn = features::names;
@@ -148,4 +149,5 @@ TEST_F(WorldTransfer, TheLevelGoesToThePieceOfItsPartForItsCost) {
     EXPECT_EQ(kept.bagStar, 0);
 }
 
+}  // namespace transfer_test
 }  // namespace
