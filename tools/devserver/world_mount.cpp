@@ -226,27 +226,26 @@ void World::MountCombine(Link& link, const Bytes& payload) {
     }
     const std::optional<int32_t> result = CombineResult(taken.front().itemId);
     if (!result) return refuse("no item of the next quality for item " + std::to_string(taken.front().itemId));
-    for (const WorldItem& t : taken) store_.PutItem(roleId, MovedItem(t, kBag, t.slot, t.amount - 1, t.seen));
-    // The new item comes into the bag the five left: one of them freed its
-    // slot, or their stacks keep a room for it; else nothing is taken.
+    // The new item comes into the bag the five leave: one of them frees its
+    // slot, or the bag holds room for it as it is (their stacks keep their
+    // slots); else nothing is taken.
+    const bool frees = std::any_of(taken.begin(), taken.end(), [](const WorldItem& t) { return t.amount == 1; });
+    if (!frees && !Fits(roleId, {{*result, 1}})) {
+        Log(MountWho(roleId) + " cannot combine: the bag is full");
+        Send(link, MakeFrame(net::Msg0859::kMessageId, fn::kCodeBagFull, {}));
+        return;
+    }
     net::Msg0039 removed;
     removed.container = kBag;
     for (const WorldItem& t : taken) {
+        store_.PutItem(roleId, MovedItem(t, kBag, t.slot, t.amount - 1, t.seen));
         auto e = std::make_unique<net::Msg1017>();
         e->index = t.slot;
         e->amount = 1;
         removed.entries.push_back(std::move(e));
     }
-    // GiveItems sends the gain; the removals go first.
-    const size_t before = outbox_.size();
     Send(link, FrameOf(removed));
-    if (!GiveItem(link, roleId, *result, 1)) {
-        outbox_.resize(before);
-        for (const WorldItem& t : taken) store_.PutItem(roleId, t);
-        Log(MountWho(roleId) + " cannot combine: the bag is full");
-        Send(link, MakeFrame(net::Msg0859::kMessageId, fn::kCodeBagFull, {}));
-        return;
-    }
+    GiveItem(link, roleId, *result, 1);
     net::Msg0859 done;
     done.value = *result;
     Send(link, FrameOf(done));
