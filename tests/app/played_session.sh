@@ -58,18 +58,18 @@
 # shows check boxes on the bag's items; two are ticked (the sword in slot 0
 # and the four stones in slot 1) and 确认出售 sells them. In the bag (the
 # main screen's bag entry) the third page's marked material (slot 40, 精铁)
-# is tapped: Module21's use, refused with its text; then the second page's
+# is tapped: Module21's use, which puts it on the mount; then the second page's
 # gem (slot 32, 红宝石): the socket window (Module58) opens with it in its
 # gem list. In the item
 # window (道具, from the first group's 熔炼 window's bar) the worn wrist guard
 # (part 4) is tapped and its detail's 卸下 takes it off.
 # Checked: the world sold the two slots and the client's wallet rose by the
-# item table's prices, the bag lost them; the world refused the material's
-# use and the bag kept it; the gem went to no use request and
+# item table's prices, the bag lost them; the world put the material on
+# the mount's first slot and the bag lost it; the gem went to no use request and
 # the socket window's gem list holds it; the world took the piece off into a
 # free bag slot and the client shows it there, its power less the piece's
 # stats. Screenshots: the ticked check boxes (sale-ticked.png), the wallet
-# after the sale (sale-sold.png), the refusal's text (material-refused.png),
+# after the sale (sale-sold.png), the bag without the material (material-worn.png),
 # the socket window (gem-socket.png), the
 # piece's detail (off-detail.png) and the item window after (off-done.png).
 #
@@ -521,9 +521,6 @@ if [ "$mode" = --items ]; then
   # it), two drags to the left turn to its third page, the marked material,
   # a drag back to the second page, the gem; the item window: the 熔炼
   # window's bar's 道具, the worn part 4, 卸下.
-  no_use=$(sed -n 's/^inline constexpr int32_t kModule88CodeNoUse = \(-[0-9]*\);$/\1/p' \
-             "$(dirname "${BASH_SOURCE[0]}")/../../src/features/module88/Module88Names.h")
-  [ -n "$no_use" ] || fail "no kModule88CodeNoUse in Module88Names.h"
   from_frame "${last%% *}" >> "$work/a.input" <<EOF
 120 wait-for 900 GroupTwoEntry
 1 tap-on GroupTwoEntry
@@ -550,8 +547,8 @@ if [ "$mode" = --items ]; then
 20 drag 780 300 420 300 10
 20 wait-for 300 BagSlot40
 10 tap-on BagSlot40
-1 wait-log 600 message 11400860 answered with code $no_use
-20 screenshot $shots/material-refused.png
+1 wait-log 600 own character: bag slot 40 loses 1
+20 screenshot $shots/material-worn.png
 20 drag 420 300 780 300 10
 20 wait-for 300 BagSlot32
 10 tap-on BagSlot32
@@ -596,11 +593,11 @@ print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["20
   for slot in "0 loses 1" "1 loses 4"; do
     grep -qF "own character: bag slot $slot" "$work/a.err" || fail "the bag did not lose slot $slot"
   done
-  # The marked material's tap went to Module21's use, which the world
-  # refused (the client showed the code's text) and kept the item.
-  grep -q "^world: role 10001 cannot use item 1820001: it has no use of its own$" "$work/game.log" ||
-    fail "the world did not refuse the material: $(grep 1820001 "$work/game.log")"
-  grep -qE 'own character: bag slot 40 loses' "$work/a.err" && fail "the bag lost the material"
+  # The marked material's tap went to Module21's use, which put it on the
+  # mount slot its id names, out of the bag.
+  grep -q "^world: role 10001 puts item 1820001 on the mount's slot 0$" "$work/game.log" ||
+    fail "the world did not put the material on the mount: $(grep 1820001 "$work/game.log")"
+  grep -qE 'own character: bag slot 40 loses' "$work/a.err" || fail "the bag kept the material"
   # The gem went to its feature's window, not to a use request.
   grep -q 'cannot use item 260100101' "$work/game.log" && fail "the gem was sent as a use"
   grep -qP "\tModule58Window/Content/Module58Gems/.*\t红宝石$" "$work/socket.layout" ||
@@ -620,7 +617,7 @@ print(sum(rows[1400401].get("baseStats", {}).values()))' \
   after=$(sed -n 's/.*own character: power \([0-9]*\)$/\1/p' "$work/a.err" | tail -n 1)
   [ "$stats" -gt 0 ] && [ -n "$before" ] && [ "$after" = $((before - stats)) ] ||
     fail "the power went from '$before' to '$after' at the take-off, expected $stats less"
-  for shot in sale-ticked sale-sold material-refused gem-socket off-detail off-done; do
+  for shot in sale-ticked sale-sold material-worn gem-socket off-detail off-done; do
     [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
   done
   echo "played session: sold slots 0 and 1 (balances ${expected[*]}), the gem to the socket window, part 4 off into slot $free"

@@ -175,7 +175,8 @@ const World::Routes& World::Table() {
         Routes routes;
         for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
                           &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
-                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes})
+                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes,
+                          &World::MountRoutes, &World::TransferRoutes, &World::SocketRoutes})
             add(routes);
         return routes;
     }();
@@ -207,9 +208,10 @@ bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
     // entry's queue takes both kinds of request: a party's (Msg0198) and a
     // team's invitation (Msg0828); a scripted one would stand there for
     // every role, in a party or not, and its answer would reach no one.
-    // The entry's container lists are the role's own too (world_map.cpp),
-    // as are the draw store's list (world_items.cpp) and the limited sale's
-    // rows the overview brings (world_sale.cpp).
+    // The entry's container lists are the role's own too (world_map.cpp:
+    // the mount's pieces among them), as are the draw store's list
+    // (world_items.cpp) and the limited sale's rows the overview brings
+    // (world_sale.cpp).
     if (requestId == features::names::kModule36StorageCommand) return replyId == net::Msg0035::kMessageId;
     if (requestId == features::names::kModule25OverviewCommand) return replyId == net::Msg0607::kMessageId;
     return requestId == features::module103_dev::kSceneReadyCommand &&

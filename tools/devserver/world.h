@@ -25,6 +25,9 @@
 //   world_sale.cpp       the limited sale: each role's rows and purchases
 //   world_board.cpp      the dice board: each role's board, its draws, the
 //                        rewards it collects and their claim into the bag
+//   world_mount.cpp      the mount: its slots' pieces, its stats, the combine
+//   world_transfer.cpp   an upgrade level's transfer from one piece to another
+//   world_sockets.cpp    the gems in a piece's sockets
 //   world_claims.cpp     the rewards a module's script gives once a role
 //                        (its claim: module_script.h)
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
@@ -125,10 +128,8 @@
 //                        a coin price whose shortfall the role's yuan bao
 //                        cover, the exchange offer (Msg0506: the units, 1000
 //                        coins each, bound for a bound coin price)
-//   item use             32 on the bag, Module78's 116 (answered with its
-//                        bare reply kModule78ReplyAId) and Module21's 860 (a
-//                        marked item's use, answered with its bare reply
-//                        kModule21RefreshReplyId): a potion heals, an
+//   item use             32 on the bag and Module78's 116 (answered with its
+//                        bare reply kModule78ReplyAId): a potion heals, an
 //                        equipment piece is put on (the worn one goes back
 //                        to the bag), a pack opens into the bag (Msg0039
 //                        for what leaves, Msg0040 for what arrives); an item
@@ -175,6 +176,24 @@
 //                        (Msg0041), a second claim of a key and a claim the
 //                        bag cannot take are refused; the scripts' state
 //                        replies read them ($claimed, $claims)
+//   the mount            per role (world_mount.cpp): Module21's container
+//                        (its eight slots, in the lists on entering the map);
+//                        11400414 -> Msg0862 (its model, its own stats and
+//                        its pieces'), 860 puts a bag's marked item on its
+//                        slot and 861 takes a piece off (Msg0039, Msg0040,
+//                        then the bare refresh reply), 858 combines five
+//                        marked items of one quality (Msg0039, Msg0040,
+//                        Msg0859, the bare reopen reply)
+//   transfers            Module57's 668 (world_transfer.cpp): the first piece's
+//                        upgrade level to the second of its part, for the
+//                        cost items (or, covered, yuan bao for the missing):
+//                        Msg0039 and Msg0041 for the cost, Msg0040 for each
+//                        piece, then Msg0669
+//   gem sockets          Module58's 670 (world_sockets.cpp): a bag's gem set
+//                        into a piece's open socket, taken out or exchanged
+//                        (Msg0039 and Msg0040 for the bag, Msg0040 for the
+//                        piece with its gems, then Msg0671); the gems stay
+//                        with the piece wherever it goes
 //   the dice board       per role (world_board.cpp): 11401511 -> Msg0314,
 //                        317 -> Msg0318 and Msg0532, 315 (a draw) ->
 //                        Msg0316 (and Msg0532 when a refill's wait starts),
@@ -333,7 +352,7 @@ public:
     bool AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& payload);
     // A script's reply the world sends in its place to a role in the world
     // (a role's own pair list on the main scene's entry: the script's is
-    // fixed to the development character's id).
+    // fixed to the development character's id; its container lists).
     static bool RepliesInPlaceOfScript(int32_t requestId, int32_t replyId);
     // The world's answer to a client frame; false when it has none.
     bool Handle(Link& link, int32_t id, const Bytes& payload);
@@ -398,6 +417,9 @@ private:
     static void SocialRoutes(Routes& routes);
     static void BoardRoutes(Routes& routes);
     static void SaleRoutes(Routes& routes);
+    static void MountRoutes(Routes& routes);
+    static void TransferRoutes(Routes& routes);
+    static void SocketRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -581,12 +603,10 @@ private:
     void TickObjects();
 
     // ---- the bag and the equipment (world_items.cpp)
-    // The bag's use request (32), Module78's (116, for the kind of the own
-    // equipment) and Module21's (860, for a marked item): the slot's item
-    // used by its kind.
+    // The bag's use request (32) and Module78's (116, for the kind of the
+    // own equipment): the slot's item used by its kind.
     void UseItem(Link& link, const Bytes& payload);
     void UseEquipment(Link& link, const Bytes& payload);
-    void UseMarkedItem(Link& link, const Bytes& payload);
     // Uses up to AMOUNT of the bag slot's item; 0, or the code of the refusal
     // (nothing changed then).
     int32_t UseBagSlot(Link& link, int32_t slot, int32_t amount);
@@ -720,6 +740,29 @@ private:
     void SaleList(Link& link, const Bytes& payload);
     void SaleBuy(Link& link, const Bytes& payload);
     void SendSale(Link& link, int64_t roleId);
+    // ---- the transfer of an upgrade level (world_transfer.cpp)
+    void Transfer(Link& link, const Bytes& payload);
+    // The role's item of that id in the slot of the worn pieces or the bag
+    // (none for another container, slot or id).
+    std::optional<WorldItem> HeldPiece(int64_t roleId, int32_t container, int32_t slot, int32_t itemId);
+
+    // ---- gem sockets (world_sockets.cpp)
+    void SocketGems(Link& link, const Bytes& payload);
+    // How many of the piece's normal and special sockets are open.
+    std::pair<size_t, size_t> OpenSockets(const WorldItem& piece) const;
+
+    // ---- the mount (world_mount.cpp)
+    void MountState(Link& link, const Bytes& payload);
+    void MountPutOn(Link& link, const Bytes& payload);
+    void MountTakeOff(Link& link, const Bytes& payload);
+    void MountCombine(Link& link, const Bytes& payload);
+    // The bag slot's marked item into its mount slot; 0, or the code of the
+    // refusal (nothing moved then).
+    int32_t PutOnMount(Link& link, int32_t bagSlot);
+    // The mount's seven stats: its own and its pieces'.
+    std::vector<int32_t> MountStats(int64_t roleId);
+    // What five marked items like this one combine into (none: nothing).
+    std::optional<int32_t> CombineResult(int32_t itemId) const;
 
     // ---- the dice board (world_board.cpp)
     void BoardOpen(Link& link, const Bytes& payload);

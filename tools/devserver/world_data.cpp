@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/module57/Module57Names.h"
+#include "features/module58/Module58Names.h"
 #include "features/names/FeatureNames.h"
 
 namespace devserver {
@@ -51,8 +53,9 @@ int32_t Int32Of(const Json& row, const char* key, int64_t fallback = 0) {
 }  // namespace
 
 bool WorldData::Load(const std::string& tables, const std::string& startFile, int32_t mapId, std::string* error) {
-    Json monster, map, itemGen, quest, reward, shop, levels, packs, first, skill;
+    Json monster, map, itemGen, quest, reward, shop, levels, packs, first, skill, feature62;
     const std::string levelTable = std::string(features::names::kLevelTable) + ".json";
+    const std::string table62 = std::string(features::names::kModule62Table) + ".json";
     for (auto& [name, into] : std::initializer_list<std::pair<const char*, Json*>>{{"monster.json", &monster},
                                                                                    {"map.json", &map},
                                                                                    {"item.gen.json", &itemGen},
@@ -61,9 +64,38 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                                                                                    {"module92.json", &shop},
                                                                                    {levelTable.c_str(), &levels},
                                                                                    {"packcontents.json", &packs},
-                                                                                   {"module93.json", &skill}})
+                                                                                   {"module93.json", &skill},
+                                                                                   {table62.c_str(), &feature62}})
         if (!ReadJson(tables + "/" + name, *into, error)) return false;
     if (!ReadJson(startFile, first, error)) return false;
+
+    // Module58's sockets: what each needs of the item (its node's list, the
+    // suffixes' keys).
+    if (auto node = feature62.find(features::names::kModule58SocketingNode);
+        node != feature62.end() && node->is_object())
+        if (auto rows = node->find(features::names::kModule58SocketLevels); rows != node->end() && rows->is_array())
+            for (const Json& row : *rows) {
+                auto key = [](const char* suffix) { return std::string(suffix).substr(1); };
+                sockets.push_back({Int32Of(row, key(features::names::kModule58SuffixUpgrade).c_str()),
+                                   Int32Of(row, key(features::names::kModule58SuffixGrade).c_str()),
+                                   Int32Of(row, key(features::names::kModule58SuffixLevel).c_str())});
+            }
+
+    // Module57's transfer: the cost item, and its count by the second
+    // item's quality and level step (node "cost<quality>", key the step).
+    if (auto node = feature62.find(features::names::kModule57ConfigNode);
+        node != feature62.end() && node->is_object()) {
+        if (auto item = node->find(features::names::kModule57CostItemKey);
+            item != node->end() && item->is_string() && !item->get<std::string>().empty())
+            transfer.costItem = std::stoi(item->get<std::string>());
+        const std::string prefix = features::names::kModule57CostCountPrefix;
+        for (auto& [key, steps] : node->items()) {
+            if (!key.starts_with(prefix) || key.size() == prefix.size() || !steps.is_object()) continue;
+            const int32_t quality = std::stoi(key.substr(prefix.size()));
+            for (auto& [step, count] : steps.items())
+                if (count.is_number_integer()) transfer.counts[{quality, std::stoi(step)}] = count.get<int32_t>();
+        }
+    }
 
     for (auto& [id, row] : monster.items()) {
         if (!row.is_object()) continue;
@@ -179,6 +211,9 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             row.statTotal += static_cast<int32_t>(((n + 1) * (int64_t(i) + 3)) % 250);
         row.price = 10 * (1 + (n * 37) % 500);
         row.currency = 1 + n % 4;
+        row.level = 1 + (n * 13) % 80;
+        if (const Json& qualities = itemGen["qualities"]; qualities.is_array() && !qualities.empty())
+            row.quality = 1 + int32_t((int64_t(n) * 7) % int64_t(qualities.size()));
         items[firstId + n] = row;
     }
     if (auto listed = itemGen.find("items"); listed != itemGen.end() && listed->is_array())
@@ -192,9 +227,14 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             row.jump = Int32Of(r, "jump");
             // A listed piece's stats: its configured stat values ("baseStats",
             // the item table's stat keys), which its detail shows.
+            row.quality = Int32Of(r, "quality");
+            row.level = Int32Of(r, "level");
             if (auto stats = r.find("baseStats"); stats != r.end() && stats->is_object())
-                for (const Json& value : *stats)
-                    if (value.is_number_integer()) row.statTotal += value.get<int32_t>();
+                for (const auto& [key, value] : stats->items())
+                    if (value.is_number_integer()) {
+                        row.statTotal += value.get<int32_t>();
+                        row.stats[key] = value.get<int32_t>();
+                    }
             items[Int32Of(r, "id")] = row;
         }
 
@@ -278,8 +318,6 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     if (auto extra = first.find("extraBag"); extra != first.end()) bagRows(*extra, start.extraBag);
     start.drawStoreSlots = Int32Of(first, "drawStoreSlots", 12);
     if (auto store = first.find("drawStore"); store != first.end()) bagRows(*store, start.drawStore);
-    start.markedStoreSlots = Int32Of(first, "markedStoreSlots", 8);
-    if (auto store = first.find("markedStore"); store != first.end()) bagRows(*store, start.markedStore);
     if (auto rows = first.find("sale"); rows != first.end() && rows->is_object()) {
         sale.seconds = std::max(0, Int32Of(*rows, "seconds"));
         if (auto list = rows->find("rows"); list != rows->end() && list->is_array())
@@ -362,6 +400,13 @@ const SaleRow* SaleRules::Row(int32_t itemId) const {
     for (const SaleRow& row : rows)
         if (row.itemId == itemId) return &row;
     return nullptr;
+}
+
+int32_t TransferRules::CountFor(int32_t quality, int32_t level) const {
+    if (level < features::names::kModule57CostLevelFrom) return 0;
+    auto it = counts.find(
+        {quality, (level - features::names::kModule57CostLevelFrom) / features::names::kModule57CostLevelStep});
+    return it == counts.end() ? 0 : it->second;
 }
 
 const ItemRow* WorldData::Item(int32_t id) const {

@@ -265,7 +265,12 @@ struct ItemRow {
     int32_t kind = 0;
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
-    int32_t part = 0;       // the equipment part its row names ("type"), 0 for none
+    int32_t quality = 0;
+    int32_t level = 0;
+    // A listed item's configured stat values by their names' keys
+    // ("baseStats": kStatA ...), which its detail shows.
+    std::map<std::string, int32_t> stats;
+    int32_t part = 0;  // the equipment part its row names ("type"), 0 for none
     // What the world pays for one and in which currency kind (0 to 4);
     // price 0: not bought back.
     int32_t price = 0;
@@ -384,12 +389,10 @@ struct StartRow {
     int32_t extraBagSlots = 30;
     std::vector<std::array<int32_t, 4>> extraBag;
     // Module36's draw store (container 6: "drawStore" rows as "bag", in
-    // "drawStoreSlots" places) and Module21's store of marked items
-    // (container 7: "markedStore", "markedStoreSlots").
+    // "drawStoreSlots" places). Module21's container 7 holds the mount's
+    // pieces, which a role puts on itself (world_mount.cpp).
     int32_t drawStoreSlots = 12;
     std::vector<std::array<int32_t, 4>> drawStore;
-    int32_t markedStoreSlots = 8;
-    std::vector<std::array<int32_t, 4>> markedStore;
     int32_t firstQuest = 0;
     // The players a new role has on its friends' list ("friends": the
     // map's development players who greet a newcomer).
@@ -438,6 +441,23 @@ struct BoardRules {
     int32_t costPerStep = 10;
 };
 
+// Module57's transfer of an upgrade level (world_transfer.cpp): the item it
+// costs and how many, by the second item's quality and its level step
+// (Module57Names.h: none below the level the cost starts at).
+struct TransferRules {
+    int32_t costItem = 0;
+    std::map<std::pair<int32_t, int32_t>, int32_t> counts;  // (quality, step) -> count
+    int32_t CountFor(int32_t quality, int32_t level) const;
+};
+
+// Module58's sockets (world_sockets.cpp): what each socket needs of an
+// item to be open, in socket order; the last three are the special ones.
+struct SocketRow {
+    int32_t upgrade = 0;  // its upgrade (star) level at least
+    int32_t grade = 0;    // its quality at least
+    int32_t level = 0;    // its level at least
+};
+
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
     std::vector<SpawnRow> spawns;         // of the development map
@@ -456,6 +476,8 @@ struct WorldData {
     RulesRow rules;
     BoardRules board;
     SaleRules sale;
+    TransferRules transfer;
+    std::vector<SocketRow> sockets;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.

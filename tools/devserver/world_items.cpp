@@ -37,7 +37,6 @@
 #include "net/messages/Msg0682.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg0765.h"
-#include "net/messages/Msg0860.h"
 #include "net/messages/Msg1017.h"
 #include "world.h"
 #include "world_kit.h"
@@ -55,9 +54,6 @@ constexpr int32_t kUseItem = 32;
 // (put on), and the take-off of a worn piece.
 constexpr int32_t kUseEquipment = 116;
 constexpr int32_t kTakeOff = 117;
-// Module21's use of a marked item in the bag (its slot): the module's window
-// refreshes on the bare reply; a refusal carries its code.
-constexpr int32_t kMarkedItemUse = 860;
 constexpr int32_t kBagList = 27;
 constexpr int32_t kBagSort = 30;
 constexpr int32_t kBagMove = 34;
@@ -97,7 +93,6 @@ void World::ItemRoutes(Routes& routes) {
     // Module78's requests not kept are answered by their bare replies.
     Add(routes, kUseEquipment, {&World::UseEquipment, false, false, Turn::kAlone, fn::kModule78ReplyAId});
     Add(routes, kTakeOff, {&World::TakeOff, false, false, Turn::kAlone, fn::kModule78ReplyBId});
-    Add(routes, kMarkedItemUse, {&World::UseMarkedItem, false, false, Turn::kAlone, fn::kModule21RefreshReplyId});
     Add(routes, kBagList, {&World::BagList});
     // The sort of the bag, and of the draw store (container 6) in place of
     // its script.
@@ -144,16 +139,6 @@ void World::UseEquipment(Link& link, const Bytes& payload) {
     Send(link, MakeFrame(fn::kModule78ReplyAId, code, {}));
 }
 
-void World::UseMarkedItem(Link& link, const Bytes& payload) {
-    auto request = Read<net::Msg0860>(payload);
-    if (!request) return;
-    // The slot's item is used by its kind, as the bag's own use request
-    // does: the table's marked items are materials of Module21's combine
-    // with no use of their own, so the use is refused and the item stays.
-    const int32_t code = UseBagSlot(link, request->value, 1);
-    Send(link, MakeFrame(fn::kModule21RefreshReplyId, code, {}));
-}
-
 int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
     auto role = RoleOf(link);
     if (!role) return fn::kModule88CodeNoUse;
@@ -173,8 +158,8 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             std::optional<WorldItem> worn;
             for (const WorldItem& item : store_.Items(role->id, kWorn))
                 if (item.slot == part) worn = item;
-            const WorldItem put{kWorn, part, used->itemId, 1, used->star, true};
-            const WorldItem rest{kBag, used->slot, used->itemId, used->amount - 1, used->star, used->seen};
+            const WorldItem put = MovedItem(*used, kWorn, part, 1, true);
+            const WorldItem rest = MovedItem(*used, kBag, used->slot, used->amount - 1, used->seen);
             std::optional<WorldItem> back;
             if (worn) {
                 const int32_t into = rest.amount > 0 ? FreeBagSlot(role->id) : used->slot;
@@ -183,7 +168,7 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
                         ": the bag is full for the piece it takes off");
                     return fn::kCodeBagFull;
                 }
-                back = WorldItem{kBag, into, worn->itemId, 1, worn->star, true};
+                back = MovedItem(*worn, kBag, into, 1, true);
             }
             store_.PutItem(role->id, rest);
             store_.PutItem(role->id, put);
@@ -204,7 +189,7 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             }
             const int32_t taken = std::clamp(amount, 1, used->amount);
             role->health = std::min(MaxHealth(*role), role->health + kPotionHealth * taken);
-            store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - taken, used->star, used->seen});
+            store_.PutItem(role->id, MovedItem(*used, kBag, used->slot, used->amount - taken, used->seen));
             store_.SaveRole(*role);
             Send(link, Removed(kBag, {{used->slot, taken}}));
             net::Msg0058 healed;
@@ -229,7 +214,7 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
                 Log(Who(role->id) + " cannot open item " + std::to_string(used->itemId) + ": the bag is full");
                 return fn::kCodeBagFull;
             }
-            store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - opened, used->star, used->seen});
+            store_.PutItem(role->id, MovedItem(*used, kBag, used->slot, used->amount - opened, used->seen));
             Send(link, Removed(kBag, {{used->slot, opened}}));
             GiveItems(link, role->id, contents);
             // The player reads what came out.
@@ -264,7 +249,7 @@ void World::TakeOff(Link& link, const Bytes& payload) {
         return;
     }
     // The piece keeps its star level in the bag.
-    const WorldItem back{kBag, free, worn->itemId, 1, worn->star, false};
+    const WorldItem back = MovedItem(*worn, kBag, free, 1, false);
     store_.PutItem(role->id, {kWorn, worn->slot, worn->itemId, 0});
     store_.PutItem(role->id, back);
     Send(link, Removed(kWorn, {{worn->slot, 1}}));
@@ -344,18 +329,19 @@ void World::BagMove(Link& link, const Bytes& payload) {
     WorldItem* to = at(request->index2);
     const WorldItem moved = *from;
     store_.PutItem(link.roleId, {kBag, from->slot, 0, 0});
-    if (to) store_.PutItem(link.roleId, {kBag, moved.slot, to->itemId, to->amount, to->star, to->seen});
-    store_.PutItem(link.roleId, {kBag, request->index2, moved.itemId, moved.amount, moved.star, moved.seen});
+    if (to) store_.PutItem(link.roleId, MovedItem(*to, kBag, moved.slot, to->amount, to->seen));
+    store_.PutItem(link.roleId, MovedItem(moved, kBag, request->index2, moved.amount, moved.seen));
     SendList(link, link.roleId, kBag);
 }
 
 namespace {
 
 // Puts the amount of the item into the bag's entries as GiveItem does: the
-// first stack with room, then the lowest free slot; the entries it changed
-// (their slots), or nullopt when the bag cannot hold it all.
+// first stack with room, then the lowest free slot (a moved item, FROM,
+// keeps its star level and gems there); the entries it changed (their
+// slots), or nullopt when the bag cannot hold it all.
 std::optional<std::vector<int32_t>> PutInto(std::vector<WorldItem>& bag, int32_t itemId, int32_t amount, int32_t stack,
-                                            int32_t slots, int32_t container, int32_t star) {
+                                            int32_t slots, int32_t container, const WorldItem* from = nullptr) {
     std::vector<int32_t> changed;
     while (amount > 0) {
         WorldItem* into = nullptr;
@@ -367,7 +353,7 @@ std::optional<std::vector<int32_t>> PutInto(std::vector<WorldItem>& bag, int32_t
                    std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == slot; }))
                 ++slot;
             if (slot >= slots) return std::nullopt;
-            bag.push_back({container, slot, itemId, 0, star});
+            bag.push_back(from ? MovedItem(*from, container, slot, 0, false) : WorldItem{container, slot, itemId, 0});
             into = &bag.back();
         }
         const int32_t put = std::min(amount, stack - into->amount);
@@ -396,7 +382,7 @@ bool World::Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>&
     }
     for (const auto& [itemId, amount] : items) {
         const ItemRow* row = data_.Item(itemId);
-        if (!PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots, kBag, 0)) return false;
+        if (!PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots, kBag)) return false;
     }
     return true;
 }
@@ -426,8 +412,8 @@ int32_t World::SlotsOf(int64_t roleId, int32_t container) {
             return int32_t(store_.CountOf(roleId, fn::kModule38OpenSlotsKey).value_or(data_.start.extraBagSlots));
         case kDrawStore:
             return data_.start.drawStoreSlots;
-        case kMarkedStore:
-            return data_.start.markedStoreSlots;
+        case kMount:
+            return fn::kModule21MountSlots;
         default:
             return kParts;
     }
@@ -524,7 +510,7 @@ void World::MoveItem(Link& link, int32_t from, int32_t slot, int32_t to, int32_t
     const ItemRow* row = data_.Item(moved->itemId);
     std::vector<WorldItem> target = store_.Items(link.roleId, to);
     auto changed =
-        PutInto(target, moved->itemId, moved->amount, row ? row->stack : 1, SlotsOf(link.roleId, to), to, moved->star);
+        PutInto(target, moved->itemId, moved->amount, row ? row->stack : 1, SlotsOf(link.roleId, to), to, &*moved);
     // All of it or nothing: the slot stays whole where it was.
     if (!changed) {
         Log(Who(link.roleId) + " cannot move item " + std::to_string(moved->itemId) + " into container " +
@@ -560,7 +546,7 @@ bool World::GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<in
     std::vector<int32_t> changed;
     for (const auto& [itemId, amount] : items) {
         const ItemRow* row = data_.Item(itemId);
-        auto slots = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots, kBag, 0);
+        auto slots = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots, kBag);
         // All of it or nothing: what does not fit is not half given.
         if (!slots) return false;
         for (int32_t slot : *slots)

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "features/module21/Module21Names.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0058.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1029.h"
 #include "wall_clock.h"
 #include "world.h"
 
@@ -24,7 +26,8 @@ inline constexpr int32_t kWorn = 1;
 inline constexpr int32_t kBag = 2;
 inline constexpr int32_t kExtraBag = 5;
 inline constexpr int32_t kDrawStore = 6;
-inline constexpr int32_t kMarkedStore = 7;
+// Module21's mount: the pieces in its slots.
+inline constexpr int32_t kMount = features::names::kModule21MountContainer;
 
 // Quest states of the records: to take, taken, to hand in, handed in (the
 // last one only kept here).
@@ -89,6 +92,19 @@ inline std::unique_ptr<net::Msg1014> EntryOf(const WorldItem& item) {
     e->itemId = item.itemId;
     e->amount = item.amount;
     if (item.star > 0) e->details->starLevel = item.star;
+    // Its gems: the normal sockets' and the special ones'.
+    for (const auto& [gem, value] : item.gems) {
+        auto g = std::make_unique<net::Msg1029>();
+        g->first = gem;
+        g->second = value;
+        e->details->extraListA.push_back(std::move(g));
+    }
+    for (const auto& [gem, value] : item.specialGems) {
+        auto g = std::make_unique<net::Msg1029>();
+        g->first = gem;
+        g->second = value;
+        e->details->extraListB.push_back(std::move(g));
+    }
     // 0 marks the item new in the client's bag.
     e->newFlag = item.seen ? 1 : 0;
     return e;

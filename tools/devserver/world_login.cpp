@@ -142,8 +142,6 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
                 store_.PutItem(made->id, {kExtraBag, slot, item, amount, star, true});
             for (const auto& [slot, item, amount, star] : data_.start.drawStore)
                 store_.PutItem(made->id, {kDrawStore, slot, item, amount, star, true});
-            for (const auto& [slot, item, amount, star] : data_.start.markedStore)
-                store_.PutItem(made->id, {kMarkedStore, slot, item, amount, star, true});
             for (const auto& [part, item, star] : data_.start.WornOf(job))
                 store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
             if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});

@@ -69,7 +69,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     SendBalances(link, *role);
     // The role's containers in place of the scripts' fixed lists of them
     // (RepliesInPlaceOfScript).
-    for (int32_t container : {kBag, kWorn, kExtraBag, kDrawStore, kMarkedStore}) SendList(link, role->id, container);
+    for (int32_t container : {kBag, kWorn, kExtraBag, kDrawStore, kMount}) SendList(link, role->id, container);
     SendStats(link, *role);
     SendKillerOfDead(link, *role);
     SendPools(link, *role);

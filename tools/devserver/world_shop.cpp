@@ -203,7 +203,7 @@ int32_t World::Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& 
     removed.container = kBag;
     for (const auto& [slot, amount] : sold) {
         const WorldItem& item = bag[slot];
-        store_.PutItem(role->id, {kBag, slot, item.itemId, item.amount - amount, item.star, item.seen});
+        store_.PutItem(role->id, MovedItem(item, kBag, slot, item.amount - amount, item.seen));
         auto e = std::make_unique<net::Msg1017>();
         e->index = slot;
         e->amount = amount;

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
@@ -110,7 +113,14 @@ bool WorldStore::Open(const std::string& folder, std::string* error) {
         Statement s(db_, "SELECT name FROM pragma_table_info('items')");
         while (s.Step()) hasSeen = hasSeen || s.Text(0) == "seen";
     }
-    return hasSeen || Exec("ALTER TABLE items ADD COLUMN seen INTEGER NOT NULL DEFAULT 1;", error);
+    if (!hasSeen && !Exec("ALTER TABLE items ADD COLUMN seen INTEGER NOT NULL DEFAULT 1;", error)) return false;
+    // And one made before they kept their gems gets that column (none set).
+    bool hasGems = false;
+    {
+        Statement s(db_, "SELECT name FROM pragma_table_info('items')");
+        while (s.Step()) hasGems = hasGems || s.Text(0) == "gems";
+    }
+    return hasGems || Exec("ALTER TABLE items ADD COLUMN gems TEXT NOT NULL DEFAULT '';", error);
 }
 
 void WorldStore::Plant(const WriteFault& fault) {
@@ -313,14 +323,55 @@ void WorldStore::SaveRole(const WorldRole& role) {
     }
 }
 
+namespace {
+
+// An item's gems as the store keeps them: "gem:value,gem:value|..." (the
+// normal sockets', then after the bar the special ones').
+std::string GemsText(const WorldItem& item) {
+    if (item.gems.empty() && item.specialGems.empty()) return {};
+    std::string text;
+    auto put = [&](const std::vector<std::pair<int32_t, int32_t>>& gems) {
+        for (size_t i = 0; i < gems.size(); ++i)
+            text += (i ? "," : "") + std::to_string(gems[i].first) + ":" + std::to_string(gems[i].second);
+    };
+    put(item.gems);
+    text += "|";
+    put(item.specialGems);
+    return text;
+}
+
+// The kept text read back; a text that is no list of gems fails the
+// transaction's read (a store not written by this server).
+void GemsOf(const std::string& text, WorldItem& item) {
+    if (text.empty()) return;
+    const size_t bar = text.find('|');
+    if (bar == std::string::npos) throw std::runtime_error("an item's gems without their bar: " + text);
+    auto read = [](const std::string& part, std::vector<std::pair<int32_t, int32_t>>& into) {
+        std::stringstream in(part);
+        for (std::string pair; std::getline(in, pair, ',');) {
+            const size_t colon = pair.find(':');
+            if (colon == std::string::npos) throw std::runtime_error("an item's gem without its value: " + pair);
+            into.emplace_back(std::stoi(pair.substr(0, colon)), std::stoi(pair.substr(colon + 1)));
+        }
+    };
+    read(text.substr(0, bar), item.gems);
+    read(text.substr(bar + 1), item.specialGems);
+}
+
+}  // namespace
+
 std::vector<WorldItem> WorldStore::Items(int64_t roleId, int32_t container) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::vector<WorldItem> out;
-    Statement s(db_, "SELECT slot, item, amount, star, seen FROM items WHERE role = ? AND container = ? ORDER BY slot");
+    Statement s(
+        db_, "SELECT slot, item, amount, star, seen, gems FROM items WHERE role = ? AND container = ? ORDER BY slot");
     s.Bind(roleId).Bind(container);
-    while (s.Step())
-        out.push_back(
-            {container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3)), s.Int(4) != 0});
+    while (s.Step()) {
+        WorldItem item{container,         int32_t(s.Int(0)), int32_t(s.Int(1)),
+                       int32_t(s.Int(2)), int32_t(s.Int(3)), s.Int(4) != 0};
+        GemsOf(s.Text(5), item);
+        out.push_back(std::move(item));
+    }
     Check(s);
     return out;
 }
@@ -333,15 +384,16 @@ void WorldStore::PutItem(int64_t roleId, const WorldItem& item) {
         return;
     }
     Statement s(db_,
-                "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star, seen) "
-                "VALUES(?, ?, ?, ?, ?, ?, ?)");
+                "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star, seen, gems) "
+                "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
     Write(s.Bind(roleId)
               .Bind(item.container)
               .Bind(item.slot)
               .Bind(item.itemId)
               .Bind(item.amount)
               .Bind(item.star)
-              .Bind(item.seen ? 1 : 0));
+              .Bind(item.seen ? 1 : 0)
+              .Bind(GemsText(item)));
 }
 
 void WorldStore::SeeItems(int64_t roleId, int32_t container, int32_t slot) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -64,7 +65,21 @@ struct WorldItem {
     // what the role starts with is seen, what arrives later is new until
     // the client says it was looked at, or the bag closes.
     bool seen = false;
+    // The gems set in its sockets (Module58), [gem, value] in socket order:
+    // the normal sockets' and the special ones'. They stay with the item
+    // as its star level does.
+    std::vector<std::pair<int32_t, int32_t>> gems{}, specialGems{};
 };
+
+// The item moved to another place: the same item, its star level and gems.
+inline WorldItem MovedItem(const WorldItem& from, int32_t container, int32_t slot, int32_t amount, bool seen) {
+    WorldItem to = from;
+    to.container = container;
+    to.slot = slot;
+    to.amount = amount;
+    to.seen = seen;
+    return to;
+}
 
 struct WorldQuest {
     int32_t questId = 0;

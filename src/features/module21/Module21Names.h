@@ -20,6 +20,18 @@ inline constexpr int32_t kModule21RefreshReplyId = 11400860;
 inline constexpr const char* kModule21WindowName = "Module21Window";
 inline constexpr const char* kModule21ProxyName = "Module21Proxy";
 inline constexpr const char* kModule21MediatorName = "Module21Mediator";
+// The mount the state names: its item container (the client's store of
+// the module), its eight slots, the model it shows and its own stats before
+// the slots' pieces add theirs (the state's seven values, in the state's
+// order: attack, defence, health, hit, resistance, critical, dodge), the
+// item table's stat keys each value sums (of the pieces in the slots), and
+// how many marked items of one quality the combine takes.
+inline constexpr int32_t kModule21MountContainer = 7;
+inline constexpr int32_t kModule21MountSlots = 8;
+inline constexpr int32_t kModule21MountModel = 600000001;
+inline constexpr const char* kModule21MountStats = "1200,340,180,95,60,45,30";
+inline constexpr const char* kModule21MountStatKeys = "kStatB,kStatC,kStatA,kStatD,kStatG,kStatF,kStatE";
+inline constexpr int32_t kModule21CombineCount = 5;
 // The top-up window: its registry name (many features open it), mediator,
 // the two product tables (the first for the listed platforms) and their row
 // keys, the notifications it shares with Module25 and Module98, the

@@ -75,7 +75,7 @@ constexpr int32_t kHelpText = 100582, kHelpX = 545, kHelpY = -490, kHelpDepth = 
 constexpr int32_t kHelpTitle = 107406;
 constexpr float kEffectX = 357, kEffectY = -240;
 // ---- cost and notices
-constexpr int32_t kCostKind = 3, kCostLevelFrom = 20, kCostLevelStep = 10;
+constexpr int32_t kCostKind = 3, kCostLevelFrom = n::kModule57CostLevelFrom, kCostLevelStep = n::kModule57CostLevelStep;
 constexpr int32_t kCostPrefixText = 100505;
 constexpr int32_t kNoticeMissing = 107675, kNoticeAbsent = 107682, kNoticeNoFlags = 107676;
 constexpr int32_t kTipCancelText = 105494;

@@ -86,7 +86,7 @@ public:
 class Module57Window : public ui::WindowBase {
 public:
     // The three properties, by toggle: their flag values.
-    static constexpr int32_t kFlags[3] = {1, 2, 4};
+    static constexpr int32_t kFlags[3] = {names::kModule57FlagUpgradeLevel, names::kModule57FlagAttribute, 4};
 
     // The two chosen items (the second only while the first is there);
     // cleared on close.

@@ -32,5 +32,12 @@ inline constexpr const char* kModule57RemoveFormat = "Remove{0}";
 inline constexpr const char* kModule57RemoveSprite = "dev_close";
 inline constexpr const char* kModule57DoneEffect = "fx_module57_done";
 inline constexpr const char* kModule57PropertyFlag3Name = "4";
+// The request's flags of the first two properties (the upgrade level, the
+// attribute flag; the third's is its toggle's name above), and the second
+// item's level from which the transfer costs, in steps of how many levels.
+inline constexpr int32_t kModule57FlagUpgradeLevel = 1;
+inline constexpr int32_t kModule57FlagAttribute = 2;
+inline constexpr int32_t kModule57CostLevelFrom = 20;
+inline constexpr int32_t kModule57CostLevelStep = 10;
 
 }  // namespace features::names

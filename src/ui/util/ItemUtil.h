@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "framework/data/EntityData.h"
+#include "ui/util/ItemMarkers.h"
 
 namespace engine {
 class GameObject;
@@ -70,11 +71,10 @@ public:
     // The key of an item's entry for Module73's window (its registry name).
     static constexpr const char* kConfigEntryKey = "Module73Window";
     // The marker texts of HasMarker, ContainsMarker and TypeForText. Marked
-    // items are those whose decimal id begins with kMarker; the last digit of
-    // such an id names the item's slot. The marker begins with the general
-    // items' kind digit, so that marked items are general items (the
-    // combine window lists the marked ones of the bag's general items).
-    static constexpr const char* kMarker = "18";
+    // items are those whose decimal id begins with kMarker (ItemMarkers.h);
+    // the last digit of such an id names the item's slot. The combine window
+    // lists the marked ones of the bag's general items.
+    static constexpr const char* kMarker = item_markers::kMarker;
     static constexpr const char* kInnerMarker = "@";
     static constexpr const char* kSecondSlotText = "2";
 

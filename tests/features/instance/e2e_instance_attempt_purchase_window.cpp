@@ -39,10 +39,10 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     // The cost line's caption stays clear of the cost, however long it is.
     for (int32_t cost : {40, 12345, 7}) {
         AttemptPurchaseWindow::ApplyPrice(20100, cost, 2, "[雪原]");
-        const float captionRight = window->costCaption->transform()->localPosition().x +
-                                   window->costCaption->GetPrintedSize().x;
-        const float costLeft = window->costLabel->transform()->localPosition().x -
-                               window->costLabel->GetPrintedSize().x;
+        const float captionRight =
+            window->costCaption->transform()->localPosition().x + window->costCaption->GetPrintedSize().x;
+        const float costLeft =
+            window->costLabel->transform()->localPosition().x - window->costLabel->GetPrintedSize().x;
         EXPECT_LT(captionRight, costLeft) << cost;
     }
     AttemptPurchaseWindow::ApplyPrice(20100, 40, 2, "[雪原]");

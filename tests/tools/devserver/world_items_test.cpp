@@ -147,17 +147,17 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
     ASSERT_TRUE(bag);
     EXPECT_EQ(AmountAt(*bag, 1, 200008), 4) << "a refused use keeps the item";
 
-    // Slot 40: 精铁 1820001, a marked material, through Module21's request:
-    // refused under the module's bare reply, and kept.
+    // The stones again, through Module21's request, which puts marked items
+    // on the mount: refused under the module's bare reply, and kept.
     net::Msg0860 marked;
-    marked.value = 40;
+    marked.value = 1;
     p.Send(marked);
     auto notFed = p.WaitFor(fn::kModule21RefreshReplyId);
     ASSERT_TRUE(notFed);
     EXPECT_EQ(notFed->code, fn::kModule88CodeNoUse);
     bag = ListOf(p, 2);
     ASSERT_TRUE(bag);
-    EXPECT_EQ(AmountAt(*bag, 40, 1820001), 1) << "a refused use keeps the item";
+    EXPECT_EQ(AmountAt(*bag, 1, 200008), 4) << "a refused use keeps the item";
 
     // Slot 27: the pack 209201 (packcontents.json: 5 x 100301, 2 x 100303,
     // 200001, 1400301) leaves and its contents arrive.

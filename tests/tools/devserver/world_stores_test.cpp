@@ -25,8 +25,8 @@ using namespace support;
 namespace fn = features::names;
 using Json = nlohmann::json;
 
-constexpr int32_t kBag = 2, kDrawStore = 6, kMarkedStore = 7;
-constexpr int32_t kStone = 200003, kPearl = 200004, kGem = 200008, kJade = 1300201;
+constexpr int32_t kBag = 2, kDrawStore = 6;
+constexpr int32_t kStone = 200003, kPearl = 200004, kGem = 200008;
 constexpr int32_t kRefused = -1001;
 
 // place -> item, amount
@@ -49,8 +49,6 @@ protected:
         start["bag"] = Json{{0, kStone, 98}, {1, kGem, 4}};
         start["drawStoreSlots"] = 5;
         start["drawStore"] = Json{{1, kPearl, 3}, {2, kStone, 5}, {4, kGem, 1}};
-        start["markedStoreSlots"] = 8;
-        start["markedStore"] = Json{{0, kJade, 1}, {3, kStone, 2}};
         std::filesystem::create_directories(folder_);
         const std::string file = folder_ + "/start.json";
         std::ofstream(file) << start.dump();
@@ -122,9 +120,8 @@ TEST_F(WorldStores, AnItemTakenBackLeavesTheStoreWholeAndArrangingLaysItOut) {
         WorldServer server(folder_, {}, start);
         Player p(server.port());
         ASSERT_TRUE(Enter(p, "account-s", "仓管", 1));
-        // The entry lists the role's own stores.
+        // The entry lists the role's own store.
         EXPECT_EQ(List(p, kDrawStore), (Contents{{1, {kPearl, 3}}, {2, {kStone, 5}}, {4, {kGem, 1}}}));
-        EXPECT_EQ(List(p, kMarkedStore), (Contents{{0, {kJade, 1}}, {3, {kStone, 2}}}));
         for (const Step& s : steps) {
             SCOPED_TRACE(s.what);
             p.Forget();
@@ -159,12 +156,11 @@ TEST_F(WorldStores, AnItemTakenBackLeavesTheStoreWholeAndArrangingLaysItOut) {
             EXPECT_EQ(Store(p), s.store);
         }
     }
-    // A restart finds both stores and the bag as they were left.
+    // A restart finds the store and the bag as they were left.
     WorldServer server(folder_, {}, start);
     Player p(server.port());
     ASSERT_TRUE(Return(p, "account-s"));
     EXPECT_EQ(List(p, kDrawStore), steps.back().store);
-    EXPECT_EQ(List(p, kMarkedStore), (Contents{{0, {kJade, 1}}, {3, {kStone, 2}}}));
     EXPECT_EQ(Bag(p), steps.back().bag);
 }
 

@@ -45,8 +45,9 @@ def item_uses(items, packs):
     quick tap on it from using it (a notice instead) and its detail without
     the use button; an item whose id leads with kind 1 is the client's
     equipment (its tap asks Module78, or Module21 for a marked id, to use
-    it) and the world refuses that use with its text. Only a potion and a
-    pack can be used all at once:
+    it): the world refuses Module78's use with its text and puts a marked
+    item on the mount (world_mount.cpp). Only a potion and a pack can be
+    used all at once:
     "number3" 1 takes the use-all button away from the others."""
     for item_id, row in items.items():
         wearable = row["kind"] in (1, 2)
