@@ -57,10 +57,12 @@
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIInputServices.h"
 #include "uikit/interact/UIInteractionServices.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIPressEffects.h"
+#include "uikit/text/UILabel.h"
 #include "uikit/text/UITextKit.h"
 
 namespace {
@@ -713,6 +715,19 @@ TEST_F(LoginFrontEnd, AScriptedListShowsItsZonesAndDefaultServer) {
     ASSERT_EQ(window->ZoneTabs().size(), 3u);
     EXPECT_EQ(window->ZoneTabs()[2]->GetSpriteName(), names::sprites::kTabSelected);  // zone 1 of the last server
     EXPECT_EQ(window->ZoneTabs()[1]->GetSpriteName(), names::sprites::kTab);
+    // Each zone's name stands centred on its tab.
+    auto centre = [](uikit::UIElement* e) {
+        const engine::Vector3* c = e->GetWorldCorners();
+        return engine::Vector3((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0);
+    };
+    for (const auto& tab : window->ZoneTabs()) {
+        auto label = tab->transform()->parent()->gameObject()->GetComponentInChildren<uikit::UILabel>();
+        ASSERT_TRUE(label);
+        const engine::Vector3 t = centre(tab.get()), l = centre(label.get());
+        const float unit = tab->transform()->lossyScale().x;
+        EXPECT_NEAR(l.x, t.x, unit) << label->GetText();
+        EXPECT_NEAR(l.y, t.y, unit) << label->GetText();
+    }
     ASSERT_TRUE(window->SelectedServer());
     EXPECT_EQ(window->SelectedServer()->id, "2");
     auto cells = window->Cells();

@@ -321,6 +321,13 @@ TEST_F(Popups, TheReviveLayoutsPlaceTheButtonsAndThePriceInsideTheirBoxes) {
         const engine::Vector3 cell = icon->localPosition();
         const float half = ui::ItemIconCell::kFrameSize / 2.0f;
         EXPECT_TRUE(inside(boxOf(count), Box{cell.x - half, cell.x + half, cell.y + half, cell.y - half}));
+        // The two hidden hints are centred on their points.
+        for (const auto& [hint, y] :
+             {std::make_pair(popup->hintLabel1, -175.0f), std::make_pair(popup->hintLabel2, -235.0f)}) {
+            const Box b = boxOf(hint.get());
+            EXPECT_NEAR((b.left + b.right) / 2, 400, 1) << hint->GetText();
+            EXPECT_NEAR((b.top + b.bottom) / 2, y, 1) << hint->GetText();
+        }
         // Every text shown stands inside the frame (the link's box reaches
         // down to its bottom edge).
         const Box frame = boxOf(popup->background.get());

@@ -640,8 +640,11 @@ void ServerSelectWindow::RebuildZoneGrid() {
         // A drag on a tab scrolls the zone list when it lies in the scroll area.
         auto drag = sprite->gameObject()->AddComponent<uikit::UILegacyDragContents>();
         if (zoneScroll_) drag->dragPanel = zoneScroll_->dragPanel;
+        // Centred on its tab: the pivot keeps the factory's left-pivoted box
+        // where it stands, so the label is put back on the tab's centre.
         auto label = ui::UIFactory::CreateLabel(tab.get(), list_->zoneNames[id], 0, 0, 260, 30, 20);
         label->SetPivot(uikit::UIElementPivot::Center);
+        label->transform()->SetLocalPosition(Vector3(0, 0, 0));
         label->SetEffectStyle(1);
         label->SetDepth(3);
         zoneTabs_.push_back(sprite);

@@ -145,6 +145,7 @@ public:
         if (label) return;
         label = UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 18);
         label->SetPivot(kCentre);
+        MoveTo(label.get(), 0, 0);
     }
     void HookB(const engine::Value& value) override {
         if (!label) return;

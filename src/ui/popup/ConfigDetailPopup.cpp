@@ -195,7 +195,9 @@ void ConfigDetailPopup::OnBuilt() {
     auto hint = [&](const char* key, int y) {
         auto l = label(TextTable::GetText(key), 400, y, 20);
         l->SetEffectStyle(uikit::UILabel::Effect::None);
+        // Centred on its point, as the count above.
         l->SetPivot(uikit::UIElementPivot::Center);
+        l->transform()->SetLocalPosition(Vector3(400, float(y), 0));
         dark(l);
         l->gameObject()->SetActive(false);
         return l;

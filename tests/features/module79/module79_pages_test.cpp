@@ -22,6 +22,7 @@
 #include "features/module81/Module81Names.h"
 #include "features/module81/Module81TabPage.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -44,6 +45,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -94,6 +96,30 @@ TEST(Module79PlayerExtraPage, EachEntryCellHoldsTheEntryTheRecordsFifthFieldAndI
         EXPECT_EQ(table->at(names::kModule79EntryValueKey).As<int32_t>(), 7);
         EXPECT_EQ(table->at(names::kModule79EntryIndexKey).As<int32_t>(), k);
     }
+    // Shown in the page's list, each cell's text stands centred on its cell.
+    auto go = engine::GameObject::Create("extra page");
+    auto page = go->AddComponent<PlayerExtraPage>();
+    page->Build();
+    ASSERT_TRUE(page->entryGrid);
+    page->entryGrid->Reload(cells);
+    for (int i = 0; i < 10; ++i) {
+        engine::test::Step(1);
+        framework::EventChannels::TickAll();
+    }
+    int shown = 0;
+    for (const auto& label : go->GetComponentsInChildren<uikit::UILabel>(true)) {
+        if (label->GetText().find(names::kModule79EntryCountPrefix) == std::string::npos) continue;
+        ++shown;
+        const engine::Vector3* c = label->GetWorldCorners();
+        const engine::Vector3 cell = label->transform()->parent()->position();
+        const float half = label->transform()->lossyScale().x / 2;
+        EXPECT_NEAR((c[0].x + c[2].x) / 2, cell.x, half) << label->GetText();
+        EXPECT_NEAR((c[0].y + c[2].y) / 2, cell.y, half) << label->GetText();
+    }
+    EXPECT_EQ(shown, 2);
+    engine::Object::Destroy(go.get());
+    framework::EventChannels::ClearAll();
+    engine::test::Shutdown();
 }
 
 TEST(Module79PlayerExtraPage, ThreeSecondModelsGetTheirAttachmentsOnTheirPoints) {
