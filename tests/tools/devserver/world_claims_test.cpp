@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldFixture.h"
+#include "features/module02/Module02Names.h"
 #include "features/module26/Module26Names.h"
+#include "features/module29/Module29Names.h"
 #include "features/module37/Module37Names.h"
 #include "features/module77/Module77Names.h"
 #include "features/module81/Module81Names.h"
@@ -40,12 +42,17 @@
 #include "net/messages/Msg0550.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0552.h"
+#include "net/messages/Msg0566.h"
+#include "net/messages/Msg0567.h"
+#include "net/messages/Msg0571.h"
 #include "net/messages/Msg0596.h"
 #include "net/messages/Msg0597.h"
 #include "net/messages/Msg0600.h"
 #include "net/messages/Msg0630.h"
 #include "net/messages/Msg0631.h"
 #include "net/messages/Msg0632.h"
+#include "net/messages/Msg0814.h"
+#include "net/messages/Msg0815.h"
 #include "net/messages/Msg0921.h"
 #include "net/messages/Msg0991.h"
 #include "net/messages/Msg0995.h"
@@ -257,6 +264,10 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
     net::Msg0552 chest;
     chest.page = 1;
     chest.starTotal = 16;
+    net::Msg0814 box;
+    box.boxIndex = 1;
+    net::Msg0571 ranking;
+    ranking.actionId = 9;
     struct Case {
         const char* name;
         int32_t request;
@@ -325,6 +336,21 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
              return s ? int32_t(std::count(s->claimed.begin(), s->claimed.end(), 16)) : -1;
          },
          0, 1},
+        {"sect box", net::Msg0814::kMessageId, bytes(box), 815, true,
+         [](Player& p) {
+             p.SendRaw(fn::kModule29RequestOp07, {});
+             auto s = p.Next<net::Msg0815>();
+             return s ? int32_t(std::count(s->openedBoxes.begin(), s->openedBoxes.end(), 1)) : -1;
+         },
+         0, 1},
+        {"ranking reward", net::Msg0571::kMessageId, bytes(ranking), fn::kModule02ActionReplyId, true,
+         [](Player& p) {
+             net::Msg0567 ask;
+             p.Send(ask);
+             auto s = p.Next<net::Msg0566>();
+             return s ? s->actionState : -1;
+         },
+         1, 0},
     };
     const auto extra = Prepare(60);
     auto server = std::make_unique<WorldServer>(folder_, WORLD_DIR, extra);
@@ -386,6 +412,8 @@ TEST_F(WorldClaims, ARowNotReachedOrClaimedBeforeIsRefused) {
     net::Msg0552 chest;
     chest.page = 2;
     chest.starTotal = 24;
+    net::Msg0814 box;
+    box.boxIndex = 2;
     const struct {
         const char* name;
         int32_t request;
@@ -400,6 +428,7 @@ TEST_F(WorldClaims, ARowNotReachedOrClaimedBeforeIsRefused) {
         {"a letter without attachments", net::Msg0086::kMessageId, bytes(playersLetter),
          fn::kModule81ReplyMailChangedId},
         {"a chest above the stars", net::Msg0552::kMessageId, bytes(chest), fn::kHubPlainAckReplyId},
+        {"a sect box not reached", net::Msg0814::kMessageId, bytes(box), 815},
     };
     WorldServer server(folder_, WORLD_DIR, Prepare(40));
     Player p(server.port());
