@@ -75,9 +75,9 @@
 //
 // A claim gives a reward once a role: `claim ID KEY REWARDS` gives the
 // role the rewards (a JSON list of {"item":ID,"amount":N} for items of the
-// item table into the bag, {"item":[ID1,ID2],"amount":N} for the item of
-// the role's look, 1 or 2, as a row that names an item a look shows it,
-// {"wallet":K,"amount":N} for wallet amount K, 0
+// item table into the bag, {"item":[ID1,ID2,...],"amount":N} for the one
+// of the role's look (look 1 the first, look 2 the second), where a table
+// row names an item for each look, {"wallet":K,"amount":N} for wallet amount K, 0
 // to 8 as the balances record lists them) and keeps the claim's KEY with
 // it; a key claimed before, or a bag that cannot take every item, is
 // refused with the frame ID and the code (the world's bad request, -1001,

@@ -166,13 +166,17 @@
 //                        invitation or an application (Msg0198 to who
 //                        answers), 195 / 196 its answer (Msg0197 to every
 //                        member, or Msg0199 to who asked), 10100302 formed,
-//                        10100306 left
+//                        10100306 left; the instance lobby's rows (293 ->
+//                        Msg0413 and Msg0323 of the party's members, none
+//                        in no party) and its ready switch (301 -> Msg0323
+//                        to every member; refused in no party)
 //   claims               per role, the keys of the modules' rewards it
-//                        claimed (a script's claim): the items arrive in
-//                        the bag (Msg0040), a wallet amount in the wallet
-//                        (Msg0041), a second claim of a key and a claim the
-//                        bag cannot take are refused; the scripts' state
-//                        replies read them ($claimed, $claims)
+//                        claimed (a script's claim, of one key or of
+//                        several together): the items arrive in the bag
+//                        (Msg0040), a wallet amount in the wallet (Msg0041),
+//                        a second claim of a key and a claim the bag cannot
+//                        take are refused; the scripts' state replies read
+//                        them ($claimed, $claims)
 //   the dice board       per role (world_board.cpp): 11401511 -> Msg0314,
 //                        317 -> Msg0318 and Msg0532, 315 (a draw) ->
 //                        Msg0316 (and Msg0532 when a refill's wait starts),
