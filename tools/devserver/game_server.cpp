@@ -273,18 +273,23 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         if (w[0] == "on") {
             if (w.size() == 2 && (w[1] == "connect" || w[1] == "login" || w[1] == "clock")) {
                 section = w[1];
-            } else if ((w.size() == 3 || w.size() == 4) && w[1] == "message") {
+            } else if (w.size() >= 3 && w[1] == "message") {
                 int64_t id, nth = 0;
                 if (!ParseInt(w[2], id)) return fail("message id is not a number");
-                if (w.size() == 4 && w[3].find('=') != std::string::npos) {
-                    // The frames of the id whose field has that value.
+                if (w.size() >= 4 && w[3].find('=') != std::string::npos) {
+                    // The frames of the id whose fields have those values.
                     std::string why;
-                    if (!CheckModuleAction(ClassOfId(int32_t(id)), {w[3]}, false, "", &why)) return fail(why);
-                    section = "message " + std::to_string(id) + " " + w[3];
+                    const std::vector<std::string> condition(w.begin() + 3, w.end());
+                    for (const std::string& c : condition)
+                        if (c.find('=') == std::string::npos) return fail("'" + c + "' is no NAME=VALUE");
+                    if (!CheckModuleAction(ClassOfId(int32_t(id)), condition, false, "", &why)) return fail(why);
+                    section = "message " + std::to_string(id);
+                    for (const std::string& c : condition) section += " " + c;
                     out.sections[section];
                     out.sectionLines.emplace(section, number);
                     continue;
                 }
+                if (w.size() > 4) return fail("a message section takes one frame number");
                 if (w.size() == 4 && (!ParseInt(w[3], nth) || nth < 1))
                     return fail("the frame's number is not a whole number from 1");
                 section = "message " + std::to_string(id) + (nth > 0 ? " #" + std::to_string(nth) : "");
@@ -346,10 +351,15 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                                    reply, requestClass, &why))
                 return fail(why);
         } else if (a.verb == "claim") {
-            if (!need(3, 3) || !numbers(0, 1)) return fail("bad arguments for 'claim' (claim ID KEY REWARDS)");
+            if (a.args.size() < 3 || a.args.size() % 2 == 0 || !numbers(0, 1))
+                return fail("bad arguments for 'claim' (claim ID KEY REWARDS [KEY REWARDS ...])");
             std::string why;
-            std::vector<ScriptReward> rewards;
-            if (!CheckClaimKey(a.args[1], &why) || !ReadRewards(a.args[2], rewards, &why)) return fail(why);
+            std::set<std::string> keys;
+            for (size_t i = 1; i + 1 < a.args.size(); i += 2) {
+                std::vector<ScriptReward> rewards;
+                if (!CheckClaimKey(a.args[i], &why) || !ReadRewards(a.args[i + 1], rewards, &why)) return fail(why);
+                if (!keys.insert(a.args[i]).second) return fail("the claim names " + a.args[i] + " twice");
+            }
         } else if (a.verb == "entities") {
             int64_t every = 0;
             ok = need(0, 1) && (a.args.empty() || (ParseInt(a.args[0], every) && every >= 0 && every <= 3600000));
@@ -1150,10 +1160,15 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     continue;
                 }
                 std::string why;
-                std::vector<ScriptReward> rewards;
+                std::vector<ScriptClaim> claims;
+                bool read = true;
+                for (size_t i = 1; read && i + 1 < a.args.size(); i += 2) {
+                    claims.push_back({a.args[i], {}});
+                    read = ReadRewards(a.args[i + 1], claims.back().rewards, &why);
+                }
                 int32_t code = world_kit::kCodeBadRequest;
-                if (ReadRewards(a.args[2], rewards, &why))
-                    code = world_->Claim(*s->link, a.args[1], rewards);
+                if (read)
+                    code = world_->Claim(*s->link, claims);
                 else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);
                 if (code != 0) {
@@ -1236,15 +1251,25 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     // the frames of its id, else the one for every frame of the id.
     auto messageSection = [&](int32_t id, const Bytes& payload) -> const std::vector<GameScriptAction>* {
         const std::string key = "message " + std::to_string(id);
-        // A section for a field's value comes first: "message 365 kind=2";
-        // the value may be the own character's ("playerId=$ownId").
+        // A section for fields' values comes first: "message 365 kind=2",
+        // the one naming most fields when several match ("message 632
+        // entryId=11 subEntryId=2" before "message 632 entryId=11"); the
+        // value may be the own character's ("playerId=$ownId").
+        const std::vector<GameScriptAction>* best = nullptr;
+        size_t bestFields = 0;
         for (auto v = options_.script.sections.lower_bound(key + " "); v != options_.script.sections.end(); ++v) {
             if (v->first.compare(0, key.size() + 1, key + " ") != 0) break;
-            std::vector<std::string> condition{v->first.substr(key.size() + 1)};
-            if (condition.front().find('=') == std::string::npos) continue;
-            if (!TakeOwnRole(condition, ownRole(), nullptr)) continue;
-            if (MatchRequest(ClassOfId(id), condition, id, payload, nullptr)) return &v->second;
+            std::vector<std::string> condition;
+            std::istringstream fields(v->first.substr(key.size() + 1));
+            for (std::string f; fields >> f;) condition.push_back(f);
+            if (condition.empty() || condition.front().find('=') == std::string::npos) continue;
+            if (condition.size() <= bestFields || !TakeOwnRole(condition, ownRole(), nullptr)) continue;
+            if (MatchRequest(ClassOfId(id), condition, id, payload, nullptr)) {
+                best = &v->second;
+                bestFields = condition.size();
+            }
         }
+        if (best) return best;
         auto it = s->framesOfId.find(id);
         if (it != s->framesOfId.end())
             if (auto* nth = section(key + " #" + std::to_string(it->second))) return nth;

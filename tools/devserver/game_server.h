@@ -63,9 +63,11 @@
 // server's 0, create 4, random name 725 and the role query 10600103), and
 // message ID N: only the connection's Nth frame of that id, which then runs
 // in place of the "message ID" section (a quest offered first and handed in
-// later), message ID NAME=VALUE: the frames of that id whose field NAME has
-// that value (as an expect line compares it), which then run in place of
-// the other two (a shop's list asked for by its shop id), and command WORD: a typed developer command (message 12) whose
+// later), message ID NAME=VALUE [NAME=VALUE ...]: the frames of that id
+// whose fields have those values (as an expect line compares them), which
+// then run in place of the other two, the section naming most fields when
+// several match (a shop's list asked for by its shop id; a step of an
+// entry: entryId=11 subEntryId=2), and command WORD: a typed developer command (message 12) whose
 // word is WORD, which then runs in place of the "message 12" section (a
 // state or window message the world sends only when the developer asks for
 // it; the server logs every command's word). Actions:

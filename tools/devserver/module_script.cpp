@@ -628,6 +628,22 @@ bool ReadRewards(const std::string& text, std::vector<ScriptReward>& out, std::s
         };
         if (!row.is_object()) return fail("a reward that is no object");
         ScriptReward r;
+        // A list of items: the one of the role's look (the first for look 1).
+        if (row.contains("item") && row["item"].is_array()) {
+            if (row["item"].empty()) return fail("an empty list of items");
+            for (const Json& id : row["item"]) {
+                if (!id.is_number_integer() || id.get<int64_t>() <= 0 || id.get<int64_t>() > INT32_MAX)
+                    return fail("an item id that is none");
+                r.byLook.push_back(id.get<int32_t>());
+            }
+            const auto amount = whole("amount");
+            if (row.contains("wallet")) return fail("a reward names an item or a wallet amount, one of them");
+            if (!amount || *amount <= 0 || *amount > INT32_MAX) return fail("a reward without a positive amount");
+            r.item = r.byLook.front();
+            r.amount = *amount;
+            out.push_back(r);
+            continue;
+        }
         const auto item = whole("item"), wallet = whole("wallet"), amount = whole("amount");
         if (item.has_value() == wallet.has_value())
             return fail("a reward names an item or a wallet amount, one of them");

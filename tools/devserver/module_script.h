@@ -75,7 +75,9 @@
 //
 // A claim gives a reward once a role: `claim ID KEY REWARDS` gives the
 // role the rewards (a JSON list of {"item":ID,"amount":N} for items of the
-// item table into the bag, {"wallet":K,"amount":N} for wallet amount K, 0
+// item table into the bag, {"item":[ID1,ID2,...],"amount":N} for the one
+// of the role's look (look 1 the first, look 2 the second), where a table
+// row names an item for each look, {"wallet":K,"amount":N} for wallet amount K, 0
 // to 8 as the balances record lists them) and keeps the claim's KEY with
 // it; a key claimed before, or a bag that cannot take every item, is
 // refused with the frame ID and the code (the world's bad request, -1001,
@@ -86,6 +88,15 @@
 //   on message 535 rowId=40
 //     claim 536 module15.40 [{"item":200001,"amount":1}]
 //     reply Msg0536 0 rowId=40
+//
+// A claim of several keys, `claim ID KEY REWARDS KEY REWARDS ...`, gives
+// together what the keys the role has not claimed yet give (a claim-all):
+// every item of them into the bag or none, and refuses as above when every
+// key was claimed before:
+//
+//   on message 11400305
+//     claim 11400305 module81.11 [{"item":200001,"amount":1}] module81.15 [{"item":200004,"amount":2}]
+//     send 11400305 0
 //
 // Without a world (no bag, no role) a claim gives nothing and the section
 // goes on. A reply's $claimed(KEY|A|B) is A when the role has claimed KEY,
@@ -166,11 +177,19 @@ bool MatchRequest(const std::string& className, const std::vector<std::string>& 
                   const std::vector<uint8_t>& payload, std::string* difference);
 
 // A reward of a claim: an item (its id, with wallet -1) or a wallet amount
-// (item 0, its index 0 to 8), and how many.
+// (item 0, its index 0 to 8), and how many. An item that depends on the
+// role's look has the look's items, the first for look 1 (item is the first).
 struct ScriptReward {
     int32_t item = 0;
     int32_t wallet = -1;
     int64_t amount = 0;
+    std::vector<int32_t> byLook;
+};
+
+// A claim's key and the rewards it gives.
+struct ScriptClaim {
+    std::string key;
+    std::vector<ScriptReward> rewards;
 };
 
 // The rewards of a claim's JSON list; false with a reason (no list, a row

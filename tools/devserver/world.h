@@ -169,13 +169,17 @@
 //                        invitation or an application (Msg0198 to who
 //                        answers), 195 / 196 its answer (Msg0197 to every
 //                        member, or Msg0199 to who asked), 10100302 formed,
-//                        10100306 left
+//                        10100306 left; the instance lobby's rows (293 ->
+//                        Msg0413 and Msg0323 of the party's members, none
+//                        in no party) and its ready switch (301 -> Msg0323
+//                        to every member; refused in no party)
 //   claims               per role, the keys of the modules' rewards it
-//                        claimed (a script's claim): the items arrive in
-//                        the bag (Msg0040), a wallet amount in the wallet
-//                        (Msg0041), a second claim of a key and a claim the
-//                        bag cannot take are refused; the scripts' state
-//                        replies read them ($claimed, $claims)
+//                        claimed (a script's claim, of one key or of
+//                        several together): the items arrive in the bag
+//                        (Msg0040), a wallet amount in the wallet (Msg0041),
+//                        a second claim of a key and a claim the bag cannot
+//                        take are refused; the scripts' state replies read
+//                        them ($claimed, $claims)
 //   the mount            per role (world_mount.cpp): Module21's container
 //                        (its eight slots, in the lists on entering the map);
 //                        11400414 -> Msg0862 (its model, its own stats and
@@ -360,12 +364,14 @@ public:
     // (Msg0056) moves the role as it moves the client (world_exits.cpp).
     void ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload);
     // The link's role claims a module script's rewards (module_script.h's
-    // claim: items into the bag, wallet amounts) under the key, once: 0 when they
-    // are given (the bag's gain, Msg0040, and the balances, Msg0041) and the
-    // claim is kept; kCodeBadRequest when the role claimed the key before,
-    // kCodeBagFull when the bag cannot take every item (nothing given
-    // then), kCodeSystemError when the store could not keep it.
-    int32_t Claim(Link& link, const std::string& key, const std::vector<ScriptReward>& rewards);
+    // claim: items into the bag, wallet amounts) under their keys, once a
+    // key: the keys it has not claimed yet are given together. 0 when they
+    // are given (the bag's gain, Msg0040, and the balances, Msg0041) and
+    // their keys kept; kCodeBadRequest when the role claimed every key
+    // before, kCodeBagFull when the bag cannot take every item of them
+    // (nothing given, no key kept), kCodeSystemError when the store could
+    // not keep it.
+    int32_t Claim(Link& link, const std::vector<ScriptClaim>& claims);
     // The keys the link's role has claimed (none without a role).
     std::set<std::string> ClaimsOf(const Link& link);
     // Where a role signs in: the map it was last on (kept with it over a
@@ -711,6 +717,10 @@ private:
     void FormParty(Link& link, const Bytes& payload);
     void LeaveParty(Link& link, const Bytes& payload);
     void InvitablePlayers(Link& link, const Bytes& payload);
+    // The instance lobby: 293 its rows of the role's party (none in no
+    // party), 301 a member's ready switch.
+    void LobbyRows(Link& link, const Bytes& payload);
+    void LobbyReady(Link& link, const Bytes& payload);
     // What the map's entry sends of them (the friends' list, the party).
     void SendSocialOnEntry(Link& link);
     // A role that leaves the game leaves its party.
@@ -718,6 +728,7 @@ private:
     struct Party {
         int64_t leader = 0;
         std::vector<int64_t> members;  // the leader first
+        std::set<int64_t> ready;       // the members ready in the instance lobby
     };
     // The party a role is in (none: nullptr).
     Party* PartyOf(int64_t roleId);

@@ -1,6 +1,7 @@
 // Rewards a module's script gives once a role (module_script.h's claim):
 // the items into the bag as every gain goes there, the wallet amounts into
-// the wallet, and the claim's key kept with the role, in one transaction.
+// the wallet, and the claim's keys kept with the role, in one transaction.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,51 +14,70 @@ namespace devserver {
 
 using namespace world_kit;
 
-int32_t World::Claim(Link& link, const std::string& key, const std::vector<ScriptReward>& rewards) {
+int32_t World::Claim(Link& link, const std::vector<ScriptClaim>& claims) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (link.roleId == 0) return kCodeBadRequest;
+    if (link.roleId == 0 || claims.empty()) return kCodeBadRequest;
     int32_t code = 0;
     std::string why;
+    std::string named;
+    for (const ScriptClaim& c : claims) named += (named.empty() ? "" : ",") + c.key;
     const bool kept = Atomically(
         0, &link,
         [&] {
-            if (store_.ClaimsOf(link.roleId).count(key)) {
-                Log("role " + std::to_string(link.roleId) + " claimed " + key + " before: refused");
+            // The keys claimed before are passed over; with none left the
+            // claim is refused.
+            const std::set<std::string> before = store_.ClaimsOf(link.roleId);
+            std::vector<const ScriptClaim*> open;
+            for (const ScriptClaim& c : claims)
+                if (!before.count(c.key)) open.push_back(&c);
+            if (open.empty()) {
+                Log("role " + std::to_string(link.roleId) + " claimed " + named + " before: refused");
                 code = kCodeBadRequest;
                 return;
             }
             std::vector<std::pair<int32_t, int32_t>> items;
             bool wallet = false;
-            for (const ScriptReward& r : rewards) {
-                if (r.item != 0)
-                    items.emplace_back(r.item, static_cast<int32_t>(r.amount));
-                else
-                    wallet = true;
+            auto role = RoleOf(link);
+            for (const ScriptClaim* c : open)
+                for (const ScriptReward& r : c->rewards) {
+                    if (r.item == 0) {
+                        wallet = true;
+                        continue;
+                    }
+                    int32_t item = r.item;
+                    if (!r.byLook.empty()) {
+                        const size_t look = role ? size_t(CharacterVariant(*role) - 1) : 0;
+                        item = r.byLook[std::min(look, r.byLook.size() - 1)];
+                    }
+                    items.emplace_back(item, static_cast<int32_t>(r.amount));
+                }
+            if (wallet && !role) {
+                code = kCodeBadRequest;
+                return;
             }
-            // All of it or nothing: a bag that cannot take every item gets none.
+            // All of it or nothing: a bag that cannot take every item of
+            // every open key gets none, and no key is kept.
             if (!items.empty() && !GiveItems(link, link.roleId, items)) {
-                Log("role " + std::to_string(link.roleId) + " cannot claim " + key + ": the bag is full");
+                Log("role " + std::to_string(link.roleId) + " cannot claim " + named + ": the bag is full");
                 code = features::names::kCodeBagFull;
                 return;
             }
             if (wallet) {
-                auto role = RoleOf(link);
-                if (!role) {
-                    code = kCodeBadRequest;
-                    return;
-                }
-                for (const ScriptReward& r : rewards)
-                    if (r.item == 0 && r.wallet >= 0 && size_t(r.wallet) < role->wallet.size())
-                        role->wallet[size_t(r.wallet)] += r.amount;
+                for (const ScriptClaim* c : open)
+                    for (const ScriptReward& r : c->rewards)
+                        if (r.item == 0 && r.wallet >= 0 && size_t(r.wallet) < role->wallet.size())
+                            role->wallet[size_t(r.wallet)] += r.amount;
                 store_.SaveRole(*role);
                 SendBalances(link, *role);
             }
-            store_.PutClaim(link.roleId, key);
-            Log("role " + std::to_string(link.roleId) + " claimed " + key);
+            for (const ScriptClaim* c : open) {
+                store_.PutClaim(link.roleId, c->key);
+                Log("role " + std::to_string(link.roleId) + " claimed " + c->key);
+            }
         },
         &why);
     if (!kept) {
-        Log("the claim " + key + " of role " + std::to_string(link.roleId) + " not kept: " + why);
+        Log("the claim " + named + " of role " + std::to_string(link.roleId) + " not kept: " + why);
         return kCodeSystemError;
     }
     return code;

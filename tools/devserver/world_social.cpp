@@ -36,6 +36,15 @@
 //   10100306          the role leaves (kModule97LeftReplyId); the others get
 //                     the party without it, a new leader when it led, or no
 //                     party (Msg0197 with its no-party flag) when one is left
+// The instance lobby (the request hub's requests, in place of the scripts'
+// rows for a role of the world):
+//   293 entry         the lobby's rows of the role's party: each member's
+//                     detail (Msg0413: the attempts it has, 1) and readiness
+//                     (Msg0323); a role in no party has no members to list,
+//                     so both lists are empty (its cards stay empty)
+//   301 ready         a member's ready switch: every member gets the
+//                     party's readiness (Msg0323); a role in no party has
+//                     none to switch: refused (Msg0323's id, bad request)
 // A role that leaves the game leaves its party the same way; one entering
 // the map gets its friends' list and, in a party, the party, and none of
 // the scripts' party requests or team invitations (World::
@@ -64,9 +73,15 @@
 #include "net/messages/Msg0197.h"
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0199.h"
+#include "net/messages/Msg0293.h"
 #include "net/messages/Msg0300.h"
+#include "net/messages/Msg0301.h"
+#include "net/messages/Msg0323.h"
+#include "net/messages/Msg0413.h"
 #include "net/messages/Msg1020.h"
 #include "net/messages/Msg1045.h"
+#include "net/messages/Msg1063.h"
+#include "net/messages/Msg1081.h"
 #include "world.h"
 #include "world_kit.h"
 
@@ -81,6 +96,9 @@ namespace fn = features::names;
 
 constexpr int32_t kListPlayers = 62, kListAdd = 63, kListRemove = 64, kListSearch = 65, kListRecord = 77;
 constexpr int32_t kPartyInvite = 194, kAnswerApplication = 195, kAnswerInvitation = 196;
+// The attempts a member's lobby card shows it has (the world keeps no
+// instance attempts).
+constexpr int32_t kLobbyAttempts = 1;
 // The two lists the world keeps.
 constexpr int32_t kFriends = 1, kBlocked = 3;
 // The kinds of a party request: an application to join the answering
@@ -133,6 +151,8 @@ void World::SocialRoutes(Routes& routes) {
     Add(routes, kAnswerInvitation, inPlace(&World::AnswerInvitation));
     Add(routes, fn::kModule97CreateCommand, inPlace(&World::FormParty, nullptr, true));
     Add(routes, fn::kModule97LeaveCommand, inPlace(&World::LeaveParty, nullptr, true));
+    Add(routes, net::Msg0293::kMessageId, inPlace(&World::LobbyRows));
+    Add(routes, net::Msg0301::kMessageId, inPlace(&World::LobbyReady));
 }
 
 World::Link* World::GameLinkOf(int64_t roleId) {
@@ -461,6 +481,7 @@ void World::LeavePartyOf(int64_t roleId, bool told) {
     Party left = *party;
     parties_.erase(party->leader);
     left.members.erase(std::remove(left.members.begin(), left.members.end(), roleId), left.members.end());
+    left.ready.erase(roleId);
     Log("role " + std::to_string(roleId) + (told ? " leaves" : " leaves the game and") + " its party");
     if (left.members.size() <= 1) {
         // One left: no party.
@@ -472,6 +493,56 @@ void World::LeavePartyOf(int64_t roleId, bool told) {
     }
     if (left.leader == roleId) left.leader = left.members.front();
     SendParty(parties_.emplace(left.leader, left).first->second);
+}
+
+// ---------------------------------------------------------------- the instance lobby
+
+namespace {
+
+// The lobby's readiness rows of a party's members into the list.
+void PutReadiness(net::Msg0323& states, const std::vector<int64_t>& members, const std::set<int64_t>& ready) {
+    for (int64_t id : members) {
+        auto e = std::make_unique<net::Msg1063>();
+        e->memberId = id;
+        e->ready = ready.count(id) > 0;
+        states.entries.push_back(std::move(e));
+    }
+}
+
+}  // namespace
+
+void World::LobbyRows(Link& link, const Bytes&) {
+    const Party* party = PartyOf(link.roleId);
+    net::Msg0413 details;
+    if (party)
+        for (int64_t id : party->members) {
+            auto e = std::make_unique<net::Msg1081>();
+            e->memberId = id;
+            e->detail = kLobbyAttempts;
+            details.updates.push_back(std::move(e));
+        }
+    net::Msg0323 states;
+    if (party) PutReadiness(states, party->members, party->ready);
+    Send(link, FrameOf(details));
+    Send(link, FrameOf(states));
+}
+
+void World::LobbyReady(Link& link, const Bytes& payload) {
+    auto m = Read<net::Msg0301>(payload);
+    Party* party = PartyOf(link.roleId);
+    if (!m || !party) {
+        Send(link, MakeFrame(net::Msg0323::kMessageId, kCodeBadRequest, {}));
+        return;
+    }
+    if (m->ready)
+        party->ready.insert(link.roleId);
+    else
+        party->ready.erase(link.roleId);
+    net::Msg0323 states;
+    PutReadiness(states, party->members, party->ready);
+    const Bytes frame = FrameOf(states);
+    for (int64_t id : party->members)
+        if (Link* l = GameLinkOf(id)) Send(*l, frame);
 }
 
 void World::SendSocialOnEntry(Link& link) {

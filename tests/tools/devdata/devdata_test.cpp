@@ -1182,24 +1182,40 @@ TEST_F(DevData, TheWorldsMonsterCastsHaveTheirSkillRows) {
 
 // The development world's Module37 state fills the whole prize row, each
 // prize, combined prize and board slot an item of the item table (a
-// covered slot's id is negative).
+// covered slot's id is negative), the board's slots both before the role's
+// claim and after it ($claimed(KEY|CLAIMED|NOT)).
 TEST_F(DevData, TheWorldsModule37StateFillsItsPrizeRowWithItems) {
     const nlohmann::json items = Table("item");
     std::string state;
     for (const std::string& line : Lines(ReadWorld(fs::path(WORLD_DIR) / "module37.script")))
         if (line.find("reply Msg0991 ") != std::string::npos) state = line;
     ASSERT_FALSE(state.empty());
-    auto list = [&](const std::string& name) {
+    auto text = [&](const std::string& name) {
         const size_t at = state.find(" " + name + "=");
-        if (at == std::string::npos) return nlohmann::json();
+        if (at == std::string::npos) return std::string();
         const size_t from = at + name.size() + 2;
-        return nlohmann::json::parse(state.substr(from, state.find(' ', from) - from), nullptr, false);
+        return state.substr(from, state.find(' ', from) - from);
     };
-    const nlohmann::json prizes = list("prizes"), combined = list("combinedPrizes"), slots = list("slots");
-    ASSERT_TRUE(prizes.is_array() && combined.is_array() && slots.is_array()) << state;
+    auto list = [&](const std::string& value) { return nlohmann::json::parse(value, nullptr, false); };
+    std::string board = text("slots");
+    const std::string claimed = "$claimed(";
+    std::vector<std::string> boards{board};
+    if (board.starts_with(claimed) && board.ends_with(")")) {
+        board = board.substr(claimed.size(), board.size() - claimed.size() - 1);
+        const size_t first = board.find('|'), second = board.find('|', first + 1);
+        ASSERT_NE(second, std::string::npos) << board;
+        boards = {board.substr(first + 1, second - first - 1), board.substr(second + 1)};
+    }
+    const nlohmann::json prizes = list(text("prizes")), combined = list(text("combinedPrizes"));
+    std::vector<nlohmann::json> slots;
+    for (const std::string& b : boards) slots.push_back(list(b));
+    ASSERT_TRUE(prizes.is_array() && combined.is_array()) << state;
+    for (const nlohmann::json& b : slots) ASSERT_TRUE(b.is_array()) << state;
     EXPECT_EQ(prizes.size(), size_t(features::Module37Window::kPrizeCells));
     EXPECT_FALSE(combined.empty());
-    for (const nlohmann::json* rows : {&prizes, &combined, &slots})
+    std::vector<const nlohmann::json*> all{&prizes, &combined};
+    for (const nlohmann::json& b : slots) all.push_back(&b);
+    for (const nlohmann::json* rows : all)
         for (const auto& row : *rows) {
             const int id = row.value("itemId", 0);
             EXPECT_TRUE(items.contains(std::to_string(std::abs(id)))) << row.dump();

@@ -36,10 +36,14 @@
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0199.h"
 #include "net/messages/Msg0232.h"
+#include "net/messages/Msg0293.h"
 #include "net/messages/Msg0300.h"
+#include "net/messages/Msg0301.h"
+#include "net/messages/Msg0323.h"
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0330.h"
+#include "net/messages/Msg0413.h"
 #include "net/messages/Msg0584.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
@@ -510,6 +514,60 @@ TEST_F(WorldSocial, NoRandomNameIsAnotherPlayersInTheScripts) {
             ASSERT_TRUE(name);
             EXPECT_EQ(scripts.find(name->name), std::string::npos) << name->name;
         }
+}
+
+// The instance lobby's rows are the role's own party's: a role in no
+// party gets none (not the scripts' party of two development players) and
+// its ready switch is refused; in a party, every member's row, and a
+// member's ready switch reaches every member.
+TEST_F(WorldSocial, TheInstanceLobbyListsTheRolesOwnPartyOrNone) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "lobby-a", "独行剑客", 1);
+    auto sessionB = Enter(b, "lobby-b", "同行道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    const int64_t idA = sessionA->entityId, idB = sessionB->entityId;
+    // The members the lobby lists (its details and readiness agree).
+    auto rows = [](Player& p) {
+        net::Msg0293 open;
+        open.entryId = 20100;
+        p.Send(open);
+        auto details = p.Next<net::Msg0413>();
+        auto states = p.Next<net::Msg0323>();
+        std::vector<std::pair<int64_t, bool>> out;
+        EXPECT_TRUE(details && states);
+        if (!details || !states) return out;
+        EXPECT_EQ(details->updates.size(), states->entries.size());
+        for (size_t i = 0; i < states->entries.size() && i < details->updates.size(); ++i) {
+            EXPECT_EQ(details->updates[i]->memberId, states->entries[i]->memberId);
+            out.emplace_back(states->entries[i]->memberId, states->entries[i]->ready);
+        }
+        return out;
+    };
+    using Rows = std::vector<std::pair<int64_t, bool>>;
+    EXPECT_EQ(rows(a), Rows{}) << "a role in no party lists no members";
+    net::Msg0301 ready;
+    ready.ready = true;
+    a.Send(ready);
+    auto refused = a.WaitFor(net::Msg0323::kMessageId);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, -1001);
+
+    Invite(a, idB);
+    ASSERT_TRUE(b.Next<net::Msg0198>());
+    Answer<net::Msg0196>(b, 1, idA);
+    ASSERT_TRUE(a.Next<net::Msg0197>());
+    ASSERT_TRUE(b.Next<net::Msg0197>());
+    EXPECT_EQ(rows(a), (Rows{{idA, false}, {idB, false}}));
+    b.Send(ready);
+    for (Player* p : {&a, &b}) {
+        auto states = p->Next<net::Msg0323>();
+        ASSERT_TRUE(states);
+        ASSERT_EQ(states->entries.size(), 2u);
+        EXPECT_FALSE(states->entries[0]->ready);
+        EXPECT_TRUE(states->entries[1]->ready) << "B is ready";
+    }
+    EXPECT_EQ(rows(b), (Rows{{idA, false}, {idB, true}}));
 }
 
 }  // namespace
