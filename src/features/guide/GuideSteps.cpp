@@ -698,10 +698,11 @@ void SpawnActorStep::PoseSpecialActor() {
     auto root = Actor->GetRootObject();
     if (!root) return;
     Actor->SetMapPosition(kPoseX, kPoseY);
-    engine::Transform* child = root->transform()->Find(n::kGuidePosedActorChild);
+    // The pose child and the clip are on the loaded model when the root has none.
+    engine::Transform* child = EntityPart(*Actor, n::kGuidePosedActorChild);
     if (!child) throw std::invalid_argument("spawn actor: the posed character has no pose child");
     child->gameObject()->SetActive(true);
-    auto animation = root->GetComponent<engine::Animation>();
+    engine::Animation* animation = EntityAnimation(*Actor);
     if (!animation) throw std::invalid_argument("spawn actor: the posed character has no animation");
     animation->Play(n::kGuidePosedActorClip);
     auto keep = shared_from_this();
@@ -938,7 +939,8 @@ void GuideAnimationStep::Start() {
         auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
         if (!entity || !entity->GetRootObject())
             throw std::invalid_argument("guided animation: no entity " + std::to_string(Source->EntityId));
-        auto animation = entity->GetRootObject()->GetComponent<engine::Animation>();
+        // The clip is on the entity's loaded model when its root has none.
+        engine::Animation* animation = EntityAnimation(*entity);
         if (!animation) throw std::invalid_argument("guided animation: no animation on the entity");
         animation->Play(n::kGuideAnimClip);
     } catch (...) {
