@@ -606,7 +606,8 @@ TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter
 
 // The entities as the game loads them: the body's clips are on the model
 // under the root. The clip plays there; the own character's final point
-// goes to the hub; both legs and the placement follow.
+// goes to the hub; both legs and the placement follow, also for an entity
+// without a clip.
 TEST_F(StoryRun, TheGuidedAnimationPlaysOnTheLoadedModelAndRunsToItsEnd) {
     engine::Application::SetPersistentDataPath(DEVDATA_DIR);
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
@@ -642,6 +643,19 @@ TEST_F(StoryRun, TheGuidedAnimationPlaysOnTheLoadedModelAndRunsToItsEnd) {
     EXPECT_EQ(notes.entries.size(), 1u) << "another entity sends nothing";
     Ticks(120);
     EXPECT_EQ(other->GetPosition(), engine::Vector2(1982, 2482));
+
+    // An entity whose model has no clips: the step fails where it looks
+    // for the clip, and the glide it started still runs both legs and
+    // places the entity.
+    auto bare = AddActor(42, nullptr, 2377 - 80, 2199);
+    EXPECT_THROW(StartGuideAnimation(42), std::invalid_argument);
+    Ticks(11);
+    EXPECT_EQ(bare->GetPosition(), engine::Vector2(2377, 2199)) << "the first leg";
+    Ticks(60);
+    EXPECT_EQ(bare->GetPosition(), engine::Vector2(1982, 2482)) << "the second leg and the placement";
+    EXPECT_EQ(bare->GetData()->MapY, 2482);
+    // An entity that is not there starts no glide and keeps nothing.
+    EXPECT_THROW(StartGuideAnimation(43), std::invalid_argument);
 }
 
 // The registry makes drop items and characters as the scene does (the rest is not needed).
