@@ -58,7 +58,7 @@ const engine::Color kRed(125 / 255.0f, 0, 0, 1);
 std::string Key(const char* key) { return TextTable::GetText(key); }
 
 std::string ImagePath(const char* image) {
-    return framework::AssetPaths::BundlePathMapped(n::kCountdownListFolder, image, "");
+    return framework::AssetPaths::BundlePathMapped(n::kCountdownListWindowName, image, "");
 }
 
 }  // namespace
@@ -303,7 +303,7 @@ void CountdownListWindow::OnOpenButton(engine::GameObject*) {
 void CountdownListWindow::OnCloseButton(engine::GameObject*) { Close(); }
 
 void CountdownListWindow::Close() {
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kCountdownListFolder, ""));
+    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kCountdownListWindowName, ""));
     framework::AppFacade::Instance().RemoveMediator(n::kCountdownListMediatorName);
     mediator.reset();
     WindowBase::Close();
