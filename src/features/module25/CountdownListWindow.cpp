@@ -150,8 +150,8 @@ void Feature58Mediator::HandleNotification(framework::INotification& notificatio
 CountdownListWindow::CountdownListWindow() = default;
 CountdownListWindow::~CountdownListWindow() = default;
 
-int32_t CountdownListWindow::PageAfterDrag(int32_t page, float distance, int32_t count) {
-    if (distance > -kSwipeDistance && distance < kSwipeDistance) return page;
+std::optional<int32_t> CountdownListWindow::PageAfterDrag(int32_t page, float distance, int32_t count) {
+    if (distance > -kSwipeDistance && distance < kSwipeDistance) return std::nullopt;
     const int32_t next = page - (distance >= 0 ? 1 : -1);
     return std::min(std::max(next, 0), count - 1);
 }
@@ -249,7 +249,7 @@ void CountdownListWindow::Tick() {
 
 void CountdownListWindow::OnDragFinished() {
     if (const uikit::UIPointerState* touch = uikit::UICamera::currentPointer)
-        GoToPage(PageAfterDrag(currentPage, touch->totalDelta.x, pageCount), false);
+        if (auto page = PageAfterDrag(currentPage, touch->totalDelta.x, pageCount)) GoToPage(*page, false);
     UpdatePageDots();
 }
 
