@@ -502,6 +502,9 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
             }
             break;
         case 3:
+            // The change is the only message that reports the total value:
+            // the actor keeps it, so that the note and the readers of the
+            // record (the main screen's power) have it rather than 0.
             v.totalValue = change.newValue;
             if (kind == framework::EntityKind::Kind262)
                 engine::Debug::Log("own character: power " + std::to_string(v.totalValue));
