@@ -1215,7 +1215,10 @@ void ActorAnimationEvents::OnEvent2() {
 void ActorAnimationEvents::OnEvent3() {
     auto o = owner.lock();
     if (o && o->GetData()) o->OnAnimationEvent3();
-    if (callback) callback();
+    // The event's callback is part of the receiver's set-up: a receiver
+    // without one is a fault, reported after the owner's hook has run.
+    if (!callback) throw std::logic_error("actor animation event 3: the receiver has no callback");
+    callback();
 }
 void ActorAnimationEvents::OnEvent4() {
     if (auto o = owner.lock()) o->OnAnimationEvent4();
