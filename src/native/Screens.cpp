@@ -88,7 +88,9 @@ void HeadlessSignInScreen::Start() {
     // The rules of the screen it stands in for.
     SignInChain::Rules rules;
     rules.networkToastOnNonObject = kind_ == Kind::QuickLogin;
-    rules.logUserIdAnswer = true;
+    // As the saved-account screen, every user-id answer is logged; as quick play, the accepted one.
+    rules.userIdLog =
+        kind_ == Kind::QuickLogin ? SignInChain::Rules::UserIdLog::Accepted : SignInChain::Rules::UserIdLog::Every;
     auto chain = SignInChain::Make(
         rules, nullptr, [weak, done = success_](const std::string& result, const QelnUserInfo& record) {
             if (done) done(platform::Value(result));

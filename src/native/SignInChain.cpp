@@ -1,5 +1,6 @@
 #include "native/SignInChain.h"
 
+#include <cctype>
 #include <exception>
 
 #include "native/Md5.h"
@@ -23,7 +24,32 @@ std::optional<std::string> Member(const platform::Value& object, std::string_vie
     return text;
 }
 
+// A member name that speaks of a secret.
+bool SecretName(std::string name) {
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"token", "password", "passwd", "secret"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+platform::Value Masked(const platform::Value& v) {
+    if (v.isArray()) {
+        platform::Value out = platform::Value::Array();
+        for (const platform::Value& item : v.items()) out.push_back(Masked(item));
+        return out;
+    }
+    if (!v.isDictionary()) return v;
+    platform::Value out = platform::Value::Dictionary();
+    for (const std::string& key : v.keys()) out.set(key, SecretName(key) ? platform::Value("***") : Masked(v.get(key)));
+    return out;
+}
+
 }  // namespace
+
+std::string SignInChain::LoggedAnswer(const std::string& reply) {
+    auto json = platform::JSONSerialization::Parse(reply);
+    return json ? Masked(*json).Description() : platform::Value().Description();
+}
 
 std::shared_ptr<SignInChain> SignInChain::Make(Rules rules, StepFlag flag, Finished finished) {
     auto chain = std::shared_ptr<SignInChain>(new SignInChain());
@@ -122,6 +148,8 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
     auto onUserId = [self, record](const std::string& token) {
         return [self, record, token](const std::string& reply, const ReplyHeaders&) {
             self->Handle([&] {
+                if (self->rules_.userIdLog == Rules::UserIdLog::Every)
+                    platform::NSLog("getUserIdCompletionBlock " + LoggedAnswer(reply));
                 auto json = self->Answer(reply);
                 if (!json) return;
                 const platform::Value* id = json->find("id");
@@ -130,8 +158,8 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
                     self->Fail(kInternalError);
                     return;
                 }
-                // The user-id answer names the user; it carries no token.
-                if (self->rules_.logUserIdAnswer) platform::NSLog("getUserIdCompletionBlock " + reply);
+                if (self->rules_.userIdLog == Rules::UserIdLog::Accepted)
+                    platform::NSLog("getUserIdCompletionBlock " + LoggedAnswer(reply));
                 platform::Value result = platform::Value::Dictionary();
                 result.set("accesstoken", token);
                 result.set("userid", *id);

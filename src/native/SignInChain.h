@@ -51,8 +51,9 @@ public:
         // The third failure of the token or user-id request: the network
         // toast (the login's and the registration's always show it).
         bool toastOnLaterLastFailure = true;
-        // The user-id answer goes to the debug log.
-        bool logUserIdAnswer = false;
+        // Which user-id answers go to the debug log.
+        enum class UserIdLog { None, Accepted, Every };
+        UserIdLog userIdLog = UserIdLog::None;
     };
     using StepFlag = std::shared_ptr<std::atomic<bool>>;
     // The end of a chain: the result text and the record it signed in with.
@@ -67,6 +68,11 @@ public:
     void startLogin(const QelnUserInfo& record);
     // Started and neither ended nor stopped by a failure.
     bool running() const { return running_; }
+
+    // An answer as the log shows it: the parsed answer ("(null)" when it is
+    // no JSON), with the value of every member whose name speaks of a token,
+    // a password or a secret masked, at any depth.
+    static std::string LoggedAnswer(const std::string& reply);
 
 private:
     using Send = std::function<void(ApiCompletion, ApiFailure)>;

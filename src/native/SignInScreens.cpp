@@ -412,7 +412,7 @@ std::shared_ptr<SignInChain> QelnQuickLogin::NewChain() {
     auto weak = Weak<QelnQuickLogin>();
     SignInChain::Rules rules;
     rules.networkToastOnNonObject = true;
-    rules.logUserIdAnswer = true;
+    rules.userIdLog = SignInChain::Rules::UserIdLog::Accepted;
     return SignInChain::Make(
         rules, SHOWPROCESS_, [weak, done = success](const std::string& result, const QelnUserInfo& record) {
             if (done) done(platform::Value(result));
@@ -663,7 +663,8 @@ void QelnDefaultLogin::loginClick() { startLogin(); }
 void QelnDefaultLogin::startLogin() {
     auto weak = Weak<QelnDefaultLogin>();
     SignInChain::Rules rules;
-    rules.logUserIdAnswer = true;
+    // Every user-id answer is logged, one that ends the sign-in too.
+    rules.userIdLog = SignInChain::Rules::UserIdLog::Every;
     auto chain =
         SignInChain::Make(rules, login_, [weak, done = success](const std::string& result, const QelnUserInfo& record) {
             if (done) done(platform::Value(result));

@@ -8,6 +8,8 @@
 
 #include "NativeTestSupport.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "native/QelnDataBase.h"
+#include "native/SignInChain.h"
 #include "native/SignInScreens.h"
 #include "platform/UIApplication.h"
 #include "platform/ViewOverlay.h"
@@ -554,6 +556,59 @@ TEST_F(ScreensTest, TheLoginScreenAndTheSavedAccountScreenEachShowTheirOwnMessag
     ASSERT_TRUE(SignedIn(2));
     EXPECT_EQ(messages.WithCode(2).size(), 2u);
     EXPECT_EQ(QelnDataBase().getTestList().size(), 1u);
+}
+
+// The saved-account screen logs each user-id answer, also one that ends
+// the sign-in; the sign-in's token is in no line.
+TEST_F(ScreensTest, TheSavedAccountScreenLogsEveryUserIdAnswer) {
+    SavedAccount("player11", "pw111111");
+    secrets = {"pw111111"};
+    auto* saved = FirstScreen<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    auto logged = [&] {
+        std::vector<std::string> lines;
+        for (const auto& line : log.lines())
+            if (line.rfind("getUserIdCompletionBlock ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    struct Case {
+        const char* kind;   // the fault of the user-id answer; empty: none
+        const char* shown;  // what its line shows
+    };
+    const Case cases[] = {{"error", "access_denied"}, {"nonjson", "(null)"}, {"noid", "player11"}, {"", "player11"}};
+    for (const Case& c : cases) {
+        if (*c.kind) server.Fault("user/me", c.kind, c.kind == std::string("error") ? "access_denied" : "");
+        const size_t before = logged().size();
+        const size_t asked = server.Requests("user/me").size();
+        saved->loginClick();
+        ASSERT_TRUE(native::test::Pump([&] { return logged().size() > before; })) << c.kind;
+        Idle();
+        EXPECT_EQ(server.Requests("user/me").size(), asked + 1) << c.kind;
+        auto lines = logged();
+        ASSERT_EQ(lines.size(), before + 1) << c.kind;
+        EXPECT_NE(lines.back().find(c.shown), std::string::npos) << lines.back();
+    }
+    ASSERT_TRUE(SignedIn());
+    auto token = QelnTokenList::read()->getString(QelnTokenList::kAccessToken);
+    ASSERT_TRUE(token && !token->empty());
+    secrets.push_back(*token);
+}
+
+// What the log shows of an answer: the members that name a secret masked,
+// at any depth; an answer that is no JSON as "(null)".
+TEST(SignInLog, AnAnswerIsLoggedWithItsSecretsMasked) {
+    struct Case {
+        const char* reply;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{R"({"id":5,"username":"u1"})", R"({"id": 5, "username": "u1"})"},
+          Case{R"({"id":5,"access_token":"tk9","Password":"pw9"})",
+               R"({"id": 5, "access_token": "***", "Password": "***"})"},
+          Case{R"({"user":{"refreshToken":"tk9","name":"u1"}})", R"({"user": {"refreshToken": "***", "name": "u1"}})"},
+          Case{R"([{"client_secret":"s9"}])", R"([{"client_secret": "***"}])"}, Case{"not json", "(null)"},
+          Case{"", "(null)"}})
+        EXPECT_EQ(SignInChain::LoggedAnswer(c.reply), c.shown) << c.reply;
 }
 
 TEST_F(ScreensTest, TheAccountLookupByPhoneSendsTheNamesToABoundPhone) {

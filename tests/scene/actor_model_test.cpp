@@ -10,6 +10,7 @@
 #include "../support/FacadeRecorders.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Animator.h"
@@ -110,6 +111,10 @@ TEST_F(ActorModelTest, TheEndOfTheFallCompletesTheDeathOfTheSelectedTarget) {
     engine::test::Step(2);
     EXPECT_TRUE(InState("dead"));
     EXPECT_TRUE(log.entries.empty()) << "not before the fall ends";
+    std::vector<std::string> faults;
+    const int listener = engine::Debug::AddListener([&](std::string_view m, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Exception) faults.emplace_back(m);
+    });
     engine::test::StepFor(0.6);
     engine::Transform* body = actor->GetGameObject()->transform()->Find("body");
     ASSERT_TRUE(body);
@@ -118,6 +123,19 @@ TEST_F(ActorModelTest, TheEndOfTheFallCompletesTheDeathOfTheSelectedTarget) {
     EXPECT_EQ(rules.selected, 0);
     EXPECT_EQ(rules.nextTargets, 1);
     EXPECT_TRUE(actor->GetRootObject()->activeSelf()) << "death style 1 stays";
+    // The fall's event reached a receiver without a callback: an error,
+    // once the death is complete.
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("no callback"), std::string::npos) << faults[0];
+    // With a callback the event calls it and reports nothing.
+    auto events = actor->GetGameObject()->GetComponent<scene::ActorAnimationEvents>();
+    ASSERT_TRUE(events);
+    int called = 0;
+    events->callback = [&] { ++called; };
+    actor->GetGameObject()->SendMessage("OnEvent3");
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(faults.size(), 1u);
+    engine::Debug::RemoveListener(listener);
 }
 
 TEST_F(ActorModelTest, TheRootCarriesTheBodyColliderATapHits) {

@@ -698,10 +698,11 @@ void SpawnActorStep::PoseSpecialActor() {
     auto root = Actor->GetRootObject();
     if (!root) return;
     Actor->SetMapPosition(kPoseX, kPoseY);
-    engine::Transform* child = root->transform()->Find(n::kGuidePosedActorChild);
+    // The pose child and the clip are on the loaded model when the root has none.
+    engine::Transform* child = EntityPart(*Actor, n::kGuidePosedActorChild);
     if (!child) throw std::invalid_argument("spawn actor: the posed character has no pose child");
     child->gameObject()->SetActive(true);
-    auto animation = root->GetComponent<engine::Animation>();
+    engine::Animation* animation = EntityAnimation(*Actor);
     if (!animation) throw std::invalid_argument("spawn actor: the posed character has no animation");
     animation->Play(n::kGuidePosedActorClip);
     auto keep = shared_from_this();
@@ -933,20 +934,16 @@ void GuideAnimationStep::Start() {
     Glide->OnDone = [self = std::static_pointer_cast<GuideAnimationStep>(shared_from_this())](engine::GameObject* o) {
         self->OnFirstLegDone(o);
     };
-    try {
-        Glide->Start();
-        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
-        if (!entity || !entity->GetRootObject())
-            throw std::invalid_argument("guided animation: no entity " + std::to_string(Source->EntityId));
-        auto animation = entity->GetRootObject()->GetComponent<engine::Animation>();
-        if (!animation) throw std::invalid_argument("guided animation: no animation on the entity");
-        animation->Play(n::kGuideAnimClip);
-    } catch (...) {
-        // The glide's handler holds this step: a step that fails to start
-        // lets go of it, so neither is kept for ever.
-        Glide->OnDone = nullptr;
-        throw;
-    }
+    StartLeg();
+    // From here the glide runs on by itself: a failure below still leaves
+    // the two legs and the final placement to come.
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
+    if (!entity || !entity->GetRootObject())
+        throw std::invalid_argument("guided animation: no entity " + std::to_string(Source->EntityId));
+    // The clip is on the entity's loaded model when its root has none.
+    engine::Animation* animation = EntityAnimation(*entity);
+    if (!animation) throw std::invalid_argument("guided animation: no animation on the entity");
+    animation->Play(n::kGuideAnimClip);
     auto* player = GuidePlayer();
     if (!player || !player->GetData()) throw std::invalid_argument("guided animation: no own character");
     if (player->GetData()->EntityId == record->EntityId)
@@ -958,7 +955,19 @@ void GuideAnimationStep::OnFirstLegDone(engine::GameObject*) {
     Glide->OnDone = [self = std::static_pointer_cast<GuideAnimationStep>(shared_from_this())](engine::GameObject* o) {
         self->OnSecondLegDone(o);
     };
-    Glide->Start();
+    StartLeg();
+}
+
+void GuideAnimationStep::StartLeg() {
+    try {
+        Glide->Start();
+    } catch (...) {
+        // The glide's handler holds this step: a leg that does not start
+        // (the entity has gone) never calls it, so it lets go of the step
+        // and neither is kept for ever.
+        Glide->OnDone = nullptr;
+        throw;
+    }
 }
 
 void GuideAnimationStep::OnSecondLegDone(engine::GameObject*) {

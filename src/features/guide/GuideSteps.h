@@ -351,6 +351,10 @@ public:
     void Start();
     void OnFirstLegDone(engine::GameObject*);
     void OnSecondLegDone(engine::GameObject*);
+
+private:
+    // Starts the glide towards the record's point.
+    void StartLeg();
 };
 
 // The skip button beside the main UI's anchor; a tap removes it and runs

@@ -58,7 +58,7 @@ const engine::Color kRed(125 / 255.0f, 0, 0, 1);
 std::string Key(const char* key) { return TextTable::GetText(key); }
 
 std::string ImagePath(const char* image) {
-    return framework::AssetPaths::BundlePathMapped(n::kCountdownListFolder, image, "");
+    return framework::AssetPaths::BundlePathMapped(n::kCountdownListWindowName, image, "");
 }
 
 }  // namespace
@@ -150,8 +150,8 @@ void Feature58Mediator::HandleNotification(framework::INotification& notificatio
 CountdownListWindow::CountdownListWindow() = default;
 CountdownListWindow::~CountdownListWindow() = default;
 
-int32_t CountdownListWindow::PageAfterDrag(int32_t page, float distance, int32_t count) {
-    if (distance > -kSwipeDistance && distance < kSwipeDistance) return page;
+std::optional<int32_t> CountdownListWindow::PageAfterDrag(int32_t page, float distance, int32_t count) {
+    if (distance > -kSwipeDistance && distance < kSwipeDistance) return std::nullopt;
     const int32_t next = page - (distance >= 0 ? 1 : -1);
     return std::min(std::max(next, 0), count - 1);
 }
@@ -249,7 +249,7 @@ void CountdownListWindow::Tick() {
 
 void CountdownListWindow::OnDragFinished() {
     if (const uikit::UIPointerState* touch = uikit::UICamera::currentPointer)
-        GoToPage(PageAfterDrag(currentPage, touch->totalDelta.x, pageCount), false);
+        if (auto page = PageAfterDrag(currentPage, touch->totalDelta.x, pageCount)) GoToPage(*page, false);
     UpdatePageDots();
 }
 
@@ -303,7 +303,7 @@ void CountdownListWindow::OnOpenButton(engine::GameObject*) {
 void CountdownListWindow::OnCloseButton(engine::GameObject*) { Close(); }
 
 void CountdownListWindow::Close() {
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kCountdownListFolder, ""));
+    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kCountdownListWindowName, ""));
     framework::AppFacade::Instance().RemoveMediator(n::kCountdownListMediatorName);
     mediator.reset();
     WindowBase::Close();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,9 @@ public:
     ~CountdownListWindow() override;
 
     static int32_t PageCount(int32_t rows) { return (rows + 2) / kPerPage; }
-    // The page after a drag of that distance in x (a short drag keeps it).
-    static int32_t PageAfterDrag(int32_t page, float distance, int32_t pageCount);
+    // The page a drag of that distance in x turns to; none for a drag
+    // shorter than the swipe distance, which turns nothing.
+    static std::optional<int32_t> PageAfterDrag(int32_t page, float distance, int32_t pageCount);
     // The own counter (the first value of the own balances; 0 without a player).
     static int32_t OwnCounter();
 

@@ -24,9 +24,9 @@ inline constexpr const char* kModule25BoughtKeyPrefix = "module25.bought.";
 inline constexpr const char* kModule25ProxyName = "Module25Proxy";
 
 // ---------------------------------------------------------------- Module90 (one event) and the countdown list
+// The countdown list's registry name is also the folder of its images.
 inline constexpr const char* kCountdownListWindowName = "CountdownListWindow";
 inline constexpr const char* kCountdownListMediatorName = "Feature58Mediator";
-inline constexpr const char* kCountdownListFolder = "countdownlist";
 inline constexpr const char* kCountdownListHeaderImage = "header";
 inline constexpr const char* kCountdownListOverlayImage = "header_title";
 inline constexpr const char* kCountdownListBodyImage = "body";

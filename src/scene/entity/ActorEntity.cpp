@@ -502,6 +502,9 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
             }
             break;
         case 3:
+            // The change is the only message that reports the total value:
+            // the actor keeps it, so that the note and the readers of the
+            // record (the main screen's power) have it rather than 0.
             v.totalValue = change.newValue;
             if (kind == framework::EntityKind::Kind262)
                 engine::Debug::Log("own character: power " + std::to_string(v.totalValue));
@@ -1212,7 +1215,10 @@ void ActorAnimationEvents::OnEvent2() {
 void ActorAnimationEvents::OnEvent3() {
     auto o = owner.lock();
     if (o && o->GetData()) o->OnAnimationEvent3();
-    if (callback) callback();
+    // The event's callback is part of the receiver's set-up: a receiver
+    // without one is a fault, reported after the owner's hook has run.
+    if (!callback) throw std::logic_error("actor animation event 3: the receiver has no callback");
+    callback();
 }
 void ActorAnimationEvents::OnEvent4() {
     if (auto o = owner.lock()) o->OnAnimationEvent4();

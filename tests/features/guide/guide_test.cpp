@@ -604,6 +604,60 @@ TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter
     EXPECT_EQ(other->GetPosition(), engine::Vector2(1982, 2482));
 }
 
+// The entities as the game loads them: the body's clips are on the model
+// under the root. The clip plays there; the own character's final point
+// goes to the hub; both legs and the placement follow, also for an entity
+// without a clip.
+TEST_F(StoryRun, TheGuidedAnimationPlaysOnTheLoadedModelAndRunsToItsEnd) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    NotificationRecorder notes({HubNote::Msg0377.Name()});
+    auto load = [&](scene::SceneEntity& entity) {
+        entity.modelObject = {};
+        entity.GetData()->ModelName = "role1";
+        entity.Load();
+        return TickUntil([&] { return entity.modelReady; }, 600);
+    };
+    ASSERT_TRUE(load(*player_));
+    auto other = AddActor(41, nullptr, 0, 0);
+    ASSERT_TRUE(load(*other));
+    other->SetMapPosition(1982 - 80, 2482);
+    for (scene::SceneEntity* entity :
+         {static_cast<scene::SceneEntity*>(player_), static_cast<scene::SceneEntity*>(other.get())}) {
+        EXPECT_FALSE(entity->GetRootObject()->GetComponent<engine::Animation>()) << "the root has none";
+        ASSERT_TRUE(entity->GetGameObject()->GetComponent<engine::Animation>()) << "the body has its clips";
+    }
+    PutPlayerAt(2377 - 80, 2199);
+    StartGuideAnimation(7);
+    EXPECT_TRUE(player_->GetGameObject()->GetComponent<engine::Animation>()->IsPlaying(n::kGuideAnimClip));
+    ASSERT_EQ(notes.entries.size(), 1u) << "sent at the start";
+    EXPECT_EQ(notes.entries[0].body.As<engine::Vector2>(), engine::Vector2(1982, 2482));
+    Ticks(11);
+    EXPECT_EQ(player_->GetPosition(), engine::Vector2(2377, 2199));
+    Ticks(60);
+    EXPECT_EQ(player_->GetPosition(), engine::Vector2(1982, 2482)) << "placed on the final point";
+    EXPECT_EQ(player_->GetData()->MapX, 1982);
+
+    StartGuideAnimation(41);
+    EXPECT_TRUE(other->GetGameObject()->GetComponent<engine::Animation>()->IsPlaying(n::kGuideAnimClip));
+    EXPECT_EQ(notes.entries.size(), 1u) << "another entity sends nothing";
+    Ticks(120);
+    EXPECT_EQ(other->GetPosition(), engine::Vector2(1982, 2482));
+
+    // An entity whose model has no clips: the step fails where it looks
+    // for the clip, and the glide it started still runs both legs and
+    // places the entity.
+    auto bare = AddActor(42, nullptr, 2377 - 80, 2199);
+    EXPECT_THROW(StartGuideAnimation(42), std::invalid_argument);
+    Ticks(11);
+    EXPECT_EQ(bare->GetPosition(), engine::Vector2(2377, 2199)) << "the first leg";
+    Ticks(60);
+    EXPECT_EQ(bare->GetPosition(), engine::Vector2(1982, 2482)) << "the second leg and the placement";
+    EXPECT_EQ(bare->GetData()->MapY, 2482);
+    // An entity that is not there starts no glide and keeps nothing.
+    EXPECT_THROW(StartGuideAnimation(43), std::invalid_argument);
+}
+
 // The registry makes drop items and characters as the scene does (the rest is not needed).
 class DropHooks : public ui::IEntityRegistryHooks {
 public:

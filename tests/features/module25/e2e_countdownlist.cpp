@@ -15,6 +15,9 @@
 #include "net/messages/Msg1104.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/TwoStateToggle.h"
+#include "uikit/UIPanelSpring.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -96,6 +99,66 @@ TEST_P(Module25CountdownList, TheListPagesThreeARowAndCountsDown) {
     EXPECT_EQ(record->kind, 3);
     EXPECT_EQ(record->price, 60);
     count->Close();
+    window->Close();
+}
+
+// A drag shorter than the swipe distance turns no page and springs nothing,
+// also on an empty list; a swipe turns one page and the dots follow it.
+TEST_P(Module25CountdownList, OnlyASwipeOf25TurnsThePage) {
+    auto* window = OpenWindow<CountdownListWindow>(n::kCountdownListWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(2);
+    framework::Send(AppFacade::Instance(), Module25Note::List, List(2, 0, 10));
+    Pump(2);
+    ASSERT_EQ(window->pageCount, 0);
+    ASSERT_TRUE(window->grid && window->grid->PanelObject());
+    uikit::UIPointerState touch;
+    uikit::UICamera::currentPointer = &touch;
+    struct PointerReset {
+        ~PointerReset() { uikit::UICamera::currentPointer = nullptr; }
+    } pointerReset;
+    auto drag = [&](float x) {
+        touch.totalDelta = engine::Vector2(x, 0);
+        window->OnDragFinished();
+    };
+    auto spring = [&] { return window->grid->PanelObject()->GetComponent<uikit::UIPanelSpring>(); };
+    for (float x : {24.0f, -24.0f, 0.0f}) {
+        drag(x);
+        EXPECT_EQ(window->currentPage, 0) << "an empty list, a drag of " << x;
+        EXPECT_FALSE(spring()) << "a drag of " << x;
+    }
+
+    framework::Send(AppFacade::Instance(), Module25Note::List, List(2, 7, 10));
+    Pump(2);
+    ASSERT_EQ(window->pageCount, 3);
+    ASSERT_EQ(window->pageDots.size(), 3u);
+    auto shown = [&] {
+        std::vector<bool> on;
+        for (const auto& dot : window->pageDots)
+            on.push_back(dot->GetComponent<ui::TwoStateToggle>()->second->gameObject()->activeSelf());
+        return on;
+    };
+    struct Swipe {
+        float x;
+        int32_t page;
+        float springX;  // the spring's target x after it
+    };
+    for (const Swipe& c : {Swipe{24, 0, 0}, Swipe{-25, 1, -910}, Swipe{-24, 1, -910}, Swipe{-40, 2, -1820},
+                           Swipe{-40, 2, -1820}, Swipe{25, 1, -910}}) {
+        if (auto s = spring()) s->target = engine::Vector3(7, 7, 7);
+        drag(c.x);
+        EXPECT_EQ(window->currentPage, c.page) << "a drag of " << c.x;
+        std::vector<bool> dots(3, false);
+        dots[size_t(c.page)] = true;
+        EXPECT_EQ(shown(), dots) << "a drag of " << c.x;
+        const bool swipe = c.x >= 25 || c.x <= -25;
+        if (!swipe) {
+            EXPECT_TRUE(!spring() || spring()->target == engine::Vector3(7, 7, 7)) << "a drag of " << c.x;
+            continue;
+        }
+        ASSERT_TRUE(spring()) << "a drag of " << c.x;
+        EXPECT_EQ(spring()->target, engine::Vector3(c.springX, 0, 0)) << "a drag of " << c.x;
+    }
     window->Close();
 }
 
