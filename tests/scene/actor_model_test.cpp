@@ -123,18 +123,16 @@ TEST_F(ActorModelTest, TheEndOfTheFallCompletesTheDeathOfTheSelectedTarget) {
     EXPECT_EQ(rules.selected, 0);
     EXPECT_EQ(rules.nextTargets, 1);
     EXPECT_TRUE(actor->GetRootObject()->activeSelf()) << "death style 1 stays";
-    // The fall's event reached a receiver without a callback: an error,
-    // once the death is complete.
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("no callback"), std::string::npos) << faults[0];
-    // With a callback the event calls it and reports nothing.
+    // The fall's event reached a receiver without a callback: nothing to
+    // call, no error. With a callback the event calls it.
+    EXPECT_TRUE(faults.empty()) << faults.front();
     auto events = actor->GetGameObject()->GetComponent<scene::ActorAnimationEvents>();
     ASSERT_TRUE(events);
     int called = 0;
     events->callback = [&] { ++called; };
     actor->GetGameObject()->SendMessage("OnEvent3");
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults.empty());
     engine::Debug::RemoveListener(listener);
 }
 

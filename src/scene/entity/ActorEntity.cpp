@@ -1215,10 +1215,10 @@ void ActorAnimationEvents::OnEvent2() {
 void ActorAnimationEvents::OnEvent3() {
     auto o = owner.lock();
     if (o && o->GetData()) o->OnAnimationEvent3();
-    // The event's callback is part of the receiver's set-up: a receiver
-    // without one is a fault, reported after the owner's hook has run.
-    if (!callback) throw std::logic_error("actor animation event 3: the receiver has no callback");
-    callback();
+    // Only a receiver set up for it has a callback; the game's actors have
+    // none, and their death falls end in this event: raising here would put
+    // an error in the log at every death.
+    if (callback) callback();
 }
 void ActorAnimationEvents::OnEvent4() {
     if (auto o = owner.lock()) o->OnAnimationEvent4();
