@@ -323,6 +323,14 @@ protected:
         return healths;
     }
     // A purchase of the goods of the shop's tab.
+    // Uses (drinks, puts on, opens) AMOUNT of the item in the bag's SLOT.
+    static void UseFromBag(Player& p, int32_t slot, int32_t amount = 1) {
+        net::Msg0032 use;
+        use.container = 2;
+        use.index = slot;
+        use.amount = amount;
+        p.Send(use);
+    }
     static void Buy(Player& p, int32_t kind, int32_t itemId, int32_t times = 1, int32_t mode = 1) {
         net::Msg0367 m;
         m.kind = kind;

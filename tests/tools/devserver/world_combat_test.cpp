@@ -84,11 +84,7 @@ TEST_F(WorldStrikes, AWolfStrikesBackAtTheRoleThatHitItAndAPotionHeals) {
     EXPECT_EQ(seen->change->newValue, hurt->change->newValue);
     // Away from the wolf, the potion of the bag's slot 2 heals up to the maximum.
     WalkTo(a, 400, 800);
-    net::Msg0032 use;
-    use.container = 2;
-    use.index = 2;
-    use.amount = 1;
-    a.Send(use);
+    UseFromBag(a, 2);
     auto healed = a.Next<net::Msg0058>([&](const net::Msg0058& m) {
         return m.entityId == roleA && m.change->changeKind == 1 && m.change->sourceId == roleA;
     });

@@ -240,11 +240,7 @@ TEST_F(WorldExits, TwoRolesOnAnotherMapSeeAndListEachOther) {
     // health.
     a.Forget();
     b->Forget();
-    net::Msg0032 drink;
-    drink.container = 2;
-    drink.index = 2;
-    drink.amount = 1;
-    a.Send(drink);
+    UseFromBag(a, 2);
     for (Player* viewer : {&a, b.get()}) {
         auto health = viewer->Next<net::Msg0058>(
             [&](const net::Msg0058& m) { return m.entityId == idA && m.change->changeKind == 1; });

@@ -135,11 +135,7 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
     ASSERT_TRUE(p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
 
     // Slot 1: four stones 200008.
-    net::Msg0032 use;
-    use.container = 2;
-    use.index = 1;
-    use.amount = 4;
-    p.Send(use);
+    UseFromBag(p, 1, 4);
     auto refused = p.WaitFor(32);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->code, fn::kModule88CodeNoUse);
@@ -161,9 +157,7 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
 
     // Slot 27: the pack 209201 (packcontents.json: 5 x 100301, 2 x 100303,
     // 200001, 1400301) leaves and its contents arrive.
-    use.index = 27;
-    use.amount = 1;
-    p.Send(use);
+    UseFromBag(p, 27);
     auto opened = p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; });
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->entries.size(), 1u);
@@ -225,11 +219,7 @@ TEST_F(WorldItems, ARuleTakesOnlyTheCountItSpendsFromASlot) {
     };
     auto useSlot = [](int32_t slot) {
         return [slot](Player& p) {
-            net::Msg0032 use;
-            use.container = 2;
-            use.index = slot;
-            use.amount = 1;
-            p.Send(use);
+            UseFromBag(p, slot);
             ASSERT_TRUE(p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; }));
         };
     };
@@ -307,11 +297,7 @@ TEST_F(WorldItems, APutOnFromAStackIntoAFullBagIsRefusedAndKeepsBoth) {
     // The start bag holds slots 0 to 47 of 60: twelve swords fill it.
     Buy(p, 11, 200101, 12);
     ASSERT_TRUE(p.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
-    net::Msg0032 use;
-    use.container = 2;
-    use.index = 11;
-    use.amount = 1;
-    p.Send(use);
+    UseFromBag(p, 11);
     auto refused = p.WaitFor(32);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->code, fn::kCodeBagFull);
@@ -374,11 +360,7 @@ TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->code, 0);
         // Put on again from the bag, it gives them back; off again, bare.
-        net::Msg0032 wear;
-        wear.container = 2;
-        wear.index = 48;
-        wear.amount = 1;
-        p.Send(wear);
+        UseFromBag(p, 48);
         EXPECT_EQ(power(), before);
         EXPECT_EQ(takeOff(p, 1, 1400101), 0);
         EXPECT_EQ(power(), bare);
@@ -389,11 +371,7 @@ TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
         Buy(p, 11, 200101);
         auto bought = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
         ASSERT_TRUE(bought);
-        net::Msg0032 use;
-        use.container = 2;
-        use.index = SlotOf(*bought, 200101);
-        use.amount = 1;
-        p.Send(use);
+        UseFromBag(p, SlotOf(*bought, 200101));
         EXPECT_GT(power(), bare);
         EXPECT_EQ(takeOff(p, 1, 200101), 0);
         EXPECT_EQ(power(), bare);

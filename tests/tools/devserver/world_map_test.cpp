@@ -77,11 +77,7 @@ TEST_F(WorldMap, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     // A puts on the bag's first sword (slot 0: a generated one, its two
     // stats 3 + 4) for the weapon it wears (the start's sword, 35): the
     // power follows the pieces' stats.
-    net::Msg0032 use;
-    use.container = 2;
-    use.index = 0;
-    use.amount = 1;
-    a.Send(use);
+    UseFromBag(a, 0);
     EXPECT_EQ(pool(a, idA, 3), power - 35 + 3 + 4);
 
     // The players around (Msg0792, the main screen's target list): the

@@ -173,11 +173,7 @@ TEST_F(WorldRevive, DeathOutlivesARestart) {
     EXPECT_EQ(killer->killerId, kBoss);
     EXPECT_EQ(killer->name, "山魈王");
     // A potion (the bag's slot 2) does not stand the dead up.
-    net::Msg0032 drink;
-    drink.container = 2;
-    drink.index = 2;
-    drink.amount = 1;
-    p.Send(drink);
+    UseFromBag(p, 2);
     auto refused = p.WaitFor(32);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->code, -1001);

@@ -122,19 +122,16 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         // Equipping the sword: out of the bag, onto the weapon's part; the
         // worn weapon goes back to the bag; the attack grows by its stats.
         a.Forget();
-        net::Msg0032 use;
-        use.container = 2;
-        use.index = SlotOf(*bought, 200101);
-        use.amount = 1;
-        a.Send(use);
+        const int32_t boughtSlot = SlotOf(*bought, 200101);
+        UseFromBag(a, boughtSlot);
         auto worn = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 1; });
         ASSERT_TRUE(worn);
         EXPECT_EQ(SlotOf(*worn, 200101), 1);
         auto back = a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 1400101) >= 0; });
         ASSERT_TRUE(back);
         // The worn weapon keeps its own star level in the bag.
-        EXPECT_EQ(StarAt(*back, use.index, 1400101), 7);
-        weaponSlot = use.index;
+        EXPECT_EQ(StarAt(*back, boughtSlot, 1400101), 7);
+        weaponSlot = boughtSlot;
         auto equipped = a.Next<net::Msg0061>();
         ASSERT_TRUE(equipped);
         // The attack is the stat record's field 8, the character window's
