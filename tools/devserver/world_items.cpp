@@ -64,26 +64,6 @@ constexpr int32_t kBagSeen = 744;
 constexpr int32_t kParts = 12;
 constexpr int32_t kPotionHealth = 500;
 
-// The frame of amounts that leave slots of a container.
-World::Bytes Removed(int32_t container, const std::vector<std::pair<int32_t, int32_t>>& slotAmounts) {
-    net::Msg0039 removed;
-    removed.container = container;
-    for (const auto& [slot, amount] : slotAmounts) {
-        auto e = std::make_unique<net::Msg1017>();
-        e->index = slot;
-        e->amount = amount;
-        removed.entries.push_back(std::move(e));
-    }
-    return FrameOf(removed);
-}
-
-World::Bytes Gained(int32_t container, const std::vector<WorldItem>& items) {
-    net::Msg0040 gained;
-    gained.container = container;
-    for (const WorldItem& item : items) gained.entries.push_back(EntryOf(item));
-    return FrameOf(gained);
-}
-
 std::string Who(int64_t roleId) { return "role " + std::to_string(roleId); }
 
 }  // namespace

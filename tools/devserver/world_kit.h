@@ -8,11 +8,16 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "features/module21/Module21Names.h"
 #include "net/Registry.h"
+#include "net/messages/Msg0039.h"
+#include "net/messages/Msg0040.h"
 #include "net/messages/Msg0058.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1017.h"
 #include "net/messages/Msg1029.h"
 #include "wall_clock.h"
 #include "world.h"
@@ -20,13 +25,12 @@
 namespace devserver::world_kit {
 
 // The item containers: what the role wears (its equipment parts), the bag,
-// the extra bag (Module38's store), Module36's draw store and Module21's
-// store of marked items.
+// the extra bag (Module38's store), Module36's draw store and the pieces
+// on Module21's mount.
 inline constexpr int32_t kWorn = 1;
 inline constexpr int32_t kBag = 2;
 inline constexpr int32_t kExtraBag = 5;
 inline constexpr int32_t kDrawStore = 6;
-// Module21's mount: the pieces in its slots.
 inline constexpr int32_t kMount = features::names::kModule21MountContainer;
 
 // Quest states of the records: to take, taken, to hand in, handed in (the
@@ -108,6 +112,27 @@ inline std::unique_ptr<net::Msg1014> EntryOf(const WorldItem& item) {
     // 0 marks the item new in the client's bag.
     e->newFlag = item.seen ? 1 : 0;
     return e;
+}
+
+// The frame of amounts that leave slots of a container (slot, amount).
+inline World::Bytes Removed(int32_t container, const std::vector<std::pair<int32_t, int32_t>>& slotAmounts) {
+    net::Msg0039 removed;
+    removed.container = container;
+    for (const auto& [slot, amount] : slotAmounts) {
+        auto e = std::make_unique<net::Msg1017>();
+        e->index = slot;
+        e->amount = amount;
+        removed.entries.push_back(std::move(e));
+    }
+    return FrameOf(removed);
+}
+
+// The frame of items, as they stand now, in slots of a container.
+inline World::Bytes Gained(int32_t container, const std::vector<WorldItem>& items) {
+    net::Msg0040 gained;
+    gained.container = container;
+    for (const WorldItem& item : items) gained.entries.push_back(EntryOf(item));
+    return FrameOf(gained);
 }
 
 }  // namespace devserver::world_kit

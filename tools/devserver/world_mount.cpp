@@ -75,23 +75,6 @@ int32_t MountSlotOf(int32_t itemId) {
     return slot >= 0 && slot < fn::kModule21MountSlots ? slot : -1;
 }
 
-World::Bytes MountRemoved(int32_t container, int32_t slot, int32_t amount) {
-    net::Msg0039 removed;
-    removed.container = container;
-    auto e = std::make_unique<net::Msg1017>();
-    e->index = slot;
-    e->amount = amount;
-    removed.entries.push_back(std::move(e));
-    return FrameOf(removed);
-}
-
-World::Bytes MountGained(int32_t container, const std::vector<WorldItem>& items) {
-    net::Msg0040 gained;
-    gained.container = container;
-    for (const WorldItem& item : items) gained.entries.push_back(EntryOf(item));
-    return FrameOf(gained);
-}
-
 }  // namespace
 
 void World::MountRoutes(Routes& routes) {
@@ -153,9 +136,9 @@ int32_t World::PutOnMount(Link& link, int32_t bagSlot) {
     store_.PutItem(roleId, rest);
     store_.PutItem(roleId, put);
     if (back) store_.PutItem(roleId, *back);
-    Send(link, MountRemoved(kBag, used->slot, 1));
-    Send(link, MountGained(kMount, {put}));
-    if (back) Send(link, MountGained(kBag, {*back}));
+    Send(link, Removed(kBag, {{used->slot, 1}}));
+    Send(link, Gained(kMount, {put}));
+    if (back) Send(link, Gained(kBag, {*back}));
     Log(MountWho(roleId) + " puts item " + std::to_string(used->itemId) + " on the mount's slot " +
         std::to_string(slot));
     return 0;
@@ -183,7 +166,7 @@ void World::MountTakeOff(Link& link, const Bytes& payload) {
         code = fn::kCodeBagFull;
     } else {
         store_.PutItem(link.roleId, {kMount, piece->slot, piece->itemId, 0});
-        Send(link, MountRemoved(kMount, piece->slot, 1));
+        Send(link, Removed(kMount, {{piece->slot, 1}}));
         Log(MountWho(link.roleId) + " takes item " + std::to_string(piece->itemId) + " off the mount's slot " +
             std::to_string(piece->slot));
     }
@@ -235,16 +218,12 @@ void World::MountCombine(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(net::Msg0859::kMessageId, fn::kCodeBagFull, {}));
         return;
     }
-    net::Msg0039 removed;
-    removed.container = kBag;
+    std::vector<std::pair<int32_t, int32_t>> spent;
     for (const WorldItem& t : taken) {
         store_.PutItem(roleId, MovedItem(t, kBag, t.slot, t.amount - 1, t.seen));
-        auto e = std::make_unique<net::Msg1017>();
-        e->index = t.slot;
-        e->amount = 1;
-        removed.entries.push_back(std::move(e));
+        spent.emplace_back(t.slot, 1);
     }
-    Send(link, FrameOf(removed));
+    Send(link, Removed(kBag, spent));
     GiveItem(link, roleId, *result, 1);
     net::Msg0859 done;
     done.value = *result;

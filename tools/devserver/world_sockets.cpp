@@ -107,10 +107,7 @@ void World::SocketGems(Link& link, const Bytes& payload) {
     else
         *set = {in, 0};
     store_.PutItem(roleId, *piece);
-    net::Msg0040 again;
-    again.container = piece->container;
-    again.entries.push_back(EntryOf(*piece));
-    Send(link, FrameOf(again));
+    Send(link, Gained(piece->container, {*piece}));
     net::Msg0671 done;
     done.itemId = piece->itemId;
     Send(link, FrameOf(done));

@@ -113,12 +113,7 @@ void World::Transfer(Link& link, const Bytes& payload) {
     giver.star = 0;
     store_.PutItem(role->id, giver);
     store_.PutItem(role->id, taker);
-    for (const WorldItem& changed : {giver, taker}) {
-        net::Msg0040 again;
-        again.container = changed.container;
-        again.entries.push_back(EntryOf(changed));
-        Send(link, FrameOf(again));
-    }
+    for (const WorldItem& changed : {giver, taker}) Send(link, Gained(changed.container, {changed}));
     net::Msg0669 done;
     done.itemId = taker.itemId;
     Send(link, FrameOf(done));
