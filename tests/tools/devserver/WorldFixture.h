@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -323,6 +325,18 @@ protected:
         return healths;
     }
     // A purchase of the goods of the shop's tab.
+    // The development start as CHANGE leaves it, written into FOLDER: the
+    // world's arguments that start new roles so.
+    static std::vector<std::string> StartFile(const std::string& folder,
+                                              const std::function<void(nlohmann::json&)>& change) {
+        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
+        nlohmann::json start = nlohmann::json::parse(in);
+        change(start);
+        std::filesystem::create_directories(folder);
+        const std::string file = folder + "/start.json";
+        std::ofstream(file) << start.dump();
+        return {"--world-start", file};
+    }
     // Uses (drinks, puts on, opens) AMOUNT of the item in the bag's SLOT.
     static void UseFromBag(Player& p, int32_t slot, int32_t amount = 1) {
         net::Msg0032 use;

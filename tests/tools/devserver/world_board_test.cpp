@@ -46,14 +46,10 @@ protected:
     // The development start with this board's rules in place of its own.
     // `full`: the bag has no free slot.
     std::vector<std::string> StartWith(const Json& rules, bool full = false) {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["board"] = rules;
-        if (full) start["bagSlots"] = start["bag"].size();
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) {
+            start["board"] = rules;
+            if (full) start["bagSlots"] = start["bag"].size();
+        });
     }
     static Json Rules(const Json& boards, int freeDraws, int lapLimit = 3, int choices = 0) {
         return {{"freeDraws", freeDraws}, {"refillSeconds", 3600},  {"refillAmount", 5}, {"lapLimit", lapLimit},

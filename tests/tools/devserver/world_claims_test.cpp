@@ -89,11 +89,9 @@ protected:
     std::vector<std::string> Prepare(int free) {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ + "/claims.script") << kClaimScript;
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        if (free >= 0) start["bagSlots"] = start["bag"].size() + size_t(free);
-        std::ofstream(folder_ + "/start.json") << start.dump();
-        return {"--world-start", folder_ + "/start.json"};
+        return StartFile(folder_, [&](Json& start) {
+            if (free >= 0) start["bagSlots"] = start["bag"].size() + size_t(free);
+        });
     }
     // The claim's answer under Msg0536's id: its code (99: none came).
     static int32_t Claim(Player& p, int32_t row) {

@@ -42,16 +42,12 @@ class WorldExtraBag : public WorldFixture {
 protected:
     // A small start: four bag slots and three extra bag slots.
     std::vector<std::string> Start() {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["bagSlots"] = 4;
-        start["bag"] = Json{{0, kStone, 5}, {1, kGem, 4}, {2, kSword, 1, 23}};
-        start["extraBagSlots"] = 3;
-        start["extraBag"] = Json{{0, kStone, 97}, {1, kPearl, 12}};
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) {
+            start["bagSlots"] = 4;
+            start["bag"] = Json{{0, kStone, 5}, {1, kGem, 4}, {2, kSword, 1, 23}};
+            start["extraBagSlots"] = 3;
+            start["extraBag"] = Json{{0, kStone, 97}, {1, kPearl, 12}};
+        });
     }
     // The entry's lists (the extra bag's last) have come: what follows
     // answers the test's own requests.

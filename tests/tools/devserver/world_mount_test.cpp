@@ -38,14 +38,10 @@ protected:
     // The development start with this bag (rows [slot, item, amount]);
     // `full`: the bag has no free slot.
     std::vector<std::string> StartWith(const Json& bag, bool full = false) {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        if (!bag.is_null()) start["bag"] = bag;
-        if (full) start["bagSlots"] = start["bag"].size();
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) {
+            if (!bag.is_null()) start["bag"] = bag;
+            if (full) start["bagSlots"] = start["bag"].size();
+        });
     }
     static std::vector<int32_t> Stats(Player& p) {
         p.SendRaw(fn::kModule21StateCommand, {});

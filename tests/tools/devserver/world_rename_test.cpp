@@ -30,13 +30,7 @@ class WorldRename : public WorldFixture {
 protected:
     // Two name items in slot 0, stones in slot 1.
     std::vector<std::string> Start() {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["bag"] = Json{{0, kNameItem, 2}, {1, kStone, 5}};
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) { start["bag"] = Json{{0, kNameItem, 2}, {1, kStone, 5}}; });
     }
     // The entry's lists (the store of marked items' last) have come: what
     // follows answers the test's own requests.

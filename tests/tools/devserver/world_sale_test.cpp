@@ -33,16 +33,13 @@ protected:
     // 100 元宝, three bag slots (two free), two rows: pearls at 10 (limit
     // 10) and coats, which do not stack, at 20 (limit 5).
     std::vector<std::string> Start() {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["wallet"][0] = 100;
-        start["bagSlots"] = 3;
-        start["bag"] = Json{{0, kStone, 1}};
-        start["sale"] = Json{{"seconds", 600}, {"rows", Json{{kPearl, 16, 10, 10, 1, 1}, {kCoat, 40, 20, 5, 2, 1}}}};
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) {
+            start["wallet"][0] = 100;
+            start["bagSlots"] = 3;
+            start["bag"] = Json{{0, kStone, 1}};
+            start["sale"] =
+                Json{{"seconds", 600}, {"rows", Json{{kPearl, 16, 10, 10, 1, 1}, {kCoat, 40, 20, 5, 2, 1}}}};
+        });
     }
     // The overview's rows: item -> what is left of its limit.
     static std::map<int32_t, int32_t> Left(Player& p) {

@@ -36,13 +36,7 @@ using Gems = std::vector<int32_t>;
 class WorldSockets : public WorldFixture {
 protected:
     std::vector<std::string> StartWith(const Json& bag) {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["bag"] = bag;
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) { start["bag"] = bag; });
     }
     // The reply's code of a change of the worn sword's gems.
     static int32_t Change(Player& p, int32_t op, int32_t in, int32_t out, int32_t special = 0) {

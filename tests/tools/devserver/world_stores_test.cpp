@@ -43,16 +43,12 @@ class WorldStores : public WorldFixture {
 protected:
     // Three bag slots, the last of them free; a draw store of five places.
     std::vector<std::string> Start() {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["bagSlots"] = 3;
-        start["bag"] = Json{{0, kStone, 98}, {1, kGem, 4}};
-        start["drawStoreSlots"] = 5;
-        start["drawStore"] = Json{{1, kPearl, 3}, {2, kStone, 5}, {4, kGem, 1}};
-        std::filesystem::create_directories(folder_);
-        const std::string file = folder_ + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder_, [&](Json& start) {
+            start["bagSlots"] = 3;
+            start["bag"] = Json{{0, kStone, 98}, {1, kGem, 4}};
+            start["drawStoreSlots"] = 5;
+            start["drawStore"] = Json{{1, kPearl, 3}, {2, kStone, 5}, {4, kGem, 1}};
+        });
     }
     static Contents List(Player& p, int32_t container) {
         auto list = p.Next<net::Msg0035>([&](const net::Msg0035& m) { return m.container == container; });

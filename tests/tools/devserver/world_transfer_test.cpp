@@ -38,14 +38,10 @@ class WorldTransfer : public WorldFixture {
 protected:
     // The development start with this bag and yuan bao, in its own folder.
     std::vector<std::string> StartIn(const std::string& folder, const Json& bag, int64_t yuanBao) {
-        std::ifstream in(std::string(WORLD_DIR) + "/../../../data/dev/native/world.json");
-        Json start = Json::parse(in);
-        start["bag"] = bag;
-        start["wallet"][0] = yuanBao;
-        std::filesystem::create_directories(folder);
-        const std::string file = folder + "/start.json";
-        std::ofstream(file) << start.dump();
-        return {"--world-start", file};
+        return StartFile(folder, [&](Json& start) {
+            start["bag"] = bag;
+            start["wallet"][0] = yuanBao;
+        });
     }
     struct Piece {
         int32_t itemId, container, slot;
