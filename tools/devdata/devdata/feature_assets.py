@@ -716,8 +716,10 @@ def module27_art_sprites(names):
                    border=[14, 12, 14, 12], radius=6),
             sprite(names["kModule27TitleSprite"], "frame", 220, 36, (200, 150, 70, 255), (150, 100, 40, 255),
                    (255, 230, 160, 255), radius=10, caption="排行榜", caption_size=24, ink=[255, 250, 235, 255]),
-            sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, dark, (40, 30, 24, 235), (150, 120, 70, 255),
-                   border=[12, 12, 12, 12], radius=6),
+            # the info bar stands on the window's top edge, where the frame
+            # leaves it no backdrop: it is opaque, or the world shows through
+            sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, (60, 44, 34, 255), (40, 30, 24, 255),
+                   (150, 120, 70, 255), border=[12, 12, 12, 12], radius=6),
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
                    border=[12, 10, 12, 10], radius=4),
             # the pager's backdrop is the window's bottom strip: the own value,
