@@ -314,14 +314,16 @@ def module69_puzzle_sprites(names):
 
 
 def module33_art_sprites(names):
-    """Module33's own art: the three rank medals (gold, silver, bronze), the
-    start banner, the summary's emblem and the cover's picture."""
+    """Module33's own art: the three rank medals (gold, silver, bronze discs,
+    each with its rank's number), the start banner, the summary's emblem and
+    the cover's picture."""
     gold = (220, 180, 90, 255)
     rows = []
     for asset, colour, digit in (("kModule33MedalAsset1", (230, 190, 60, 255), "1"),
                                  ("kModule33MedalAsset2", (190, 196, 206, 255), "2"),
                                  ("kModule33MedalAsset3", (196, 128, 76, 255), "3")):
-        rows.append(sprite(names[asset], "digit", 30, 30, colour, glyph=digit))
+        rows.append(sprite(names[asset], "icon", 30, 30, colour, (60, 36, 16, 255), (90, 60, 30, 255),
+                           caption=digit, caption_size=18))
     rows += [sprite(names["kModule33BannerAsset"], "frame", 633, 177, (120, 40, 36, 240), (60, 20, 18, 240), gold,
                     border=[24, 24, 24, 24], radius=16),
              sprite(names["kModule33EmblemAsset"], "icon", 158, 158, (200, 160, 70, 255), (255, 240, 200, 255)),
