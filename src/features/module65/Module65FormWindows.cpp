@@ -421,7 +421,7 @@ void Module65SettingsWindow::BuildLayout() {
     headerImage->SetDepth(1);
     checkImage = Image(root, n::kModule65UncheckedImage, 130, -11);
     checkImage->SetDepth(1);
-    divider = UIFactory::CreateButton(gameObject(), n::kModule65ListLineSprite, 125, -81);
+    divider = UIFactory::CreateButton(gameObject(), n::kModule65DividerSprite, 125, -81);
     divider->SetDimensions(230, 2);
     valueInput = UIFactory::CreateInputField(root, 28, -35, 100, 30);
     valueInput->SetInitialText(std::to_string(Module65Data::OptionValue));
