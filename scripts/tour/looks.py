@@ -24,7 +24,11 @@ top-left corner) and from its screenshot:
     it, or another of its own);
   - a button (what a press reaches) that the screen's edge cuts;
   - a text running over the edge of the plate it is drawn on (the sprite of
-    the object above it, or the background of the button it captions).
+    the object above it, or the background of the button it captions);
+  - a header's word (a word of the client's word-by-word label block, one
+    of whose words stands over the rows below it) that stands over none of
+    the columns below it: the header's words bunched apart from their
+    columns.
 The frame's own objects (title bar, title, close button: paths under
 NAME[frame]) are the frame: they are checked against the screen, not
 against the frame's box. So are the popups and the notice band shown over
@@ -59,6 +63,16 @@ CLOSE_GAP = 2
 # A text may reach this many pixels over the edge of its plate (the
 # rounding of the glyph box, an outline) before it runs over it.
 EDGE_SLACK = 2
+# The words of a label block (the client's word-by-word labels: the block's
+# object and its word labels, by their names).
+BLOCK_MARK = "/Label Block/Word "
+# A header's word stands over a column when a text or picture below it, its
+# top at most this many pixels under the word, shares with it this share of
+# the narrower one's width; one this many times wider than the word (a
+# row's plate, a separator) is no column.
+COLUMN_REACH = 120
+COLUMN_SHARE = 0.3
+COLUMN_WIDEST = 4
 # The lines of a layout that mark what a press reaches and what carries
 # words (the rest are drawn elements).
 MARKS = ("button", "close", "other-close", "worded")
@@ -678,6 +692,39 @@ def texts_over_edges(elements):
     return out
 
 
+def headers_off_columns(elements):
+    """The words of a header that stand over no column of the rows below
+    it: a label block is a header when one of its words stands over a text
+    or picture of its window below it; its other words must too."""
+    blocks = {}
+    for e in elements:
+        if e["kind"] == "text" and BLOCK_MARK in e["path"] and e["text"].strip():
+            blocks.setdefault(e["path"].split(BLOCK_MARK)[0], []).append(e)
+    out = []
+    for root, words in blocks.items():
+        window = root.split("/")[0]
+
+        def over_column(word):
+            b = word["box"]
+            for e in elements:
+                if e is word or BLOCK_MARK in e["path"] or e["path"].split("/")[0] != window:
+                    continue
+                eb = e["box"]
+                if eb[1] < b[3] or eb[1] - b[3] > COLUMN_REACH:
+                    continue
+                narrower = min(b[2] - b[0], eb[2] - eb[0])
+                if eb[2] - eb[0] > COLUMN_WIDEST * max(1, b[2] - b[0]) or narrower <= 0:
+                    continue
+                if min(b[2], eb[2]) - max(b[0], eb[0]) >= COLUMN_SHARE * narrower:
+                    return True
+            return False
+        over = [over_column(w) for w in words]
+        if len(words) >= 2 and any(over):
+            out += ["header word %s ('%s') stands over no column of the rows below it" % (w["path"], short(w["text"]))
+                    for w, ok in zip(words, over) if not ok]
+    return out
+
+
 def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     screen, frame, elements, marks = read_layout(layout_path)
     if screen is None:
@@ -691,6 +738,7 @@ def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     out += close_buttons(screen, frame, elements, marks)
     out += buttons_cut(screen, marks)
     out += texts_over_edges(elements)
+    out += headers_off_columns(elements)
     return out
 
 

@@ -533,6 +533,35 @@ class Looks(unittest.TestCase):
                 self.assertEqual(len(got), 1, (path, box, got))
                 self.assertIn("text %s ('花费20') %s" % (path, named), got[0])
 
+    def test_a_headers_words_bunched_apart_from_their_columns(self):
+        rows = picture((0, 0, 0), w=300, h=120)
+        white = ("#FFFFFFFF", "none", "#000000FF")
+
+        def word(i, x0, text):
+            return ("text", "W/Content/Label Block/Word %d" % i, x0, 10, x0 + 40, 30) + white + (text,)
+
+        # A row under the header: a rank, a name, a score and a row plate
+        # across them all (no column).
+        row = [("text", "W/Grid/Row0/Rank", 24, 50, 34, 70) + white + ("1",),
+               ("text", "W/Grid/Row0/Name", 120, 50, 180, 70) + white + ("云天行",),
+               ("text", "W/Grid/Row0/Score", 230, 50, 260, 70) + white + ("980",),
+               ("sprite", "W/Grid/Row0/Plate", 0, 45, 300, 75, "dev_list_row")]
+        cases = [
+            # (the header's words' left edges, the words named)
+            ((10, 130, 225), []),
+            # Bunched at the left: only the first stands over its column.
+            ((10, 46, 78), ["名字", "积分"]),
+        ]
+        for lefts, named in cases:
+            header = [word(i, x, t) for i, (x, t) in enumerate(zip(lefts, ("名次", "名字", "积分")))]
+            got = [f for f in self.check(rows, header + row) if "header word" in f]
+            self.assertEqual(len(got), len(named), (lefts, got))
+            for n, f in zip(named, got):
+                self.assertIn("('%s') stands over no column" % n, f)
+        # A block of words over nothing (a line of text, no header) is no header.
+        alone = [word(i, x, t) for i, (x, t) in enumerate(zip((10, 56), ("第一章", "序")))]
+        self.assertEqual([f for f in self.check(rows, alone) if "header word" in f], [])
+
     def test_the_frames_own_pieces_are_checked_against_the_screen_only(self):
         rows = picture((0, 0, 0), w=400, h=330)
         frame = ("frame", 50, 60, 350, 280)

@@ -365,6 +365,10 @@ void Module41Window::Build() {
     Gauge = UIFactory::CreateFillBar(root, ImagePath(n::kModule41GaugeImage), int(kGaugeX), int(kGaugeY), kGaugeW,
                                      kGaugeH, 0);
     Gauge->SetDepth(2);
+    // The gauge stands upright (52 x 272): it fills from the bottom, as a
+    // level rises, not from the left, where 35 of 100 would be a thin strip
+    // down its whole height.
+    Gauge->SetFillDirection(uikit::UIFillDirection::Vertical);
     auto centred = [&](int y, int depth) {
         auto l = UIFactory::CreateLabel(root, "", 111, y, 100, 30, 20);
         l->SetPivot(Pivot::Center);

@@ -421,7 +421,7 @@ void Module65SettingsWindow::BuildLayout() {
     headerImage->SetDepth(1);
     checkImage = Image(root, n::kModule65UncheckedImage, 130, -11);
     checkImage->SetDepth(1);
-    divider = UIFactory::CreateButton(gameObject(), n::kModule65ListLineSprite, 125, -81);
+    divider = UIFactory::CreateButton(gameObject(), n::kModule65DividerSprite, 125, -81);
     divider->SetDimensions(230, 2);
     valueInput = UIFactory::CreateInputField(root, 28, -35, 100, 30);
     valueInput->SetInitialText(std::to_string(Module65Data::OptionValue));
@@ -429,17 +429,20 @@ void Module65SettingsWindow::BuildLayout() {
     valueInput->SetDepth(1);
     valueInput->changeHandler = uikit::UIObjectEventHandler::Callback(this, &Module65SettingsWindow::OnValueChanged);
     descriptionLabel = Label(root, "", 18, -90, 20, n::kModule65DescriptionName);
-    descriptionLabel->SetDimensions(240, 140);
+    // The text first, the box after it: a label that still sizes itself to
+    // its text would shrink the box to the one line, and the line spacing
+    // would then shrink the text to fit it.
     descriptionLabel->SetText(FormWindowsText(kSettingsDescText));
     descriptionLabel->SetOverflowMethod(0);
+    descriptionLabel->SetDimensions(240, 140);
     descriptionLabel->SetAlignment(1);
     descriptionLabel->SetPivot(uikit::UIElementPivot::Left);
     descriptionLabel->SetEffectStyle(0);
     descriptionLabel->SetSpacingY(10);
     hintLabel = Label(root, "", 18, -163, 20, n::kModule65HintName);
-    hintLabel->SetDimensions(240, 60);
     hintLabel->SetText(FormWindowsText(kSettingsHintText));
     hintLabel->SetOverflowMethod(0);
+    hintLabel->SetDimensions(240, 60);
     hintLabel->SetAlignment(1);
     hintLabel->SetEffectStyle(0);
     Refresh();

@@ -528,6 +528,8 @@ inline constexpr const char* kModule65RecordMediatorName = "Module65RecordListMe
 inline constexpr const char* kModule65ListHeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule65ListInnerSprite = "dev_menu_bg";
 inline constexpr const char* kModule65ListLineSprite = "dev_bar_bg";
+// The settings window's divider: a light rule, not a bar's dark groove.
+inline constexpr const char* kModule65DividerSprite = "dev_line";
 inline constexpr const char* kModule65ListIconSprite = "dev_icon_gem";
 inline constexpr const char* kModule65OpenMainButtonName = "OpenMain";
 inline constexpr const char* kModule65OwnValueName = "OwnValue";

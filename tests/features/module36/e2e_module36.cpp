@@ -508,9 +508,9 @@ TEST_P(Module36Store, TheSelectButtonTogglesAndAMarkedItemBlocksTheAction) {
 }
 
 TEST_P(Module36Store, TheGroupWindowShowsItsFirstSectionAtOnceAndTheOthersThreeFramesLater) {
-    // The development table: eight kind-1 items (the own character's class
-    // 0), three and thirteen kind-2 items.
-    framework::DataManager::Instance().LocalPlayer->Field5 = 0;
+    // The development table: eight kind-1 items for each of the two
+    // character variants (here the first), three and thirteen kind-2 items.
+    framework::DataManager::Instance().LocalPlayer->Field5 = 1;
     auto* window = OpenWindow<Module36GroupWindow>(n::kModule36GroupWindowName);
     ASSERT_NE(window, nullptr);
     Pump();

@@ -591,6 +591,56 @@ TEST_F(DevData, EachPartsTextNamesThePiecesWornOnIt) {
     }
 }
 
+// The upgrade window takes a new role's worn pieces of its level and grade
+// range and shows beside each the piece of the next tier (its id + 100):
+// that piece is for the same part, with stats of its own, or the window
+// compares a piece with another part's.
+TEST_F(DevData, TheWornPiecesTheUpgradeTakesHaveTheirNextTier) {
+    const nlohmann::json items = Table("item");
+    const nlohmann::json node = Table(features::names::kModule62Table)[features::names::kModule60Node];
+    ASSERT_TRUE(node.is_object());
+    const int minLevel = node.value(features::names::kUpgradeMinLevel, 0);
+    const int minGrade = node.value(features::names::kUpgradeMinGrade, 0);
+    std::ifstream in(fs::path(DEV_NATIVE_DIR) / "world.json");
+    const nlohmann::json start = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(start.is_object() && start.contains("worn"));
+    int taken = 0;
+    for (const auto& row : start["worn"]) {
+        const int64_t id = row[1].get<int64_t>();
+        const nlohmann::json& piece = items.value(std::to_string(id), nlohmann::json::object());
+        const int level = piece.value("level", 0), grade = piece.value("quality", 0);
+        if (level < minLevel || level > 100 || grade < minGrade || grade > 5) continue;
+        ++taken;
+        SCOPED_TRACE(piece.value("name", ""));
+        const std::string next = std::to_string(id + 100);
+        ASSERT_TRUE(items.contains(next)) << next;
+        EXPECT_EQ(items[next].value("type", 0), piece.value("type", -1)) << items[next].value("name", "");
+        EXPECT_NE(items[next].value("name", ""), piece.value("name", ""));
+    }
+    EXPECT_GT(taken, 0) << "a new role wears a piece the window takes";
+}
+
+// The group window's first section lists the items of the own character's
+// kind (their first general value is the character's variant): each of the
+// two variants finds some, or its section stays empty and the sections
+// below it stand over one another.
+TEST_F(DevData, TheGroupWindowsFirstSectionHoldsItemsForEachVariant) {
+    namespace n = features::names;
+    const nlohmann::json items = Table("item");
+    // The section's key is a dotted path: the group node, then the section.
+    const std::string path = n::kModule36GroupKeyA;
+    const size_t dot = path.find('.');
+    const nlohmann::json group = Table(n::kModule36ConfigTable)[path.substr(0, dot)];
+    ASSERT_TRUE(group.is_object() && group.contains(path.substr(dot + 1)));
+    std::map<int, int> perVariant;
+    for (const auto& id : group[path.substr(dot + 1)]) {
+        const std::string key = id.get<std::string>();
+        ASSERT_TRUE(items.contains(key)) << key;
+        ++perVariant[items[key].value("generalA", 0)];
+    }
+    for (int variant : {1, 2}) EXPECT_GT(perVariant[variant], 0) << "variant " << variant;
+}
+
 // The tables the client reads by name beside the windows' own, each agreeing
 // with what it names: the chat's faces are the face list's codes; the hub
 // detail's entries are the hub card's three slots by grade, each with its

@@ -314,14 +314,16 @@ def module69_puzzle_sprites(names):
 
 
 def module33_art_sprites(names):
-    """Module33's own art: the three rank medals (gold, silver, bronze), the
-    start banner, the summary's emblem and the cover's picture."""
+    """Module33's own art: the three rank medals (gold, silver, bronze discs,
+    each with its rank's number), the start banner, the summary's emblem and
+    the cover's picture."""
     gold = (220, 180, 90, 255)
     rows = []
     for asset, colour, digit in (("kModule33MedalAsset1", (230, 190, 60, 255), "1"),
                                  ("kModule33MedalAsset2", (190, 196, 206, 255), "2"),
                                  ("kModule33MedalAsset3", (196, 128, 76, 255), "3")):
-        rows.append(sprite(names[asset], "digit", 30, 30, colour, glyph=digit))
+        rows.append(sprite(names[asset], "icon", 30, 30, colour, (60, 36, 16, 255), (90, 60, 30, 255),
+                           caption=digit, caption_size=18))
     rows += [sprite(names["kModule33BannerAsset"], "frame", 633, 177, (120, 40, 36, 240), (60, 20, 18, 240), gold,
                     border=[24, 24, 24, 24], radius=16),
              sprite(names["kModule33EmblemAsset"], "icon", 158, 158, (200, 160, 70, 255), (255, 240, 200, 255)),
@@ -716,8 +718,10 @@ def module27_art_sprites(names):
                    border=[14, 12, 14, 12], radius=6),
             sprite(names["kModule27TitleSprite"], "frame", 220, 36, (200, 150, 70, 255), (150, 100, 40, 255),
                    (255, 230, 160, 255), radius=10, caption="排行榜", caption_size=24, ink=[255, 250, 235, 255]),
-            sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, dark, (40, 30, 24, 235), (150, 120, 70, 255),
-                   border=[12, 12, 12, 12], radius=6),
+            # the info bar stands on the window's top edge, where the frame
+            # leaves it no backdrop: it is opaque, or the world shows through
+            sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, (60, 44, 34, 255), (40, 30, 24, 255),
+                   (150, 120, 70, 255), border=[12, 12, 12, 12], radius=6),
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
                    border=[12, 10, 12, 10], radius=4),
             # the pager's backdrop is the window's bottom strip: the own value,

@@ -258,11 +258,12 @@ FEATURE_PICTURE_ATLASES = (
     ("kModule93MarkerFolder", "kModule93ModuleKey",
      [("kModule93MarkerPicture", {"kind": "frame", "hollow": True, "width": 128, "height": 118, "radius": 12,
                                   "thickness": 3, "edge": [255, 220, 90, 255]})]),
-    # Module59's yield preview icon.
+    # Module59's yield preview icon: a plain disc, its caption (预览) stands
+    # in the middle, where a dot would split it.
     ("kModule59PreviewFolder", "kModule59PreviewAtlas",
      [("kModule59PreviewAsset", {"kind": "icon", "width": 78, "height": 78, "thickness": 3,
                                  "color": [90, 170, 120, 255], "color2": [220, 250, 230, 255],
-                                 "edge": [30, 70, 45, 255]})]),
+                                 "edge": [30, 70, 45, 255], "dot": False})]),
     ("kModule55BundleFolder", "kModule55WindowName",
      [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
