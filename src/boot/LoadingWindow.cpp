@@ -213,8 +213,10 @@ void LoadingWindow::OnStartClicked(engine::GameObject*) {
 
 void LoadingWindow::OnEnterClicked(engine::GameObject*) {
     if (!enterButton) return;
+    // The entering look is the button's own disabled sprite; its caption
+    // stays. (Text 100354 is a claimed reward's caption, which this button
+    // does not take.)
     enterButton->SetEnabled(false);
-    enterButton->SetText(framework::TextTable::GetTextById(loading::kEnteringTextId));
     framework::Send(loading::kEnterGame);
 }
 

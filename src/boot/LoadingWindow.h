@@ -68,7 +68,6 @@ inline constexpr const char* kFinishedCaptionKey = "update_finished";
 inline constexpr const char* kEnterCaptionKey = "update_enter";
 inline constexpr const char* kStatusKey = "update_status";
 inline constexpr int32_t kTipTextId = 105030;
-inline constexpr int32_t kEnteringTextId = 100354;
 // Sent at the end of the build and at the close (name only), and by the
 // enter button.
 inline constexpr const char* kWindowNotification = "LoadingWindowChanged";

@@ -423,7 +423,7 @@ protected:
         StartupUi::SetUp();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "110474=下载速度：\n105030=下载完成后可领取奖励\n100354=进入中\nupdate_start=开始下载\n"
+            "110474=下载速度：\n105030=下载完成后可领取奖励\nupdate_start=开始下载\n"
             "update_downloading=暂停下载\nupdate_finished=下载完成\nupdate_enter=进入游戏\nupdate_status=等待下载\n");
         framework::ConfigTables::Instance().Reset();
         framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
@@ -518,6 +518,11 @@ TEST_F(LoadingWindowTest, ButtonsTickAndMediator) {
     EXPECT_TRUE(w->enterButton->IsEnabled());
     framework::Send(boot::kLoadingEnterEnabled, 0);
     EXPECT_FALSE(w->enterButton->IsEnabled());
+    // Entering greys the button out; its caption stays.
+    framework::Send(boot::kLoadingEnterEnabled, 1);
+    w->OnEnterClicked(nullptr);
+    EXPECT_FALSE(w->enterButton->IsEnabled());
+    EXPECT_EQ(w->enterButton->GetText(), "进入游戏");
     w->Close();
     EXPECT_FALSE(framework::Facade::InstanceBase().HasMediator(boot::kLoadingMediatorName));
 }

@@ -135,4 +135,23 @@ TEST_F(ModelOverWidget, WaitsForAWidgetNotDrawnYet) {
     EXPECT_EQ(Parts(model.get())[0]->sharedMaterial()->renderQueue(), picture->drawCall->GetFinalRenderQueue());
 }
 
+TEST_F(ModelOverWidget, OverAWindowItStandsOverItsDeepestWidgetAndUnderAPopup) {
+    Handle<UIRenderPanel> window = Panel(1);
+    Quad(window->gameObject(), picturesMaterial.get(), 1);
+    Handle<UITextureQuad> top = Quad(window->gameObject(), textMaterial.get(), 5);
+    Handle<GameObject> model = Model(window->gameObject());
+    Handle<UIRenderPanel> popup = Panel(10);
+    Handle<UITextureQuad> cover = Quad(popup->gameObject(), picturesMaterial.get(), 0);
+    ASSERT_NE(ui::ModelOverWidget::AttachOverWindow(model.get(), window->gameObject()), nullptr);
+    engine::test::Step(2);
+    ASSERT_TRUE(top->drawCall && cover->drawCall);
+    for (engine::Renderer* part : Parts(model.get())) {
+        EXPECT_EQ(part->sharedMaterial()->renderQueue(), top->drawCall->GetFinalRenderQueue());
+        EXPECT_LT(part->sharedMaterial()->renderQueue(), cover->drawCall->GetFinalRenderQueue()) << "the popup covers it";
+    }
+    // Nothing to stand over: nothing attached.
+    Handle<GameObject> bare = UITools::AddChild(root->gameObject());
+    EXPECT_EQ(ui::ModelOverWidget::AttachOverWindow(Model(bare.get()).get(), bare.get()), nullptr);
+}
+
 }  // namespace

@@ -119,6 +119,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -367,6 +368,8 @@ void Module82FeatureMenu::OnSwapEffectLoaded(framework::LoadParam& loaded) {
             copy->SetName(n::kModule82SwapEffectObject);
             t->SetLocalPosition(button->transform()->localPosition());
             ui::GameObjectUtil::RefreshShaders(t, false);
+            // Over the menu's widgets, under the windows opened over the main screen.
+            ui::ModelOverWidget::AttachOverWindow(copy.get(), gameObject());
             button->gameObject()->SetActive(false);
             MainChannel()->AddListener(kSwapShownTicks, 1,
                                        framework::ChannelListener(this, &Module82FeatureMenu::EndSwapEffect));

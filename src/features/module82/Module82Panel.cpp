@@ -118,6 +118,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -439,6 +440,8 @@ void Module82Panel::OnEffectPrefabLoaded(framework::LoadParam& loaded) {
             t->SetLocalPosition(Vector3(-250, -15, -10));
             t->SetLocalScale(Vector3(1, 1, 1));
             ui::GameObjectUtil::RefreshShaders(t, false);
+            // Over the panel's widgets, under the windows opened over the main screen.
+            ui::ModelOverWidget::AttachOverWindow(copy.get(), gameObject());
         }
     }
     framework::ResourceLoader::Instance().Release(

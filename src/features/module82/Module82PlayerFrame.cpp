@@ -119,6 +119,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -508,6 +509,8 @@ void Module82PlayerFrame::OnAnchorEffectLoaded(framework::LoadParam& loaded) {
             t->SetLocalScale(Vector3(1, 1, 1));
             t->SetLocalPosition(Vector3(0, 0, 0));
             copy->SetActive(true);
+            // Over the frame's widgets, under the windows opened over the main screen.
+            ui::ModelOverWidget::AttachOverWindow(copy.get(), gameObject());
             // Two seconds at the main loop's 30 frames a second.
             framework::EventChannels::Get(framework::kMainChannelName)
                 ->AddListener(60, 1, framework::ChannelListener(this, &Module82PlayerFrame::HideEffect));

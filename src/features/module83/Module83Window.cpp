@@ -748,10 +748,12 @@ void Module83ListPanel::OnClose() {
 void Module83SecondPanel::OnInit() {
     if (built) return;
     engine::GameObject* go = gameObject();
-    Frame(go, n::kModule84PreviewBackground, kWorldFrameX, kWorldFrameY, kWorldFrameW, kWorldFrameH, 1);
+    // The frame, the world map picture over it, the region buttons over that.
+    Frame(go, n::kModule84PreviewBackground, kWorldFrameX, kWorldFrameY, kWorldFrameW, kWorldFrameH, 0);
     auto promptHolder = UIFactory::AddChildAt(go, 0, 0, 0);
     picture = UIFactory::AddChildComponent<ui::CellGroupView>(go, kWorldPictureX, kWorldPictureY, 0);
     picture->SetFlag(false);
+    picture->SetDepth(1);
     picture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule83WorldMapPicture));
     for (size_t i = 0; i < std::size(kRegions); ++i) {
         const Region& r = kRegions[i];

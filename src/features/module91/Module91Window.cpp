@@ -27,6 +27,7 @@
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/RebuildWidget.h"
@@ -170,6 +171,8 @@ void Module91PageSelector::OnEffectLoaded(framework::LoadParam& loaded) {
     effect->transform()->SetLocalPosition(Vector3(502, -188, 0));
     effect->SetName(n::kModule91SelectorEffectName);
     ui::GameObjectUtil::RefreshShaders(effect->transform(), false);
+    // Drawn over the selector's icons, under the windows opened over this one.
+    ui::ModelOverWidget::AttachOverWindow(effect.get(), gameObject());
 }
 
 void Module91PageSelector::SetIndex(int32_t k) {
@@ -586,6 +589,9 @@ void Module91Window::PlaceEffect(const std::string& pageName, engine::Handle<eng
     t->SetLocalScale(Vector3(1, 1, 1));
     t->SetLocalPosition(Vector3(place->x, place->y, 0));
     ui::GameObjectUtil::RefreshShaders(t, false);
+    // Drawn over the window's widgets, under the windows opened over it
+    // (the rules popup).
+    ui::ModelOverWidget::AttachOverWindow(copy.get(), contentRoot.get());
     if (pageName == n::kModule91FirstPriceEffect || pageName == n::kModule91SecondPriceEffect) {
         effectList.push_back(copy);
         Invoke(n::kModule91RemoveEffectMethod, kResultDelay);

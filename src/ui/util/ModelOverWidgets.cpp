@@ -17,6 +17,18 @@ ModelOverWidget* ModelOverWidget::Attach(engine::GameObject* model, uikit::UIEle
     return keeper.get();
 }
 
+ModelOverWidget* ModelOverWidget::AttachOverWindow(engine::GameObject* model, engine::GameObject* root) {
+    if (model == nullptr || root == nullptr) return nullptr;
+    uikit::UIElement* top = nullptr;
+    for (const auto& element : root->GetComponentsInChildren<uikit::UIElement>()) {
+        if (!element || element->gameObject() == nullptr) continue;
+        // The model's own widgets (none in an effect) do not count.
+        if (element->transform()->IsChildOf(model->transform())) continue;
+        if (top == nullptr || element->GetDepth() > top->GetDepth()) top = element.get();
+    }
+    return Attach(model, top);
+}
+
 // The panels give their draw calls their queues in their own late update,
 // which the frame runs before this one (the panels are older than the
 // model); a widget not drawn yet leaves the model as it is.

@@ -48,6 +48,10 @@ public:
     // Puts `model` on `widget`'s layer and keeps it drawn over the widget
     // from now on (the component is added to the model).
     static ModelOverWidget* Attach(engine::GameObject* model, uikit::UIElement* widget);
+    // Attach over the deepest widget under `root` (a window's content): the
+    // model is drawn over the window's widgets and under the windows
+    // opened over it. Nothing without a widget under `root`.
+    static ModelOverWidget* AttachOverWindow(engine::GameObject* model, engine::GameObject* root);
 
     engine::Handle<uikit::UIElement> widget;
 

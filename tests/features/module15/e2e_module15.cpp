@@ -76,6 +76,8 @@ TEST_P(Module15OnTheServer, TheRowsComeFromTheServerAndAClaimMarksThem) {
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
     Pump(6);
+    // A claimed row says so (the development texts' 100354).
+    EXPECT_EQ(Claimed(), "已领取");
     EXPECT_EQ(Rows(window),
               (std::vector<std::string>{"30级奖励:" + Claimed() + ":off:-70,", "40级奖励:领取:on:-70,12,94,",
                                         "1转1级奖励:领取:off:-70,", "40级奖励:领取:on:"}));

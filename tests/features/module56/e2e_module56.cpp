@@ -11,6 +11,7 @@
 #include "../support/ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module56/Module56.h"
@@ -221,6 +222,16 @@ TEST_P(Module56OnTheServer, TheBoard) {
     EXPECT_EQ(page.Dice->layer(), page.gameObject()->layer());
     EXPECT_EQ(page.Prompt->layer(), page.gameObject()->layer());
     support::CompareWithGolden(GoldenDir(), "module56_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The die's bundle carries its clips: a roll tumbles it in the roll
+    // pose, and after the roll it rests again, on the rolled value's clip.
+    engine::Animation* animation = page.Dice->GetComponent<engine::Animation>().get();
+    ASSERT_NE(animation, nullptr) << "a die without clips stays in the roll pose";
+    page.PlayRoll(4);
+    EXPECT_TRUE(animation->IsPlaying(n::kModule56RollClip));
+    EXPECT_EQ(page.DiceHolder->transform()->localPosition(), engine::Vector3(640, -250, -80));
+    const std::string result = std::string(n::kModule56ResultClipPrefix) + "4";
+    EXPECT_TRUE(Until([&] { return animation->IsPlaying(result); }, 120));
+    EXPECT_EQ(page.DiceHolder->transform()->localPosition(), engine::Vector3(584, -223, -80));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module56OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

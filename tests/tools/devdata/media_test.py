@@ -166,6 +166,19 @@ class ModelRecipes(unittest.TestCase):
         self.assertIn("fx", by_name)
         self.assertIn("mesh", by_name["fx"])
 
+    def test_a_turn_turns_the_top_places_and_clips(self):
+        # A quarter turn about z takes a point from up to the side; the
+        # mount's moving legs keep their own turns under it.
+        turned = glb_json(models.glb({"model": "tree", "points": {"top": [0, 5, 0]},
+                                      "turn": [0, 0, 0.7071068, 0.7071068]}))
+        top = {n.get("name"): n for n in turned["nodes"]}["top"]
+        for got, want in zip(top["translation"], [-5, 0, 0]):
+            self.assertAlmostEqual(got, want, places=4)
+        nodes, clips, _ = models.turned_model(models.mount_model(), (0, 0, 0.7071068, 0.7071068))
+        plain, plain_clips, _ = models.mount_model()
+        self.assertEqual([c["channels"] for c in clips if c["name"] == "run"][0][0][1:],
+                         [c["channels"] for c in plain_clips if c["name"] == "run"][0][0][1:])
+
     def test_a_treasure_takes_its_scale(self):
         # The accessor bounds of the drawn boxes: a treasure half its size
         # stands half as tall.

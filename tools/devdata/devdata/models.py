@@ -58,9 +58,39 @@ def offset_model(model, offset):
     return nodes, clips, controller
 
 
+def quat_mul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+            aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
+
+
+def quat_apply(q, v):
+    x, y, z, _ = quat_mul(quat_mul(q, (v[0], v[1], v[2], 0)), (-q[0], -q[1], -q[2], q[3]))
+    return (round(x, 6), round(y, 6), round(z, 6))
+
+
+def turned_model(model, q):
+    """A rigid model turned by the rotation q about its origin (the
+    top-level nodes' places and turns, kept by their moving clips): a
+    figure a window turns as it places it stands as it should."""
+    nodes, clips, controller = model
+    top = {i for i, node in enumerate(nodes) if node.get("parent") is None}
+    turn = lambda node: dict(node, translation=quat_apply(q, node.get("translation") or (0, 0, 0)),
+                             rotation=quat_mul(q, node.get("rotation") or (0, 0, 0, 1)))
+    nodes = [turn(node) if i in top else node for i, node in enumerate(nodes)]
+    channel = lambda n, path, times, values: (n, path, times, [quat_apply(q, v) for v in values]) \
+        if path == "translation" else (n, path, times, [quat_mul(q, v) for v in values])
+    clips = [dict(clip, channels=[channel(n, path, times, values) if n in top and path in ("translation", "rotation")
+                                  else (n, path, times, values) for n, path, times, values in clip["channels"]])
+             for clip in clips]
+    return nodes, clips, controller
+
+
 def glb(recipe):
     """A glTF 2.0 binary of one of the development models; a rigid one may
-    be given a "scale"."""
+    be given a "scale" and a "turn" (a rotation [x, y, z, w] about its
+    origin)."""
     kind = recipe.get("model")
     if kind in RIGID_MODELS or kind == "npc":
         model = npc_model(recipe["robe"], recipe["trim"]) if kind == "npc" else RIGID_MODELS[kind]()
@@ -103,6 +133,8 @@ def glb(recipe):
             model = scaled_model(model, float(recipe["scale"]))
         if "offset" in recipe:
             model = offset_model(model, tuple(float(v) for v in recipe["offset"]))
+        if "turn" in recipe:
+            model = turned_model(model, tuple(float(v) for v in recipe["turn"]))
         if "parameter" in recipe and model[2]:
             # An integer parameter of that name added to the model's animator.
             nodes, clips, controller = model

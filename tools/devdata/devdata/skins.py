@@ -105,6 +105,11 @@ def skin(recipe):
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
+                        # "checker": squares of that many pixels, of the
+                        # first colour and the second in turn (a board).
+                        square = int(spec.get("checker", 0))
+                        if square:
+                            c = list(a if (fx // square + fy // square) % 2 == 0 else b)
                         if not inside_round(fx - t if fx >= fw // 2 else fx + t, fy - t if fy >= fh // 2 else fy + t,
                                             fw, fh, r) or fx < t or fy < t or fx >= fw - t or fy >= fh - t:
                             c = edge

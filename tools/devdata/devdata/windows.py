@@ -11,7 +11,7 @@ import os
 
 from .common import fail, pack_bundle, read_text, write
 from .maps import map_file, sub_folder_root
-from .models import UI_EFFECT, glb, rigid_glb
+from .models import UI_EFFECT, add_glb_extras, glb, rigid_glb
 from .names import SRC, WIDGET_NAMES, feature_names, header_names
 from .pictures import class_face, write_picture
 from .scenes import guide_arrow_model, head_of
@@ -501,17 +501,45 @@ def token_model(colour, light, counter, tier):
     return rigid_glb([{"name": "symbol", "parent": None, "boxes": boxes}])
 
 
-def dice_model():
-    """A die in units (the window scales it up): a light cube with dark pips
-    on its front, top and right faces."""
+def dice_model(names):
+    """A die in units (the window scales it up): a light cube with dark pips,
+    one to six, the opposite faces adding up to seven, one on its front. Its
+    legacy animation holds the clips the draw page plays: the idle pose, the
+    roll (a tumble) and a result clip for each value, which turns the face
+    of that many pips to the front."""
     white, pip = (0.95, 0.93, 0.88, 1), (0.15, 0.12, 0.12, 1)
-    boxes = [((-0.25, -0.25, -0.25), (0.25, 0.25, 0.25), white, 0),
-             ((-0.04, -0.04, -0.27), (0.04, 0.04, -0.25), pip, 0)]
-    for x, z in ((-0.12, -0.12), (0.12, 0.12)):
-        boxes.append(((x - 0.04, 0.25, z - 0.04), (x + 0.04, 0.27, z + 0.04), pip, 0))
-    for y, z in ((-0.12, -0.12), (0, 0), (0.12, 0.12)):
-        boxes.append(((0.25, y - 0.04, z - 0.04), (0.27, y + 0.04, z + 0.04), pip, 0))
-    return rigid_glb([{"name": "cube", "parent": None, "boxes": boxes}])
+    boxes = [((-0.25, -0.25, -0.25), (0.25, 0.25, 0.25), white, 0)]
+    spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
+             4: [(-1, -1), (-1, 1), (1, -1), (1, 1)], 5: [(-1, -1), (-1, 1), (0, 0), (1, -1), (1, 1)],
+             6: [(-1, -1), (-1, 0), (-1, 1), (1, -1), (1, 0), (1, 1)]}
+    # value: (axis of the face's normal, its sign); front is -z.
+    faces = {1: (2, -1), 6: (2, 1), 2: (1, 1), 5: (1, -1), 3: (0, 1), 4: (0, -1)}
+    for value, (axis, sign) in faces.items():
+        for u, v in spots[value]:
+            lo, hi = [0.0, 0.0, 0.0], [0.0, 0.0, 0.0]
+            others = [a for a in range(3) if a != axis]
+            for a, k in zip(others, (u, v)):
+                lo[a], hi[a] = 0.12 * k - 0.04, 0.12 * k + 0.04
+            lo[axis], hi[axis] = (0.25, 0.27) if sign > 0 else (-0.27, -0.25)
+            boxes.append((tuple(lo), tuple(hi), pip, 0))
+
+    def turn(axis, degrees):
+        half = math.radians(degrees) / 2
+        q = [0.0, 0.0, 0.0, math.cos(half)]
+        q[axis] = math.sin(half)
+        return tuple(round(c, 6) for c in q)
+
+    # The rotation that brings each value's face to the front (-z).
+    fronts = {1: turn(1, 0), 6: turn(1, 180), 2: turn(0, -90), 5: turn(0, 90), 3: turn(1, 90), 4: turn(1, -90)}
+    clips = [{"name": names["kModule56IdleClip"], "channels": [(0, "rotation", [0, 0.5], [fronts[1], fronts[1]])]},
+             {"name": names["kModule56RollClip"],
+              "channels": [(0, "rotation", [0, 0.175, 0.35, 0.525, 0.7],
+                            [turn(0, 0), turn(0, 90), turn(0, 180), turn(0, 270), turn(0, 359)])]}]
+    for value, q in sorted(fronts.items()):
+        clips.append({"name": names["kModule56ResultClipPrefix"] + str(value),
+                      "channels": [(0, "rotation", [0, 0.5], [q, q])]})
+    data = rigid_glb([{"name": "cube", "parent": None, "boxes": boxes}], clips)
+    return add_glb_extras(data, {"animation": {"clip": names["kModule56IdleClip"], "playAutomatically": False}})
 
 
 def build_module79_pictures(names, out, bundletool):
@@ -788,7 +816,7 @@ def build_window_assets(src, out, bundletool):
             pack_bundle({prefix + body + ".glb": model}, folder, prefix + body, out, bundletool)
             count += 1
     folder = names["kModule56ModelFolder"]
-    pack_bundle({names["kModule56DiceModel"] + ".glb": dice_model()}, folder, names["kModule56DiceModel"], out,
+    pack_bundle({names["kModule56DiceModel"] + ".glb": dice_model(names)}, folder, names["kModule56DiceModel"], out,
                 bundletool)
     pack_bundle({names["kModule56PromptModel"] + ".glb": guide_arrow_model((1, 0.8, 0.3, 1))}, folder,
                 names["kModule56PromptModel"], out, bundletool)
