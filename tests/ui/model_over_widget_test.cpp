@@ -147,7 +147,8 @@ TEST_F(ModelOverWidget, OverAWindowItStandsOverItsDeepestWidgetAndUnderAPopup) {
     ASSERT_TRUE(top->drawCall && cover->drawCall);
     for (engine::Renderer* part : Parts(model.get())) {
         EXPECT_EQ(part->sharedMaterial()->renderQueue(), top->drawCall->GetFinalRenderQueue());
-        EXPECT_LT(part->sharedMaterial()->renderQueue(), cover->drawCall->GetFinalRenderQueue()) << "the popup covers it";
+        EXPECT_LT(part->sharedMaterial()->renderQueue(), cover->drawCall->GetFinalRenderQueue())
+            << "the popup covers it";
     }
     // Nothing to stand over: nothing attached.
     Handle<GameObject> bare = UITools::AddChild(root->gameObject());
