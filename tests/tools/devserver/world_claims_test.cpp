@@ -84,6 +84,17 @@ constexpr const char* kClaimScript =
 
 class WorldClaims : public WorldFixture {
 protected:
+    // A claim's answer: its code (99: none came) and whether the bag gained.
+    struct Answer {
+        int32_t code = 99;
+        bool gained = false;
+    };
+    static Answer Ask(Player& p, int32_t request, const Bytes& payload, int32_t answerId) {
+        p.Forget();
+        p.SendRaw(request, payload);
+        auto f = p.WaitFor(answerId);
+        return {f ? f->code : 99, p.Kept(net::Msg0040::kMessageId)};
+    }
     // The script and the start in the folder: `free` slots of the bag free
     // beside what it holds (-1: the start's own bag).
     std::vector<std::string> Prepare(int free) {
@@ -205,18 +216,12 @@ TEST_F(WorldClaims, EachModulesClaimInTheWorldGivesOnceAndRefusesTheSecond) {
     ASSERT_TRUE(HoldingsOf(p).bag);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.Forget();
-        p.SendRaw(c.request, c.payload);
-        auto first = p.WaitFor(c.answer);
-        ASSERT_TRUE(first);
-        EXPECT_EQ(first->code, 0);
-        EXPECT_EQ(p.Kept(net::Msg0040::kMessageId), c.items);
-        p.Forget();
-        p.SendRaw(c.request, c.payload);
-        auto second = p.WaitFor(c.answer);
-        ASSERT_TRUE(second);
-        EXPECT_EQ(second->code, kClaimRefused);
-        EXPECT_FALSE(p.Kept(net::Msg0040::kMessageId));
+        const Answer first = Ask(p, c.request, c.payload, c.answer);
+        EXPECT_EQ(first.code, 0);
+        EXPECT_EQ(first.gained, c.items);
+        const Answer second = Ask(p, c.request, c.payload, c.answer);
+        EXPECT_EQ(second.code, kClaimRefused);
+        EXPECT_FALSE(second.gained);
     }
 }
 
@@ -359,18 +364,12 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
         SCOPED_TRACE(c.name);
         p->Forget();
         EXPECT_EQ(c.state(*p), c.open);
-        p->Forget();
-        p->SendRaw(c.request, c.payload);
-        auto first = p->WaitFor(c.answer);
-        ASSERT_TRUE(first);
-        EXPECT_EQ(first->code, 0);
-        EXPECT_EQ(p->Kept(net::Msg0040::kMessageId), c.items);
-        p->Forget();
-        p->SendRaw(c.request, c.payload);
-        auto second = p->WaitFor(c.answer);
-        ASSERT_TRUE(second);
-        EXPECT_EQ(second->code, kClaimRefused);
-        EXPECT_FALSE(p->Kept(net::Msg0040::kMessageId));
+        const Answer first = Ask(*p, c.request, c.payload, c.answer);
+        EXPECT_EQ(first.code, 0);
+        EXPECT_EQ(first.gained, c.items);
+        const Answer second = Ask(*p, c.request, c.payload, c.answer);
+        EXPECT_EQ(second.code, kClaimRefused);
+        EXPECT_FALSE(second.gained);
         p->Forget();
         EXPECT_EQ(c.state(*p), c.claimed);
     }
@@ -383,11 +382,8 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
         SCOPED_TRACE(std::string(c.name) + " after a restart");
         q.Forget();
         EXPECT_EQ(c.state(q), c.claimed);
-        q.Forget();
-        q.SendRaw(c.request, c.payload);
-        auto refused = q.WaitFor(c.answer);
-        ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->code, kClaimRefused);
+        const Answer refused = Ask(q, c.request, c.payload, c.answer);
+        EXPECT_EQ(refused.code, kClaimRefused);
     }
 }
 
@@ -434,12 +430,9 @@ TEST_F(WorldClaims, ARowNotReachedOrClaimedBeforeIsRefused) {
     ASSERT_TRUE(HoldingsOf(p).bag);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        p.Forget();
-        p.SendRaw(c.request, c.payload);
-        auto answer = p.WaitFor(c.answer);
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->code, kClaimRefused);
-        EXPECT_FALSE(p.Kept(net::Msg0040::kMessageId));
+        const Answer answer = Ask(p, c.request, c.payload, c.answer);
+        EXPECT_EQ(answer.code, kClaimRefused);
+        EXPECT_FALSE(answer.gained);
     }
 }
 
