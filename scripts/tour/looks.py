@@ -725,6 +725,18 @@ def headers_off_columns(elements):
     return out
 
 
+# A formatter's placeholder ({0}, {1} ...) left in a shown text.
+PLACEHOLDER = re.compile(r"\{\d+\}")
+
+
+def unfilled_placeholders(elements):
+    """The texts that show a formatter's placeholder as it stands: a text
+    with a slot shown without its value, or put together with one."""
+    return ["text %s ('%s') shows the placeholder %s unfilled" % (e["path"], short(e["text"]), m.group(0))
+            for e in elements if e["kind"] == "text"
+            for m in [PLACEHOLDER.search(e["text"])] if m]
+
+
 def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     screen, frame, elements, marks = read_layout(layout_path)
     if screen is None:
@@ -739,6 +751,7 @@ def faults(layout_path, png_path, worded=frozenset(), pictures=None):
     out += buttons_cut(screen, marks)
     out += texts_over_edges(elements)
     out += headers_off_columns(elements)
+    out += unfilled_placeholders(elements)
     return out
 
 
@@ -749,4 +762,4 @@ def screen_faults(layout_path, pictures=None):
     screen, _, elements, _ = read_layout(layout_path)
     if screen is None:
         return ["the layout %s names no screen" % layout_path]
-    return texts_over_texts(elements, pictures)
+    return texts_over_texts(elements, pictures) + unfilled_placeholders(elements)

@@ -562,6 +562,21 @@ class Looks(unittest.TestCase):
         alone = [word(i, x, t) for i, (x, t) in enumerate(zip((10, 56), ("第一章", "序")))]
         self.assertEqual([f for f in self.check(rows, alone) if "header word" in f], [])
 
+    def test_a_text_showing_a_formatters_placeholder(self):
+        rows = picture((0, 0, 0), w=300, h=120)
+        white = ("#FFFFFFFF", "none", "#000000FF")
+        cases = [
+            ("已解锁·第{0}阶三", "{0}"),
+            ("{1}胜 {2}负", "{1}"),
+            ("已解锁·第三", None),
+            ("{活动}奖励", None),
+        ]
+        for text, shown in cases:
+            label = [("text", "W/Content/State", 10, 10, 200, 30) + white + (text,)]
+            got = [f for f in self.check(rows, label) if "placeholder" in f]
+            self.assertEqual(got, ["text W/Content/State ('%s') shows the placeholder %s unfilled" % (text, shown)]
+                             if shown else [], text)
+
     def test_the_frames_own_pieces_are_checked_against_the_screen_only(self):
         rows = picture((0, 0, 0), w=400, h=330)
         frame = ("frame", 50, 60, 350, 280)
