@@ -267,14 +267,22 @@ bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std:
                 // (a record of the role's own from before it was made).
                 const int64_t age = std::max<int64_t>(0, own.age);
                 value = std::to_string((*it)[2].matched ? std::min<int64_t>(age, std::stoll((*it)[2].str())) : age);
+            } else if (which == "Made") {
+                // $ownMade(N): the instant N seconds after the role was made,
+                // or now when that is still to come (a record the role got
+                // then keeps its time over the sessions).
+                const int64_t age = std::max<int64_t>(0, own.age);
+                const int64_t after = (*it)[2].matched ? std::stoll((*it)[2].str()) : 0;
+                value = std::to_string(wall_clock::NowSeconds() - age + std::min(age, after));
             } else {
                 if (error)
                     *error = "'" + a + "': $own" + which +
-                             " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower, $ownFreeRevives, $ownAge";
+                             " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower, $ownFreeRevives, $ownAge, "
+                             "$ownMade";
                 return false;
             }
             // A bracket after another name is the text's own.
-            if ((*it)[2].matched && which != "Age") value += "(" + (*it)[2].str() + ")";
+            if ((*it)[2].matched && which != "Age" && which != "Made") value += "(" + (*it)[2].str() + ")";
             out.append(at, (*it)[0].first);
             out += value;
             at = (*it)[0].second;

@@ -44,7 +44,10 @@
 // $ownAge is the seconds since the role was made, for a record of its
 // joining; $ownAge(N) is N seconds, or the role's age when it is younger,
 // for an own record of N seconds ago that a newer role cannot have (the
-// chest's log: "time":$now-$ownAge(1200)). A repeated value written with
+// chest's log: "time":$now-$ownAge(1200)); $ownMade(N) is the instant N
+// seconds after the role was made, or now while that is still to come, for
+// a record the role got in its first minutes, whose time stays put over the
+// sessions (the letters' "3":$ownMade(60)). A repeated value written with
 // ~KEY after its list holds its rows in the order of their field KEY,
 // smallest first, as they stand once the $own, clock and request values
 // are in (a record of the own role's joining among fixed ones, newest

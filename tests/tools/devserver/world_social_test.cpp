@@ -22,6 +22,8 @@
 #include "net/messages/Msg0069.h"
 #include "net/messages/Msg0077.h"
 #include "net/messages/Msg0078.h"
+#include "net/messages/Msg0082.h"
+#include "net/messages/Msg0083.h"
 #include "net/messages/Msg0157.h"
 #include "net/messages/Msg0162.h"
 #include "net/messages/Msg0163.h"
@@ -419,6 +421,15 @@ TEST_F(WorldSocial, TheRolesOwnRecordsAreNoOlderThanTheRole) {
         ASSERT_TRUE(said);
         EXPECT_GE(int64_t(said->lines[0]->sendTime), now) << "the share is said now";
         EXPECT_LE(int64_t(said->lines[0]->sendTime), now + 30);
+        // The letters came in the role's first minutes and keep their times.
+        p.SendRaw(net::Msg0082::kMessageId, {});
+        auto mails = p.Next<net::Msg0083>();
+        ASSERT_TRUE(mails);
+        ASSERT_FALSE(mails->mails.empty());
+        for (const auto& m : mails->mails) {
+            EXPECT_GE(int64_t(m->time), made);
+            EXPECT_LE(int64_t(m->time), made + std::min<int64_t>(later, 480) + 30) << "a letter's time moved";
+        }
     }
 }
 
