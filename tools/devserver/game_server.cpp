@@ -1143,6 +1143,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     TakeClock(values, ScriptClock::Now(), &why) && TakeFromRequest(values, frameId, request, &why) &&
                     TakeOrder(values, &why) && BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
+                    if (world_ && s->link->roleId != 0) world_->FillScriptReply(*s->link, replyId, payload);
                     // A role in the world gets the world's own answer instead.
                     if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId))) {
                         write(Frame(replyId, static_cast<int32_t>(v[1]), payload));

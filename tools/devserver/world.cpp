@@ -176,7 +176,7 @@ const World::Routes& World::Table() {
         for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
                           &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
                           &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes,
-                          &World::MountRoutes, &World::TransferRoutes, &World::SocketRoutes})
+                          &World::MountRoutes, &World::TransferRoutes, &World::SocketRoutes, &World::Module13Routes})
             add(routes);
         return routes;
     }();
@@ -198,6 +198,7 @@ bool World::AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& p
     if (it == Table().end() || it->second.turn != Turn::kInPlaceOfScripts) return false;
     if (link.chat || link.roleId == 0) return false;
     if (it->second.takesFrom && !it->second.takesFrom(link)) return false;
+    if (it->second.takesOf && !(this->*it->second.takesOf)(link, payload)) return false;
     return !it->second.takes || it->second.takes(payload);
 }
 

@@ -363,6 +363,9 @@ public:
     // A script's answer went to the link: an arrival (Msg0233) or a place
     // (Msg0056) moves the role as it moves the client (world_exits.cpp).
     void ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload);
+    // A module script's reply as the role's state has it: the path's state
+    // (Msg0922) with the role's node values (world_module13.cpp).
+    void FillScriptReply(const Link& link, int32_t replyId, Bytes& payload);
     // The link's role claims a module script's rewards (module_script.h's
     // claim: items into the bag, wallet amounts) under their keys, once a
     // key: the keys it has not claimed yet are given together. 0 when they
@@ -404,6 +407,9 @@ private:
         bool (*takes)(const Bytes& payload) = nullptr;
         // In place of the scripts: only from the links this takes (none: all).
         bool (*takesFrom)(const Link& link) = nullptr;
+        // In place of the scripts: only the requests this takes of the link's
+        // role (none: all).
+        bool (World::*takesOf)(const Link& link, const Bytes& payload) = nullptr;
     };
     using Routes = std::map<int32_t, Route>;
     // The table, made once from every system's routes; a request id two
@@ -424,6 +430,7 @@ private:
     static void BoardRoutes(Routes& routes);
     static void SaleRoutes(Routes& routes);
     static void MountRoutes(Routes& routes);
+    static void Module13Routes(Routes& routes);
     static void TransferRoutes(Routes& routes);
     static void SocketRoutes(Routes& routes);
 
@@ -766,6 +773,13 @@ private:
     void MountState(Link& link, const Bytes& payload);
     void MountPutOn(Link& link, const Bytes& payload);
     void MountTakeOff(Link& link, const Bytes& payload);
+
+    // ---- the path's nodes (world_module13.cpp)
+    int32_t Module13Level(int64_t roleId, int32_t rewardId);
+    bool Module13Upgrades(const Link& link, const Bytes& payload);
+    void SendModule13Node(Link& link, int32_t rewardId);
+    void Module13Node(Link& link, const Bytes& payload);
+    void Module13Upgrade(Link& link, const Bytes& payload);
     void MountCombine(Link& link, const Bytes& payload);
     // The bag slot's marked item into its mount slot; 0, or the code of the
     // refusal (nothing moved then).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "features/module13/Module13Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
@@ -47,8 +48,8 @@ struct Module13Note {
 };
 
 // The reward ids of the four nodes: node i is kFirstRewardId + i.
-inline constexpr int32_t kModule13FirstRewardId = 420000021;
-inline constexpr int32_t kModule13NodeCount = 4;
+inline constexpr int32_t kModule13FirstRewardId = names::kModule13FirstRewardId;
+inline constexpr int32_t kModule13NodeCount = names::kModule13NodeCount;
 
 class Module13Proxy : public framework::Proxy {
 public:

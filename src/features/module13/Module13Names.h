@@ -43,6 +43,22 @@ inline constexpr const char* kModule13NextLineFormat = "[00ff00]{0}[-]";
 // The step cost item and the node cost item.
 inline constexpr const char* kModule13StepCostItem = "200004";
 inline constexpr const char* kModule13NodeCostItem = "200005";
+// The reward ids of the four nodes: node i is the first + i.
+inline constexpr int32_t kModule13FirstRewardId = 420000021;
+inline constexpr int32_t kModule13NodeCount = 4;
+// The nodes as the world keeps them: each role's nodes start at these
+// levels (node 2 at its last), an upgrade from level n to n + 1 costs the
+// n-th count of the node cost item, and the last level is one past the
+// counts (the six levels the reward rule table describes). The state's
+// value of a node at its last level: its badge goes off.
+inline constexpr const char* kModule13NodeStartLevels = "2,6,1,1";
+inline constexpr const char* kModule13NodeUpgradeCosts = "2,3,4,5,6";
+inline constexpr int32_t kModule13NodeDoneValue = 20;
+// The nodes claimed before (the state's fixed claimed rewards): a claim of
+// one of them is its upgrade; the others' claim is the script's, once.
+inline constexpr const char* kModule13NodesClaimedBefore = "420000021,420000022";
+// Too few of the cost item for an upgrade: the error table's "材料不足".
+inline constexpr int32_t kModule13CodeShortOfItems = -1203;
 // The stage path: marker sprites and the glow under the end marker (the
 // module's own atlas), the end marker's name parts (the nodes use the number
 // prefix and the unreached suffix too), the chapter picture.
