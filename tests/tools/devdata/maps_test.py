@@ -113,18 +113,26 @@ class MapsCoverTheView(unittest.TestCase):
         tables = json.load(open(os.path.join(REPO, "data/dev/src/res/config/tables/map.json"), encoding="utf-8"))
         points = []
         for key, row in tables.items():
-            # The points of a row that gives its map the built file's size
-            # (the development map and the backdrop's rows keep sizes of
-            # their own for the world map).
-            if int(key) not in ids or (row["width"], row["height"]) != size(int(key)):
+            if int(key) not in ids:
+                continue
+            # The exits and the list's points the map window walks to: the
+            # client walks on the built file whatever size the row gives the
+            # world map (the development map and the backdrop's rows keep
+            # sizes of their own), and a walk to a place off its ground ends
+            # at the ground's edge, short of an exit the world would take.
+            for exit_row in row.get("exits", []):
+                points.append((int(key), exit_row["x"], exit_row["y"], "exit to %d" % exit_row["to"]))
+            for category in ("points", "labelled"):
+                for name, point in row.get(category, {}).items():
+                    points.append((int(key), point["x"], point["y"], category + " " + name))
+            # The points of a row that gives its map the built file's size.
+            if (row["width"], row["height"]) != size(int(key)):
                 continue
             if row.get("born"):
                 points.append((int(key), row["born"][0], row["born"][1], "born"))
             for name, spot in row.items():
                 if name.startswith("spot") and isinstance(spot, dict):
                     points.append((int(key), spot["x"], spot["y"], name))
-            for exit_row in row.get("exits", []):
-                points.append((int(key), exit_row["x"], exit_row["y"], "exit"))
         for path in glob.glob(os.path.join(REPO, "scripts/run/world/*.script")):
             text = open(path, encoding="utf-8").read()
             for pattern in (r"Msg0233 0 mapId=(\d+) x=(\d+) y=(\d+)",
