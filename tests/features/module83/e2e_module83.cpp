@@ -317,7 +317,7 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_EQ(shown, 2);
     const Module83Marker& labelled = panel->markers[2];
     EXPECT_EQ(labelled.label->GetText(), "守卫(城门" + framework::TextTable::GetTextById(105469) + ")");
-    // The second exit, at (1980, 1024) of 2048 x 2048 on the 490 x 426 picture, without a label.
+    // The second exit, at (1300, 1024) of 2048 x 2048 on the 490 x 426 picture, without a label.
     EXPECT_EQ(panel->markers[3].target.mapId, 40007);
     const Module83Marker& exit = panel->markers[4];
     EXPECT_EQ(exit.target.mapId, 1002);
@@ -325,7 +325,7 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_EQ(exit.target.name, "主城");
     EXPECT_FALSE(exit.label);
     const engine::Vector3 at = exit.icon->transform()->localPosition();
-    EXPECT_EQ(at.x, float(int32_t(-245 + 490.0f / 2048 * 1980)));
+    EXPECT_EQ(at.x, float(int32_t(-245 + 490.0f / 2048 * 1300)));
     EXPECT_EQ(at.y, float(-int32_t(426.0f / 2048 * 1024 - 213)));
     EXPECT_TRUE(panel->playerMarkers.count("88"));
     // The exit tab lists the exit.

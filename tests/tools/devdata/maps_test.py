@@ -105,34 +105,34 @@ class MapsCoverTheView(unittest.TestCase):
 
     def test_arrivals_spots_and_targets_lie_on_walkable_cells(self):
         ids = map_ids()
-
-        def size(map_id):
-            columns, rows = ids[map_id]
-            return int(columns * maps.TILE_WIDTH), int(rows * maps.TILE_HEIGHT)
-
         tables = json.load(open(os.path.join(REPO, "data/dev/src/res/config/tables/map.json"), encoding="utf-8"))
         points = []
         for key, row in tables.items():
-            # The points of a row that gives its map the built file's size
-            # (the development map and the backdrop's rows keep sizes of
-            # their own for the world map).
-            if int(key) not in ids or (row["width"], row["height"]) != size(int(key)):
+            if int(key) not in ids:
                 continue
+            # The client walks on the built file whatever size the row gives
+            # the world map (the development map and the backdrop's rows keep
+            # sizes of their own): a walk to a place off its ground ends at
+            # the ground's edge, short of an exit the world would take.
+            for exit_row in row.get("exits", []):
+                points.append((int(key), exit_row["x"], exit_row["y"], "exit to %d" % exit_row["to"]))
+            # The points the map window's list walks to.
+            for category in ("points", "labelled"):
+                for name, point in row.get(category, {}).items():
+                    points.append((int(key), point["x"], point["y"], category + " " + name))
             if row.get("born"):
                 points.append((int(key), row["born"][0], row["born"][1], "born"))
             for name, spot in row.items():
                 if name.startswith("spot") and isinstance(spot, dict):
                     points.append((int(key), spot["x"], spot["y"], name))
-            for exit_row in row.get("exits", []):
-                points.append((int(key), exit_row["x"], exit_row["y"], "exit"))
         for path in glob.glob(os.path.join(REPO, "scripts/run/world/*.script")):
             text = open(path, encoding="utf-8").read()
             for pattern in (r"Msg0233 0 mapId=(\d+) x=(\d+) y=(\d+)",
                             r'"targetMapId":(\d+),"position":\{"x":(\d+),"y":(\d+)\}'):
+                # The client stands on the built ground whatever size the
+                # map's row gives.
                 for m in re.finditer(pattern, text):
-                    if int(m.group(1)) in ids and (tables.get(m.group(1), {}).get("width"),
-                                                   tables.get(m.group(1), {}).get("height")) in ((None, None),
-                                                                                                   size(int(m.group(1)))):
+                    if int(m.group(1)) in ids:
                         points.append((int(m.group(1)), int(m.group(2)), int(m.group(3)), os.path.basename(path)))
         self.assertTrue(points)
         names, features = scene_names(), feature_names()

@@ -34,9 +34,9 @@ TEST_F(WorldExits, AWalkOntoAnExitCarriesTheRoleToItsMapAndItsExitBackBringsItHo
     // B's entry is through once B sees A.
     ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
 
-    // The development map's exit to 主城 (1002) at (1980, 1024): the arrival
+    // The development map's exit to 主城 (1002) at (1300, 1024): the arrival
     // at 主城's arrival point; B sees A go.
-    WalkTo(a, 1980, 1024);
+    WalkTo(a, 1300, 1024);
     auto there = a.Next<net::Msg0233>();
     ASSERT_TRUE(there) << "no arrival through the exit";
     EXPECT_EQ(there->mapId, 1002);
@@ -60,11 +60,11 @@ TEST_F(WorldExits, AWalkOntoAnExitCarriesTheRoleToItsMapAndItsExitBackBringsItHo
     EXPECT_EQ(back->mapY, 300);
     a.x = 2600;
 
-    // 主城's exit to the development map at (40, 2048): home at its arrival
+    // 主城's exit to the development map at (40, 640): home at its arrival
     // point, with the map's field, and B sees A stand there.
     a.Forget();
     b.Forget();
-    WalkTo(a, 40, 2048);
+    WalkTo(a, 40, 640);
     auto home = a.Next<net::Msg0233>();
     ASSERT_TRUE(home) << "no arrival through the exit back";
     EXPECT_EQ(home->mapId, 1001);
@@ -86,7 +86,7 @@ TEST_F(WorldExits, ARoleSignsInOnTheMapItWasOnOverARestart) {
         WorldServer server(folder_, {}, walked);
         Player a(server.port());
         ASSERT_TRUE(Enter(a, "account-m", "远游客", 1));
-        WalkTo(a, 1980, 1024);
+        WalkTo(a, 1300, 1024);
         auto there = a.Next<net::Msg0233>();
         ASSERT_TRUE(there);
         EXPECT_EQ(there->mapId, 1002);
@@ -106,7 +106,7 @@ TEST_F(WorldExits, ARoleSignsInOnTheMapItWasOnOverARestart) {
         // Its exit home works from there.
         a.x = 512;
         a.y = 300;
-        WalkTo(a, 40, 2048);
+        WalkTo(a, 40, 640);
         auto home = a.Next<net::Msg0233>();
         ASSERT_TRUE(home) << "no way home after the restart";
         EXPECT_EQ(home->mapId, 1001);
@@ -339,7 +339,7 @@ TEST_F(WorldExits, AWalkPassingOverAnExitOnItsWayToAnotherTakesOnlyTheOneItEndsA
     WorldServer server(folder_, {}, {"--walk-clock-offset", "60000"});
     Player a(server.port());
     ASSERT_TRUE(Enter(a, "account-w", "过路人", 1));
-    // Through 秘境寻宝's exit (1100, 1000) on to 主城's (1980, 1024), a
+    // Through 秘境寻宝's exit (1100, 1000) on to 主城's (1300, 1024), a
     // cell a step.
     net::Msg0008 walk;
     auto leg = [&](int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool first) {
@@ -353,7 +353,7 @@ TEST_F(WorldExits, AWalkPassingOverAnExitOnItsWayToAnotherTakesOnlyTheOneItEndsA
         }
     };
     leg(a.x, a.y, 1100, 1000, true);
-    leg(1100, 1000, 1980, 1024, false);
+    leg(1100, 1000, 1300, 1024, false);
     a.Send(walk);
     auto there = a.Next<net::Msg0233>();
     ASSERT_TRUE(there) << "no arrival through the exit the walk ends at";
