@@ -176,7 +176,7 @@ const World::Routes& World::Table() {
         for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
                           &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
                           &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes,
-                          &World::MountRoutes, &World::TransferRoutes, &World::SocketRoutes})
+                          &World::MountRoutes, &World::TransferRoutes, &World::SocketRoutes, &World::GrowthRoutes})
             add(routes);
         return routes;
     }();
