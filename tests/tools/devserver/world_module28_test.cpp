@@ -35,10 +35,10 @@ struct State {
 
 class WorldModule28 : public WorldFixture {
 protected:
-    // Three upgrade items; 20 of the premium, 1000 coins and 3000 bound ones.
+    // Three upgrade items (one a slot: they do not stack); 20 of the premium, 1000 coins and 3000 bound ones.
     std::vector<std::string> Start() {
         return StartFile(folder_, [&](Json& start) {
-            start["bag"] = Json{{0, kItem, 3}};
+            start["bag"] = Json{{0, kItem, 1}, {1, kItem, 1}, {2, kItem, 1}};
             start["wallet"][0] = 20;
             start["wallet"][2] = 1000;
             start["wallet"][3] = 3000;
