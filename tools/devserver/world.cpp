@@ -173,10 +173,11 @@ void World::Add(Routes& routes, int32_t id, Route route) {
 const World::Routes& World::Table() {
     static const Routes table = [] {
         Routes routes;
-        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
-                          &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
-                          &World::ChatRoutes, &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes,
-                          &World::MountRoutes, &World::TransferRoutes, &World::SocketRoutes, &World::Module13Routes})
+        for (auto* add :
+             {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
+              &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes,
+              &World::SocialRoutes, &World::BoardRoutes, &World::SaleRoutes, &World::MountRoutes,
+              &World::TransferRoutes, &World::SocketRoutes, &World::Module13Routes, &World::GrowthRoutes})
             add(routes);
         return routes;
     }();

@@ -433,6 +433,7 @@ private:
     static void Module13Routes(Routes& routes);
     static void TransferRoutes(Routes& routes);
     static void SocketRoutes(Routes& routes);
+    static void GrowthRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -770,6 +771,10 @@ private:
     std::pair<size_t, size_t> OpenSockets(const WorldItem& piece) const;
 
     // ---- the mount (world_mount.cpp)
+    // ---- Module28's second collection (world_module28.cpp)
+    void GrowthState(Link& link, const Bytes& payload);
+    void GrowthUpgrade(Link& link, const Bytes& payload);
+    void GrowthChoose(Link& link, const Bytes& payload);
     void MountState(Link& link, const Bytes& payload);
     void MountPutOn(Link& link, const Bytes& payload);
     void MountTakeOff(Link& link, const Bytes& payload);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/module28/Module28Names.h"
 #include "features/module57/Module57Names.h"
 #include "features/module58/Module58Names.h"
 #include "features/names/FeatureNames.h"
@@ -53,9 +54,10 @@ int32_t Int32Of(const Json& row, const char* key, int64_t fallback = 0) {
 }  // namespace
 
 bool WorldData::Load(const std::string& tables, const std::string& startFile, int32_t mapId, std::string* error) {
-    Json monster, map, itemGen, quest, reward, shop, levels, packs, first, skill, feature62;
+    Json monster, map, itemGen, quest, reward, shop, levels, packs, first, skill, feature62, growthTable;
     const std::string levelTable = std::string(features::names::kLevelTable) + ".json";
     const std::string table62 = std::string(features::names::kModule62Table) + ".json";
+    const std::string table28 = std::string(features::names::kModule28Table) + ".json";
     for (auto& [name, into] : std::initializer_list<std::pair<const char*, Json*>>{{"monster.json", &monster},
                                                                                    {"map.json", &map},
                                                                                    {"item.gen.json", &itemGen},
@@ -65,7 +67,8 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                                                                                    {levelTable.c_str(), &levels},
                                                                                    {"packcontents.json", &packs},
                                                                                    {"module93.json", &skill},
-                                                                                   {table62.c_str(), &feature62}})
+                                                                                   {table62.c_str(), &feature62},
+                                                                                   {table28.c_str(), &growthTable}})
         if (!ReadJson(tables + "/" + name, *into, error)) return false;
     if (!ReadJson(startFile, first, error)) return false;
 
@@ -80,6 +83,32 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                                    Int32Of(row, key(features::names::kModule58SuffixGrade).c_str()),
                                    Int32Of(row, key(features::names::kModule58SuffixLevel).c_str())});
             }
+
+    // Module28's second collection: its top level, the upgrade's cost by
+    // level ({"<level>": {"items": n, "currency": n}}) and the entry of each
+    // tier ({"<tier>": id}).
+    {
+        namespace n = features::names;
+        auto key = [](const char* dotted) {
+            std::string k = dotted;
+            k.erase(std::remove(k.begin(), k.end(), '.'), k.end());
+            return k;
+        };
+        auto numeric = [](const std::string& k) {
+            return !k.empty() && k.size() < 9 &&
+                   std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        growth.maxLevel = Int32Of(growthTable, n::kModule28MaxLevelKey);
+        if (auto node = growthTable.find(key(n::kModule28UpgradePrefix));
+            node != growthTable.end() && node->is_object())
+            for (auto& [level, row] : node->items())
+                if (numeric(level) && row.is_object())
+                    growth.costs[std::stoi(level)] = {Int32Of(row, key(n::kModule28UpgradeItemSuffix).c_str()),
+                                                      IntOf(row, key(n::kModule28UpgradeCurrencySuffix).c_str())};
+        if (auto node = growthTable.find(key(n::kModule28StagePrefix)); node != growthTable.end() && node->is_object())
+            for (auto& [tier, id] : node->items())
+                if (numeric(tier) && id.is_number_integer()) growth.stages[std::stoi(tier)] = id.get<int32_t>();
+    }
 
     // Module57's transfer: the cost item, and its count by the second
     // item's quality and level step (node "cost<quality>", key the step).

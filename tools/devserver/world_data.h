@@ -450,6 +450,15 @@ struct TransferRules {
     int32_t CountFor(int32_t quality, int32_t level) const;
 };
 
+// Module28's second collection (world_module28.cpp), from its table: the
+// top level, what the upgrade at each level costs (the upgrade item's count
+// and the currency), and the entry each tier of ten levels unlocks.
+struct GrowthRules {
+    int32_t maxLevel = 0;
+    std::map<int32_t, std::pair<int32_t, int64_t>> costs;  // level -> (items, currency)
+    std::map<int32_t, int32_t> stages;                     // tier -> entry id
+};
+
 // Module58's sockets (world_sockets.cpp): what each socket needs of an
 // item to be open, in socket order; the last three are the special ones.
 struct SocketRow {
@@ -477,6 +486,7 @@ struct WorldData {
     BoardRules board;
     SaleRules sale;
     TransferRules transfer;
+    GrowthRules growth;
     std::vector<SocketRow> sockets;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false

@@ -66,6 +66,20 @@ inline constexpr const char* kModule28EffectFolder = "effect";
 // The second window's two effect pictures (a loose texture).
 inline constexpr const char* kModule28SecondEffectTexture = "m28_glow";
 inline constexpr const char* kModule28LevelUpEffect = "m28_levelup";
+// The development world's second collection: where a new role starts (its
+// level, the progress toward the next and the entry in use), what one paid
+// upgrade adds to the progress, the progress a level needs, the currency one
+// unit of the premium covers when the switch pays a shortfall, and the keys
+// the world keeps a role's values under.
+inline constexpr int32_t kModule28StartLevel = 19;
+inline constexpr int32_t kModule28StartProgress = 600;
+inline constexpr int32_t kModule28StartChosenId = 1001;
+inline constexpr int32_t kModule28ProgressStep = 200;
+inline constexpr int32_t kModule28ProgressMax = 1000;
+inline constexpr int32_t kModule28CurrencyPerUnit = 1000;
+inline constexpr const char* kModule28LevelStoreKey = "module28.level";
+inline constexpr const char* kModule28ProgressStoreKey = "module28.progress";
+inline constexpr const char* kModule28ChosenStoreKey = "module28.chosen";
 // Items: the upgrade item and the required items of the first collection (prefix + id mod 10).
 inline constexpr int32_t kModule28UpgradeItemId = 200001;
 inline constexpr const char* kModule28RequiredItemPrefix = "20000";

@@ -64,7 +64,7 @@ void BuildModule28SecondScene() {
         auto state = std::make_shared<net::Msg0959>();
         state->level = 37;
         state->progress = 300;
-        state->progressMax = 1000;
+        state->progressMax = n::kModule28ProgressMax;
         state->chosenId = 1002;
         framework::Send(features::Module28Note::SecondState, state);
     };

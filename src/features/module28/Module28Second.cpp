@@ -138,7 +138,8 @@ int32_t Module28UpgradePanel::Score(const Module28Stats& stats, double r1, doubl
 }
 
 int32_t Module28UpgradePanel::ShortfallUnits(int64_t missingCurrency) {
-    return missingCurrency > 0 ? int32_t((missingCurrency + 999) / 1000) : 0;
+    const int64_t unit = n::kModule28CurrencyPerUnit;
+    return missingCurrency > 0 ? int32_t((missingCurrency + unit - 1) / unit) : 0;
 }
 
 void Module28UpgradePanel::Build() {
