@@ -668,7 +668,11 @@ int64_t OwnGroupId() {
 Module52NameDialog* Module52NameDialog::Instance() {
     if (!instance) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create("Module52NameDialog");
-        if (engine::GameObject* root = ui::UIRoots::UIRoot()) go->transform()->SetParent(root->transform(), false);
+        // On the root's layer: the UI camera draws that layer alone.
+        if (engine::GameObject* root = ui::UIRoots::UIRoot()) {
+            go->transform()->SetParent(root->transform(), false);
+            go->SetLayer(root->layer());
+        }
         instance = go->AddComponent<Module52NameDialog>();
     }
     return instance.get();
@@ -703,7 +707,16 @@ void Module52NameDialog::BuildDialog() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     if (!go->GetComponent<uikit::UIRenderPanel>()) {
         auto panel = go->AddComponent<uikit::UIRenderPanel>();
-        panel->SetDepth(GetPanelDepth());
+        // Above the panels of the windows shown, the bag it is opened from
+        // among them.
+        int32_t depth = GetPanelDepth();
+        for (const auto& shown : ui::WindowManager::ShownWindows()) {
+            engine::Transform* holder = shown ? shown->transform()->parent() : nullptr;
+            if (!holder) continue;
+            for (const auto& other : holder->gameObject()->GetComponentsInChildren<uikit::UIRenderPanel>())
+                if (other) depth = std::max(depth, other->GetDepth() + 1);
+        }
+        panel->SetDepth(depth);
         panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
         panel->startingRenderQueue = kRenderQueue;
     }

@@ -27,8 +27,12 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
+#include "features/module52/Module52.h"
+#include "features/module52/Module52Names.h"
 #include "features/module88/Module88.h"
 #include "features/module88/Module88Window.h"
+#include "features/windows/WindowWidgets.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -42,6 +46,7 @@
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0036.h"
 #include "net/messages/Msg0037.h"
+#include "net/messages/Msg0618.h"
 #include "net/messages/Msg0727.h"
 #include "net/messages/Msg1014.h"
 #include "scene/services/CooldownTracker.h"
@@ -297,4 +302,58 @@ TEST_F(Module88BagOnTheServer, TheWorldAnswersTheBagsCloseWithTheListAlone) {
     bag->Close();
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 50; })) << "no list after the close";
     EXPECT_EQ(notices.shown, std::vector<std::string>{});
+}
+
+// The rename item in the bag: a tap opens Module52's name dialog for the
+// item, and its confirm asks the server to rename with the item's slot and
+// the typed name.
+TEST_F(Module88BagOnTheServer, TheNameItemsTapOpensTheNameDialogWhoseConfirmSendsItsSlotAndName) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable,
+        framework::Json::Deserialize(std::string(R"({"209005": {"name": "题名帖", "quality": 2, "jump": 998, "textA": ")") +
+                                     names::kModule52NameKindB + "\"}}"));
+    InstallModule52Services();
+    net::Msg0035 list;
+    list.container = 2;
+    list.count = 25;
+    auto e = std::make_unique<net::Msg1014>();
+    e->index = 3;
+    e->itemId = 209005;
+    e->amount = 1;
+    list.entries.push_back(std::move(e));
+    GameServer server("on message 27\n  send 35 0 " + HexOf(list) + "\non message 618\n  dump\n");
+    Connect(server);
+    AppFacade::Instance().SendNotification(features::item_names::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 25; })) << "no bag list";
+    Module88Window* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_TRUE(bag->jumpList);
+    BagGridPanel& grid = *bag->jumpList;
+    ASSERT_TRUE(RunUntil([&] { return grid.FindSlotCell("BagSlot3") != nullptr; }));
+    BagSlotCell* slot = grid.FindSlotCell("BagSlot3");
+    ASSERT_TRUE(slot->GetData());
+    EXPECT_EQ(slot->GetData()->jumpId, 998);
+
+    slot->OnPress();
+    slot->OnClick();
+    ASSERT_TRUE(RunUntil([] { return Module52NameDialog::instance && Module52NameDialog::instance->builds > 0; }))
+        << "the tap opened no name dialog";
+    Module52NameDialog& dialog = *Module52NameDialog::instance;
+    // Drawn: the UI camera shows the UI root's layer alone.
+    EXPECT_EQ(dialog.gameObject()->layer(), ui::UIRoots::UIRoot()->layer());
+    for (const auto& element : dialog.gameObject()->GetComponentsInChildren<uikit::UIElement>())
+        EXPECT_EQ(element->gameObject()->layer(), ui::UIRoots::UIRoot()->layer()) << element->gameObject()->name();
+    auto dialogPanel = dialog.gameObject()->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(dialogPanel);
+    for (const auto& other : bag->gameObject()->GetComponentsInChildren<uikit::UIRenderPanel>())
+        EXPECT_GT(dialogPanel->GetDepth(), other->GetDepth()) << "the dialog lies over the bag";
+    EXPECT_EQ(dialog.item.kind, names::kModule52NameKindB);
+    EXPECT_EQ(dialog.item.number, 3);
+    SetInputText(dialog.input.get(), "新名字");
+    dialog.OnConfirm(nullptr);
+    net::Msg0618 sent;
+    sent.value = 3;
+    sent.text = "新名字";
+    EXPECT_EQ(server.NextFrame(), (Frame{618, HexOf(sent)}));
+    dialog.CloseDialog();
 }
