@@ -32,13 +32,13 @@
 #include "features/module88/Module88.h"
 #include "features/module88/Module88Window.h"
 #include "features/windows/WindowWidgets.h"
-#include "framework/resources/ConfigTables.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0028.h"
@@ -310,8 +310,9 @@ TEST_F(Module88BagOnTheServer, TheWorldAnswersTheBagsCloseWithTheListAlone) {
 TEST_F(Module88BagOnTheServer, TheNameItemsTapOpensTheNameDialogWhoseConfirmSendsItsSlotAndName) {
     framework::ConfigTables::Instance().SetTableForTests(
         ui::ItemUtil::kItemTable,
-        framework::Json::Deserialize(std::string(R"({"209005": {"name": "题名帖", "quality": 2, "jump": 998, "textA": ")") +
-                                     names::kModule52NameKindB + "\"}}"));
+        framework::Json::Deserialize(
+            std::string(R"({"209005": {"name": "题名帖", "quality": 2, "jump": 998, "textA": ")") +
+            names::kModule52NameKindB + "\"}}"));
     InstallModule52Services();
     net::Msg0035 list;
     list.container = 2;

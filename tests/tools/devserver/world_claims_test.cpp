@@ -84,6 +84,17 @@ constexpr const char* kClaimScript =
 
 class WorldClaims : public WorldFixture {
 protected:
+    template <class M>
+    static Bytes BytesOf(M& m) {
+        return net::MessageRegistry::Instance().Serialize(m);
+    }
+    // An activity step's claim (Msg0632: the entry, the step).
+    static Bytes StepClaim(int32_t entry, int32_t sub) {
+        net::Msg0632 m;
+        m.entryId = entry;
+        m.subEntryId = sub;
+        return BytesOf(m);
+    }
     // A claim's answer: its code (99: none came) and whether the bag gained.
     struct Answer {
         int32_t code = 99;
@@ -178,7 +189,6 @@ TEST_F(WorldClaims, AClaimGivesOnceAndTheRecordHoldsOverARestart) {
 // answered as claimed; the second is refused under the same id and gives
 // nothing.
 TEST_F(WorldClaims, EachModulesClaimInTheWorldGivesOnceAndRefusesTheSecond) {
-    auto bytes = [](auto&& m) { return net::MessageRegistry::Instance().Serialize(m); };
     net::Msg0535 row;
     row.rowId = 40;
     net::Msg0921 node;
@@ -200,14 +210,14 @@ TEST_F(WorldClaims, EachModulesClaimInTheWorldGivesOnceAndRefusesTheSecond) {
         bool items;      // the reward holds items for the bag
     };
     const Case cases[] = {
-        {"level rewards", net::Msg0535::kMessageId, bytes(row), 536, true},
+        {"level rewards", net::Msg0535::kMessageId, BytesOf(row), 536, true},
         {"announcement", fn::kModule26ClaimRequest, {}, fn::kModule26ClaimReplyId, true},
         {"reward ladder", fn::kModule86ClaimCommand, {}, fn::kModule86ClaimReplyId, true},
-        {"path node", net::Msg0921::kMessageId, bytes(node), 922, false},
-        {"daily task", net::Msg0540::kMessageId, bytes(task), 539, true},
-        {"sign-in day", net::Msg0526::kMessageId, bytes(day), 525, true},
-        {"seven days", net::Msg0435::kMessageId, bytes(sevenDay), 436, true},
-        {"achievement", net::Msg0217::kMessageId, bytes(achievement), 218, false},
+        {"path node", net::Msg0921::kMessageId, BytesOf(node), 922, false},
+        {"daily task", net::Msg0540::kMessageId, BytesOf(task), 539, true},
+        {"sign-in day", net::Msg0526::kMessageId, BytesOf(day), 525, true},
+        {"seven days", net::Msg0435::kMessageId, BytesOf(sevenDay), 436, true},
+        {"achievement", net::Msg0217::kMessageId, BytesOf(achievement), 218, false},
     };
     // Room in the bag for every module's items.
     WorldServer server(folder_, WORLD_DIR, Prepare(40));
@@ -231,13 +241,6 @@ TEST_F(WorldClaims, EachModulesClaimInTheWorldGivesOnceAndRefusesTheSecond) {
 // the same id with nothing given, and after a restart the window's state
 // shows the row claimed.
 TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
-    auto bytes = [](auto&& m) { return net::MessageRegistry::Instance().Serialize(m); };
-    auto step = [&](int32_t entry, int32_t sub) {
-        net::Msg0632 m;
-        m.entryId = entry;
-        m.subEntryId = sub;
-        return bytes(m);
-    };
     // A detail's task state (Msg0631 of the entry, its task at the index).
     auto taskState = [&](int32_t entry, size_t task) {
         return [=](Player& p) -> int32_t {
@@ -281,26 +284,26 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
         int32_t open, claimed;  // the state before the claim and after it
     };
     const Case cases[] = {
-        {"activity step", net::Msg0632::kMessageId, step(11, 2), 633, true, taskState(11, 1), 0, 2},
-        {"activity detail row", net::Msg0632::kMessageId, step(1, 1), 633, true, taskState(1, 1), 0, 1},
-        {"cumulative row of the role's look", net::Msg0600::kMessageId, bytes(firstRow), 600, true, taskState(4001, 1),
-         1, 2},
-        {"cumulative row", net::Msg0600::kMessageId, bytes(secondRow), 600, true, taskState(4001, 2), 1, 2},
-        {"lottery board", net::Msg0995::kMessageId, bytes(board), 996, true,
+        {"activity step", net::Msg0632::kMessageId, StepClaim(11, 2), 633, true, taskState(11, 1), 0, 2},
+        {"activity detail row", net::Msg0632::kMessageId, StepClaim(1, 1), 633, true, taskState(1, 1), 0, 1},
+        {"cumulative row of the role's look", net::Msg0600::kMessageId, BytesOf(firstRow), 600, true,
+         taskState(4001, 1), 1, 2},
+        {"cumulative row", net::Msg0600::kMessageId, BytesOf(secondRow), 600, true, taskState(4001, 2), 1, 2},
+        {"lottery board", net::Msg0995::kMessageId, BytesOf(board), 996, true,
          [](Player& p) {
              p.SendRaw(fn::kModule37StateCommand, {});
              auto s = p.Next<net::Msg0991>();
              return s && s->slots.size() > 1 && s->slots[1] ? s->slots[1]->itemId : 0;
          },
          200004, -200004},
-        {"reward entry", net::Msg0596::kMessageId, bytes(entry), fn::kModule77ReplyBId, false,
+        {"reward entry", net::Msg0596::kMessageId, BytesOf(entry), fn::kModule77ReplyBId, false,
          [](Player& p) {
              p.SendRaw(fn::kModule77InfoCommand, {});
              auto s = p.Next<net::Msg0597>();
              return s && !s->states.empty() ? s->states[0] : -1;
          },
          1, 2},
-        {"letter", net::Msg0086::kMessageId, bytes(letter), fn::kModule81ReplyMailChangedId, true,
+        {"letter", net::Msg0086::kMessageId, BytesOf(letter), fn::kModule81ReplyMailChangedId, true,
          [](Player& p) {
              net::Msg0084 open;
              open.mailId = 11;
@@ -309,28 +312,28 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
              return l ? int32_t(l->items.size()) : -1;
          },
          3, 0},
-        {"level box", net::Msg0184::kMessageId, bytes(level), 208, true,
+        {"level box", net::Msg0184::kMessageId, BytesOf(level), 208, true,
          [](Player& p) {
              p.SendRaw(fn::kModule98AllCommand, {});
              auto s = p.Next<net::Msg0185>();
              return s && s->levelRewards.size() > 1 && s->levelRewards[1] ? s->levelRewards[1]->rewardState : -1;
          },
          1, 2},
-        {"level items", net::Msg0450::kMessageId, bytes(levelItems), fn::kModule98ItemsClaimedReplyId, true,
+        {"level items", net::Msg0450::kMessageId, BytesOf(levelItems), fn::kModule98ItemsClaimedReplyId, true,
          [](Player& p) {
              p.SendRaw(fn::kModule98AllCommand, {});
              auto s = p.Next<net::Msg0449>();
              return s ? int32_t(s->entries.size()) : -1;
          },
          2, 0},
-        {"board slot", net::Msg0257::kMessageId, bytes(slot), 258, true,
+        {"board slot", net::Msg0257::kMessageId, BytesOf(slot), 258, true,
          [](Player& p) {
              p.SendRaw(fn::kModule99BoardCommand, {});
              auto s = p.Next<net::Msg0256>();
              return s ? s->counter : -1;
          },
          5, 4},
-        {"stage map chest", net::Msg0552::kMessageId, bytes(chest), fn::kHubPlainAckReplyId, true,
+        {"stage map chest", net::Msg0552::kMessageId, BytesOf(chest), fn::kHubPlainAckReplyId, true,
          [](Player& p) {
              net::Msg0550 ask;
              ask.page = 1;
@@ -339,14 +342,14 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
              return s ? int32_t(std::count(s->claimed.begin(), s->claimed.end(), 16)) : -1;
          },
          0, 1},
-        {"sect box", net::Msg0814::kMessageId, bytes(box), 815, true,
+        {"sect box", net::Msg0814::kMessageId, BytesOf(box), 815, true,
          [](Player& p) {
              p.SendRaw(fn::kModule29RequestOp07, {});
              auto s = p.Next<net::Msg0815>();
              return s ? int32_t(std::count(s->openedBoxes.begin(), s->openedBoxes.end(), 1)) : -1;
          },
          0, 1},
-        {"ranking reward", net::Msg0571::kMessageId, bytes(ranking), fn::kModule02ActionReplyId, true,
+        {"ranking reward", net::Msg0571::kMessageId, BytesOf(ranking), fn::kModule02ActionReplyId, true,
          [](Player& p) {
              net::Msg0567 ask;
              p.Send(ask);
@@ -390,13 +393,6 @@ TEST_F(WorldClaims, TheWindowsClaimsGiveOnceAndTheirStateFollowsOverARestart) {
 // A row the window shows as not reached, or as claimed from the start, is
 // refused with nothing given.
 TEST_F(WorldClaims, ARowNotReachedOrClaimedBeforeIsRefused) {
-    auto bytes = [](auto&& m) { return net::MessageRegistry::Instance().Serialize(m); };
-    auto step = [&](int32_t entry, int32_t sub) {
-        net::Msg0632 m;
-        m.entryId = entry;
-        m.subEntryId = sub;
-        return bytes(m);
-    };
     net::Msg0600 notReached;
     notReached.claimValue = 3;
     net::Msg0184 level;
@@ -414,15 +410,15 @@ TEST_F(WorldClaims, ARowNotReachedOrClaimedBeforeIsRefused) {
         std::vector<uint8_t> payload;
         int32_t answer;
     } cases[] = {
-        {"activity step not reached", net::Msg0632::kMessageId, step(11, 3), 633},
-        {"activity step claimed", net::Msg0632::kMessageId, step(11, 1), 633},
-        {"an exchange", net::Msg0632::kMessageId, step(14, 1), 633},
-        {"cumulative row not reached", net::Msg0600::kMessageId, bytes(notReached), 600},
-        {"level box not reached", net::Msg0184::kMessageId, bytes(level), 208},
-        {"a letter without attachments", net::Msg0086::kMessageId, bytes(playersLetter),
+        {"activity step not reached", net::Msg0632::kMessageId, StepClaim(11, 3), 633},
+        {"activity step claimed", net::Msg0632::kMessageId, StepClaim(11, 1), 633},
+        {"an exchange", net::Msg0632::kMessageId, StepClaim(14, 1), 633},
+        {"cumulative row not reached", net::Msg0600::kMessageId, BytesOf(notReached), 600},
+        {"level box not reached", net::Msg0184::kMessageId, BytesOf(level), 208},
+        {"a letter without attachments", net::Msg0086::kMessageId, BytesOf(playersLetter),
          fn::kModule81ReplyMailChangedId},
-        {"a chest above the stars", net::Msg0552::kMessageId, bytes(chest), fn::kHubPlainAckReplyId},
-        {"a sect box not reached", net::Msg0814::kMessageId, bytes(box), 815},
+        {"a chest above the stars", net::Msg0552::kMessageId, BytesOf(chest), fn::kHubPlainAckReplyId},
+        {"a sect box not reached", net::Msg0814::kMessageId, BytesOf(box), 815},
     };
     WorldServer server(folder_, WORLD_DIR, Prepare(40));
     Player p(server.port());
