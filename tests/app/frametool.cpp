@@ -63,6 +63,11 @@ int Compare(const char* a, const char* b, int tolerance, double maxFraction) {
     return fraction <= maxFraction ? 0 : 1;
 }
 
+// A window may be gone between the tree's listing and its reading (the
+// client makes and drops windows as it starts): its error is let pass, and
+// the call that met it reports nothing found.
+int LetGoneWindowsPass(Display*, XErrorEvent*) { return 0; }
+
 Window Find(Display* d, Window w, const char* name) {
     char* title = nullptr;
     if (XFetchName(d, w, &title) && title) {
@@ -105,6 +110,7 @@ int Grab(const char* name, const char* out, double timeout, double settle) {
         std::fprintf(stderr, "frametool: cannot open the X display\n");
         return 1;
     }
+    XSetErrorHandler(LetGoneWindowsPass);
     Window w = Wait(d, name, timeout);
     if (!w) {
         std::fprintf(stderr, "frametool: no window titled '%s' within %.0f s\n", name, timeout);
@@ -113,8 +119,9 @@ int Grab(const char* name, const char* out, double timeout, double settle) {
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     XWindowAttributes a;
-    XGetWindowAttributes(d, w, &a);
-    XImage* img = XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    XImage* img = XGetWindowAttributes(d, w, &a)
+                      ? XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap)
+                      : nullptr;
     if (!img) {
         std::fprintf(stderr, "frametool: cannot read the window\n");
         XCloseDisplay(d);
@@ -140,6 +147,7 @@ int Grab(const char* name, const char* out, double timeout, double settle) {
 int Resize(const char* name, int width, int height) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 1;
+    XSetErrorHandler(LetGoneWindowsPass);
     Window w = Wait(d, name, 10);
     if (w) {
         XResizeWindow(d, w, unsigned(width), unsigned(height));
