@@ -41,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/module56/Module56Names.h"
+#include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0314.h"
 #include "net/messages/Msg0315.h"
@@ -69,9 +70,6 @@ constexpr int32_t kLastCell = kCells - 1;
 // The full state asked for the next board while the token walks over cell
 // 0 (1 on opening and after the spin).
 constexpr int32_t kAskNextBoard = 2;
-// The error table's "元宝不足", the price of the skip in yuan bao (the
-// first wallet amount).
-constexpr int32_t kCodeShortOfYuanBao = -1213;
 // The jumps of one turn, as the client's board allows them: a jump cell
 // beyond them, and one of no cells, ends the turn where the token is.
 constexpr int kMostJumps = 8;
@@ -511,7 +509,7 @@ void World::BoardSkip(Link& link, const Bytes&) {
         const int64_t left = s.refillAt - now;
         const int64_t price = (left + rules.costStepSeconds - 1) / rules.costStepSeconds * rules.costPerStep;
         if (role->wallet[kYuanBao] < price) {
-            Send(link, MakeFrame(fn::kModule56SkipCommand, kCodeShortOfYuanBao, {}));
+            Send(link, MakeFrame(fn::kModule56SkipCommand, fn::kModule92CodeShortOfKind3, {}));
             return;
         }
         role->wallet[kYuanBao] -= price;

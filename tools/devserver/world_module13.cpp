@@ -8,7 +8,7 @@
 //                   state's fixed claimed rewards) the cost leaves the bag
 //                   and the node goes up a
 //                   level; the node as above, at its new level. Too few of
-//                   the cost item: kModule13CodeShortOfItems, a node at its
+//                   the cost item: kModule92CodeShortOfItems, a node at its
 //                   last level: "错误的请求"; nothing taken then. A claim of
 //                   another node is the module script's (once a node).
 //   the state       every Msg0922 a script answers carries the role's node
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "features/module13/Module13Names.h"
+#include "features/module92/Module92Names.h"
 #include "net/messages/Msg0921.h"
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0923.h"
@@ -131,7 +132,7 @@ void World::Module13Upgrade(Link& link, const Bytes& payload) {
     const int32_t costItem = std::stoi(fn::kModule13NodeCostItem);
     const int32_t held = HeldAmount(link.roleId, costItem);
     if (held < cost)
-        return refuse(fn::kModule13CodeShortOfItems, "it costs " + std::to_string(cost) + " of item " +
+        return refuse(fn::kModule92CodeShortOfItems, "it costs " + std::to_string(cost) + " of item " +
                                                          std::to_string(costItem) + ", the bag holds " +
                                                          std::to_string(held));
     TakeItem(link, link.roleId, costItem, cost);

@@ -57,8 +57,6 @@ inline constexpr int32_t kModule13NodeDoneValue = 20;
 // The nodes claimed before (the state's fixed claimed rewards): a claim of
 // one of them is its upgrade; the others' claim is the script's, once.
 inline constexpr const char* kModule13NodesClaimedBefore = "420000021,420000022";
-// Too few of the cost item for an upgrade: the error table's "材料不足".
-inline constexpr int32_t kModule13CodeShortOfItems = -1203;
 // The stage path: marker sprites and the glow under the end marker (the
 // module's own atlas), the end marker's name parts (the nodes use the number
 // prefix and the unreached suffix too), the chapter picture.

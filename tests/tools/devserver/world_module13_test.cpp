@@ -4,6 +4,7 @@
 // restart.
 #include "WorldFixture.h"
 #include "features/module13/Module13Names.h"
+#include "features/module92/Module92Names.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0921.h"
 #include "net/messages/Msg0922.h"
@@ -83,7 +84,7 @@ TEST_F(WorldModule13, UpgradesArePaidRefusalsTakeNothingAndARestartKeepsTheLevel
         const std::vector<Step> steps = {
             {"asked for", false, kNode1, {0, 2, 3, 0}, 0},
             {"upgraded", true, kNode1, {0, 3, 4, 0}, 3},
-            {"short of items", true, kNode1, {fn::kModule13CodeShortOfItems}, 0},
+            {"short of items", true, kNode1, {fn::kModule92CodeShortOfItems}, 0},
             {"at its last level", true, kNode2, {kRefused}, 0},
             {"the last level asked for", false, kNode2, {0, 6, 0, 1}, 0},
             {"no such node", false, kNode1 + 4, {kRefused}, 0},
